@@ -1,0 +1,215 @@
+#include "WheelChart.h"
+
+#include "Evaluation.h"
+#include "ReportImages.h"
+
+#include <QChart>
+#include <QGraphicsPixmapItem>
+#include <QGraphicsScene>
+#include <QLineSeries>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPixmap>
+#include <QValueAxis>
+
+namespace {
+
+constexpr int ImageItemKey = 0x5743; // marks the rating image among the chart's child items
+constexpr qreal ImageInset = 5;
+const QColor SeriesColor(0, 64, 128);
+
+TWheel UntestedWheel(int Index)
+{
+  TWheel wheel;
+  wheel.Version = "0";
+  wheel.WheelNumber = QString::number(Index);
+  return wheel;
+}
+
+// A test read from outside may carry fewer than four wheels; those draw as not tested.
+TWheel WheelOf(const TTest& Test, int Index)
+{
+  return Index >= 0 && Index < Test.Wheels.size() ? Test.Wheels[Index] : UntestedWheel(Index);
+}
+
+// The position of the wheel's own WheelNumber, or its index when that is missing or out of range
+// (an index outside the four names must not pick a name at random).
+QString PositionTitle(const TWheel& Wheel, int Index)
+{
+  bool ok = false;
+  const int number = Wheel.WheelNumber.trimmed().toInt(&ok);
+  return WheelPositionName(ok && number >= 0 && number < WheelCountFixed ? number : Index) +
+         " Wheel";
+}
+
+QGraphicsPixmapItem* RatingImageItem(QChart& Chart)
+{
+  for (QGraphicsItem* child : Chart.childItems())
+    if (child->data(ImageItemKey).toBool())
+      return static_cast<QGraphicsPixmapItem*>(child);
+  auto* item = new QGraphicsPixmapItem(&Chart);
+  item->setData(ImageItemKey, true);
+  // Behind the series and the title, in front of the chart's background.
+  item->setZValue(-0.5);
+  QObject::connect(&Chart, &QChart::geometryChanged, &Chart, [&Chart, item] {
+    item->setPos(Chart.size().width() - item->pixmap().width() - ImageInset, ImageInset);
+  });
+  return item;
+}
+
+void SetChartImage(QChart& Chart, TRatingImage Rating)
+{
+  QGraphicsPixmapItem* item = RatingImageItem(Chart);
+  item->setPixmap(QPixmap::fromImage(RatingImage(Rating)));
+  item->setPos(Chart.size().width() - item->pixmap().width() - ImageInset, ImageInset);
+}
+
+QLineSeries* SeriesOf(QChart& Chart)
+{
+  for (QAbstractSeries* series : Chart.series())
+    if (auto* line = qobject_cast<QLineSeries*>(series))
+      return line;
+  auto* series = new QLineSeries(&Chart);
+  series->setName("Suspension Movement");
+  QPen pen(SeriesColor);
+  pen.setWidthF(1.5);
+  series->setPen(pen);
+  series->setPointsVisible(false);
+  series->setPointLabelsVisible(false);
+  Chart.addSeries(series);
+  auto* x = new QValueAxis(&Chart);
+  auto* y = new QValueAxis(&Chart);
+  x->setTitleText("Time (s)");
+  y->setTitleText("Suspension");
+  Chart.addAxis(x, Qt::AlignBottom);
+  Chart.addAxis(y, Qt::AlignLeft);
+  series->attachAxis(x);
+  series->attachAxis(y);
+  x->setVisible(false);
+  y->setVisible(false);
+  Chart.legend()->setVisible(false);
+  return series;
+}
+
+void SetRange(QAbstractAxis* Axis, double Low, double High)
+{
+  if (!(High > Low)) { // a flat or empty trace still gets a drawable range
+    Low -= 1;
+    High += 1;
+  }
+  Axis->setRange(Low, High);
+}
+
+} // namespace
+
+QStringList WheelChartTitleLines(const TDAMPRTEST& DataSet, const TTest& Test, int Index)
+{
+  const TWheel wheel = WheelOf(Test, Index);
+  QStringList lines{PositionTitle(wheel, Index)};
+  if (wheel.Version == "0") {
+    lines << "N/A";
+    return lines;
+  }
+  lines << "Test time: " + wheel.TestDate + " " + wheel.TestTime;
+  lines << "Damping Ratio: " + DampingRatioText(DataSet, wheel);
+  if (RatingValueOffered(Test))
+    lines << "Rating Value: " + RatingValueText(DataSet, wheel);
+  return lines;
+}
+
+bool FillMissingWheelNumber(TTest& Test, int Index)
+{
+  if (Index < 0 || Index >= Test.Wheels.size())
+    return false;
+  TWheel& wheel = Test.Wheels[Index];
+  if (wheel.Version != "0" || !wheel.WheelNumber.isEmpty())
+    return false;
+  wheel.WheelNumber = QString::number(Index);
+  return true;
+}
+
+void FillWheelChart(QChart& Chart, const TDAMPRTEST& DataSet, const TTest& Test, int Index)
+{
+  const TWheel wheel = WheelOf(Test, Index);
+  SetChartImage(Chart, WheelChartImage(DataSet, wheel));
+
+  // The title is rich text: field texts are escaped so they show as typed.
+  QStringList lines = WheelChartTitleLines(DataSet, Test, Index);
+  for (QString& line : lines)
+    line = line.toHtmlEscaped();
+  Chart.setTitle(lines.join("<br>"));
+
+  QLineSeries* series = SeriesOf(Chart);
+  QList<QPointF> points;
+  if (wheel.Version != "0") {
+    const double magMax = DataSet.NumberOrZero(wheel.MagMax);
+    // SampleCount and MAG agree in a sound data set; never read past either.
+    const qsizetype count = qMin<qsizetype>(qMax(wheel.SampleCount, 0), wheel.MAG.size());
+    points.reserve(count);
+    for (qsizetype i = 0; i < count; ++i)
+      points.append(QPointF(double(i), magMax - wheel.MAG[i]));
+  }
+  series->replace(points);
+
+  double low = 0, high = 0;
+  if (!points.isEmpty()) {
+    low = high = points.first().y();
+    for (const QPointF& p : points) {
+      low = qMin(low, p.y());
+      high = qMax(high, p.y());
+    }
+  }
+  const QList<QAbstractAxis*> xs = Chart.axes(Qt::Horizontal, series);
+  const QList<QAbstractAxis*> ys = Chart.axes(Qt::Vertical, series);
+  if (!xs.isEmpty())
+    SetRange(xs.first(), 0, points.isEmpty() ? 0 : double(points.size() - 1));
+  if (!ys.isEmpty())
+    SetRange(ys.first(), low, high);
+}
+
+TWheelChartPainter::TWheelChartPainter() : FScene(std::make_unique<QGraphicsScene>())
+{
+  FChart = new QChart;
+  FChart->setDropShadowEnabled(false);
+  FChart->setBackgroundRoundness(0);
+  FScene->addItem(FChart);
+}
+
+TWheelChartPainter::~TWheelChartPainter() = default;
+
+void TWheelChartPainter::Draw(QPainter& Painter, const QRectF& Target, const TDAMPRTEST& DataSet,
+                              const TTest& Test, int Index)
+{
+  if (Target.width() <= 0 || Target.height() <= 0)
+    return;
+  // Lay the chart out as a screen would show a chart of this physical size.
+  constexpr double ScreenDpi = 96.0;
+  const QPaintDevice* device = Painter.device();
+  const double dpiX = device && device->logicalDpiX() > 0 ? device->logicalDpiX() : ScreenDpi;
+  const double dpiY = device && device->logicalDpiY() > 0 ? device->logicalDpiY() : ScreenDpi;
+  const QSizeF layoutSize(Target.width() * ScreenDpi / dpiX, Target.height() * ScreenDpi / dpiY);
+
+  FChart->setGeometry(QRectF(QPointF(0, 0), layoutSize));
+  FillWheelChart(*FChart, DataSet, Test, Index);
+  FScene->setSceneRect(QRectF(QPointF(0, 0), layoutSize));
+
+  Painter.save();
+  Painter.setRenderHint(QPainter::Antialiasing);
+  FScene->render(&Painter, Target, FScene->sceneRect(), Qt::IgnoreAspectRatio);
+  Painter.restore();
+}
+
+QImage WheelChartToImage(const TDAMPRTEST& DataSet, const TTest& Test, int Index, const QSize& Size)
+{
+  QImage image(Size, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  TWheelChartPainter chart;
+  chart.Draw(painter, QRectF(QPointF(0, 0), QSizeF(Size)), DataSet, Test, Index);
+  return image;
+}
+
+QSize DefaultWheelChartImageSize()
+{
+  return QSize(405, 260);
+}

@@ -1,0 +1,51 @@
+#pragma once
+// The one drawing of a wheel's suspension-movement graph. The main window's charts, the report
+// page's chart images and the printed report all come from here, so they show the same graph.
+#include "Damprtest.h"
+
+#include <QImage>
+#include <QStringList>
+#include <memory>
+
+class QChart;
+class QGraphicsScene;
+class QPainter;
+class QRectF;
+
+// The chart's title lines for wheel Index (0 to 3) of Test.
+QStringList WheelChartTitleLines(const TDAMPRTEST& DataSet, const TTest& Test, int Index);
+
+// Fills Chart with wheel Index of Test: title lines, the "Suspension Movement" series
+// (x = sample index, y = MagMax - MAG[i]), hidden axes and legend, and the rating image placed
+// unstretched 5 pixels inside the top right corner (it follows the chart when it is resized).
+// A test always carries four wheels; a missing one draws as not tested.
+void FillWheelChart(QChart& Chart, const TDAMPRTEST& DataSet, const TTest& Test, int Index);
+
+// An untested wheel without a WheelNumber gets its index, as the main window does while it
+// draws the chart. True when the test was changed.
+bool FillMissingWheelNumber(TTest& Test, int Index);
+
+// Draws wheel graphs into any painter rectangle (a page, an image) with the look they have on
+// screen: the chart is laid out at screen resolution for the rectangle's physical size and then
+// scaled onto the device, so text and lines keep their proportions at any resolution.
+// Used on the user-interface thread only.
+class TWheelChartPainter {
+public:
+  TWheelChartPainter();
+  ~TWheelChartPainter();
+  TWheelChartPainter(const TWheelChartPainter&) = delete;
+  TWheelChartPainter& operator=(const TWheelChartPainter&) = delete;
+
+  void Draw(QPainter& Painter, const QRectF& Target, const TDAMPRTEST& DataSet, const TTest& Test,
+            int Index);
+
+private:
+  std::unique_ptr<QGraphicsScene> FScene;
+  QChart* FChart; // owned by FScene
+};
+
+// The graph of wheel Index as an image of Size pixels (the report page's chart files).
+QImage WheelChartToImage(const TDAMPRTEST& DataSet, const TTest& Test, int Index,
+                         const QSize& Size);
+// The size of a main-window chart at its designed window size.
+QSize DefaultWheelChartImageSize();
