@@ -41,7 +41,8 @@ public:
   // Closes the transport; harmless when not connected.
   virtual void Disconnect() = 0;
   virtual bool IsConnected() = 0;
-  // Oldest received byte; false (Data untouched) when none is waiting or not connected. Never blocks.
+  // Oldest received byte; false (Data untouched) when none is waiting or not connected. Never
+  // blocks.
   virtual bool Read(unsigned char& Data) = 0;
   // Queues one byte; false when not accepted (not connected).
   virtual bool Write(unsigned char Data) = 0;

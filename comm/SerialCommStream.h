@@ -1,0 +1,82 @@
+#pragma once
+// The comm stream of a serial port (an RS232 port, a USB or Bluetooth virtual serial port, or any
+// tty given by path). Connect opens the device exclusively and starts a reader, which moves
+// incoming bytes into the receive queue and announces them, and a writer, which drains the
+// transmit queue into the port. Callers only touch the two queues and never block on the port.
+#include "CommStream.h"
+#include "SerialLine.h"
+
+#include <atomic>
+#include <memory>
+
+class TSerialCommStream : public TCommStream {
+  Q_OBJECT
+public:
+  explicit TSerialCommStream(QObject* Owner = nullptr);
+  ~TSerialCommStream() override;
+
+  // Property values take effect at the next Connect.
+  unsigned ComPortNo() const { return FComPortNo; }
+  void SetComPortNo(unsigned Value) { FComPortNo = Value; }
+  QString PortName() const { return FPortName; }
+  void SetPortName(const QString& Value) { FPortName = Value; }
+  quint32 BaudRate() const { return FLine.BaudRate; }
+  void SetBaudRate(quint32 Value) { FLine.BaudRate = Value; }
+  TParityType Parity() const { return FLine.Parity; }
+  void SetParity(TParityType Value) { FLine.Parity = Value; }
+  TDataBitsType DataBits() const { return FLine.DataBits; }
+  void SetDataBits(TDataBitsType Value) { FLine.DataBits = Value; }
+  TStopBitsType StopBits() const { return FLine.StopBits; }
+  void SetStopBits(TStopBitsType Value) { FLine.StopBits = Value; }
+  TFlowControlType FlowControl() const { return FLine.FlowControl; }
+  void SetFlowControl(TFlowControlType Value) { FLine.FlowControl = Value; }
+  // Kept for the settings' sake: the kernel sizes its tty buffers itself.
+  quint32 DeviceDriverInputBufferSize() const { return FInputBufferSize; }
+  void SetDeviceDriverInputBufferSize(quint32 Value) { FInputBufferSize = Value; }
+  quint32 DeviceDriverOutputBufferSize() const { return FOutputBufferSize; }
+  void SetDeviceDriverOutputBufferSize(quint32 Value) { FOutputBufferSize = Value; }
+
+  // The device Connect opens: PortName when set, else /dev/ttyS(ComPortNo-1).
+  QString DevicePath() const;
+
+  void SetOnIncData(TIncDataNotifyEvent Handler) override;
+  // Throws EOSError with the system's text (and is then disconnected).
+  void Connect() override;
+  void Disconnect() override;
+  // Stays true after a hang-up until Disconnect; the reader then reports the loss.
+  bool IsConnected() override;
+  bool Read(unsigned char& Data) override;
+  bool Write(unsigned char Data) override;
+  // True while connected; it does not wait for the transmit queue to drain.
+  bool Flush() override;
+  // Only the queues; what the kernel holds is untouched.
+  void PurgeRxBuffer() override;
+  void PurgeTxBuffer() override;
+  int ReadData(void* const Buffer, const int Count) override;
+  int WriteString(const char* Text) override;
+  // Converted to the system's 8-bit encoding.
+  int WriteString(const QString& Text) override;
+  int WriteString(const QByteArray& Text) override;
+  int WriteData(const void* const Data, const int Count) override;
+
+  // Bytes moved per system call by the reader and the writer.
+  static constexpr int TransferChunkSize = 25600;
+
+private:
+  class TReaderThread;
+  class TWriterThread;
+
+  void ConfigureSerialPort();
+  template <typename TText> int AppendForWriter(const TText& Text);
+
+  unsigned FComPortNo = 1;
+  QString FPortName;
+  TSerialLineSettings FLine;
+  quint32 FInputBufferSize = 16384;
+  quint32 FOutputBufferSize = 16384;
+
+  std::unique_ptr<TReaderThread> FReaderThread;
+  std::unique_ptr<TWriterThread> FWriterThread;
+  std::atomic<int> FHandle{-1};
+  QString FOpenPath;
+};

@@ -1,0 +1,121 @@
+#include "SerialLine.h"
+
+#include "Exceptions.h"
+
+// The kernel's own termios2 (arbitrary baud rates); it cannot share a unit with <termios.h>.
+#include <asm/termbits.h>
+#include <cerrno>
+#include <sys/ioctl.h>
+
+namespace {
+
+struct TStandardRate {
+  quint32 Rate;
+  tcflag_t Code;
+};
+
+constexpr TStandardRate StandardRates[] = {
+    {50, B50},           {75, B75},           {110, B110},         {134, B134},
+    {150, B150},         {200, B200},         {300, B300},         {600, B600},
+    {1200, B1200},       {1800, B1800},       {2400, B2400},       {4800, B4800},
+    {9600, B9600},       {19200, B19200},     {38400, B38400},     {57600, B57600},
+    {115200, B115200},   {230400, B230400},   {460800, B460800},   {500000, B500000},
+    {576000, B576000},   {921600, B921600},   {1000000, B1000000}, {1152000, B1152000},
+    {1500000, B1500000}, {2000000, B2000000}, {2500000, B2500000}, {3000000, B3000000},
+    {3500000, B3500000}, {4000000, B4000000},
+};
+
+tcflag_t SpeedCode(quint32 Rate)
+{
+  for (const TStandardRate& r : StandardRates)
+    if (r.Rate == Rate)
+      return r.Code;
+  return BOTHER;
+}
+
+tcflag_t ParityFlags(TParityType Parity)
+{
+  switch (Parity) {
+  case ptEven:
+    return PARENB;
+  case ptOdd:
+    return PARENB | PARODD;
+  case ptMark:
+    return PARENB | CMSPAR | PARODD;
+  case ptSpace:
+    return PARENB | CMSPAR;
+  case ptNone:
+    break;
+  }
+  return 0;
+}
+
+tcflag_t SizeFlags(TDataBitsType DataBits)
+{
+  switch (DataBits) {
+  case dbtFive:
+    return CS5;
+  case dbtSix:
+    return CS6;
+  case dbtSeven:
+    return CS7;
+  case dbtEight:
+    break;
+  }
+  return CS8;
+}
+
+constexpr tcflag_t FramingMask = CSIZE | PARENB | PARODD | CMSPAR | CSTOPB;
+
+void SetModemLines(int Fd, bool On, const QString& Path)
+{
+  int lines = TIOCM_DTR | TIOCM_RTS;
+  if (ioctl(Fd, On ? TIOCMBIS : TIOCMBIC, &lines) == 0)
+    return;
+  // A pseudo-terminal or a bare USB device has no modem lines: nothing to hold.
+  if (errno == ENOTTY || errno == EINVAL)
+    return;
+  RaiseLastOSError(Path);
+}
+
+} // namespace
+
+void ApplySerialLineSettings(int Fd, const TSerialLineSettings& Settings, const QString& Path)
+{
+  if (Settings.BaudRate == 0)
+    throw EOSError(EINVAL, Path); // a zero rate would hang the line up
+  termios2 t{};
+  if (ioctl(Fd, TCGETS2, &t) < 0)
+    RaiseLastOSError(Path);
+
+  // Raw bytes both ways: no echo, no line editing, no CR/NL translation, no signals, no
+  // stripping or marking of bytes. Parity checking (INPCK, IGNPAR) stays as the port had it.
+  t.c_iflag &= ~(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON | IXOFF | IXANY);
+  t.c_oflag &= ~OPOST;
+  t.c_lflag &= ~(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
+  // One byte makes a read return; with the descriptor non-blocking an empty read says EAGAIN,
+  // so a read of 0 bytes means the line hung up.
+  t.c_cc[VMIN] = 1;
+  t.c_cc[VTIME] = 0;
+
+  t.c_cflag &= ~(FramingMask | CRTSCTS | CBAUD | (CBAUD << IBSHIFT));
+  t.c_cflag |= CREAD | CLOCAL | SizeFlags(Settings.DataBits) | ParityFlags(Settings.Parity);
+  if (Settings.StopBits != sbtOne)
+    t.c_cflag |= CSTOPB;
+  t.c_cflag |= SpeedCode(Settings.BaudRate); // the input rate follows the output rate
+  t.c_ispeed = Settings.BaudRate;
+  t.c_ospeed = Settings.BaudRate;
+  if (Settings.FlowControl == fctSoftware)
+    t.c_iflag |= IXON | IXOFF;
+
+  if (ioctl(Fd, TCSETS2, &t) < 0)
+    RaiseLastOSError(Path);
+  // Drivers drop framing they cannot do (mark parity on many USB adapters) without failing.
+  termios2 applied{};
+  if (ioctl(Fd, TCGETS2, &applied) < 0)
+    RaiseLastOSError(Path);
+  if ((applied.c_cflag & FramingMask) != (t.c_cflag & FramingMask))
+    throw EOSError(EINVAL, Path);
+
+  SetModemLines(Fd, Settings.FlowControl == fctHardware, Path);
+}
