@@ -2,8 +2,10 @@
 
 #include "Evaluation.h"
 #include "ReportImages.h"
+#include "ReportTexts.h"
 
 #include <QChart>
+#include <QGraphicsLayout>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
 #include <QLineSeries>
@@ -17,20 +19,6 @@ namespace {
 constexpr int ImageItemKey = 0x5743; // marks the rating image among the chart's child items
 constexpr qreal ImageInset = 5;
 const QColor SeriesColor(0, 64, 128);
-
-TWheel UntestedWheel(int Index)
-{
-  TWheel wheel;
-  wheel.Version = "0";
-  wheel.WheelNumber = QString::number(Index);
-  return wheel;
-}
-
-// A test read from outside may carry fewer than four wheels; those draw as not tested.
-TWheel WheelOf(const TTest& Test, int Index)
-{
-  return Index >= 0 && Index < Test.Wheels.size() ? Test.Wheels[Index] : UntestedWheel(Index);
-}
 
 // The position of the wheel's own WheelNumber, or its index when that is missing or out of range
 // (an index outside the four names must not pick a name at random).
@@ -104,7 +92,7 @@ void SetRange(QAbstractAxis* Axis, double Low, double High)
 
 QStringList WheelChartTitleLines(const TDAMPRTEST& DataSet, const TTest& Test, int Index)
 {
-  const TWheel wheel = WheelOf(Test, Index);
+  const TWheel wheel = ReportWheel(Test, Index);
   QStringList lines{PositionTitle(wheel, Index)};
   if (wheel.Version == "0") {
     lines << "N/A";
@@ -130,7 +118,7 @@ bool FillMissingWheelNumber(TTest& Test, int Index)
 
 void FillWheelChart(QChart& Chart, const TDAMPRTEST& DataSet, const TTest& Test, int Index)
 {
-  const TWheel wheel = WheelOf(Test, Index);
+  const TWheel wheel = ReportWheel(Test, Index);
   SetChartImage(Chart, WheelChartImage(DataSet, wheel));
 
   // The title is rich text: field texts are escaped so they show as typed.
@@ -192,6 +180,11 @@ void TWheelChartPainter::Draw(QPainter& Painter, const QRectF& Target, const TDA
   FChart->setGeometry(QRectF(QPointF(0, 0), layoutSize));
   FillWheelChart(*FChart, DataSet, Test, Index);
   FScene->setSceneRect(QRectF(QPointF(0, 0), layoutSize));
+  // Off screen nothing runs the chart's deferred layout: title and plot area must be placed now.
+  if (QGraphicsLayout* layout = FChart->layout()) {
+    layout->invalidate();
+    layout->activate();
+  }
 
   Painter.save();
   Painter.setRenderHint(QPainter::Antialiasing);

@@ -1,0 +1,143 @@
+#include "HtmlReport.h"
+
+#include "Evaluation.h"
+#include "ReportTexts.h"
+#include "WheelChart.h"
+
+#include <QBuffer>
+#include <QSaveFile>
+
+namespace {
+
+// Field texts are shown as typed: markup characters escaped, the rest of the text unchanged.
+QString Escaped(const QString& Text)
+{
+  const QString escaped = Text.toHtmlEscaped();
+  QString out;
+  out.reserve(escaped.size());
+  for (qsizetype i = 0; i < escaped.size(); ++i) {
+    const QChar c = escaped.at(i);
+    if (c.unicode() < 0x80) {
+      out += c;
+    } else if (c.isHighSurrogate() && i + 1 < escaped.size() &&
+               escaped.at(i + 1).isLowSurrogate()) {
+      out += QStringLiteral("&#%1;").arg(QChar::surrogateToUcs4(c, escaped.at(i + 1)));
+      ++i;
+    } else {
+      out += QStringLiteral("&#%1;").arg(c.unicode());
+    }
+  }
+  return out;
+}
+
+void AddField(QStringList& Lines, const char* Label, const QString& Text)
+{
+  Lines << QStringLiteral("<tr><td>%1</td>").arg(QLatin1String(Label)) << "<td>" << Escaped(Text)
+        << "</td></tr>";
+}
+
+void AddChart(QStringList& Lines, const QString& Path, const QString& Performance)
+{
+  Lines << "<td><center><img src=\"" + Escaped(Path) + "\">"
+        << "<br>Performance: " + Escaped(Performance) << "<br><br><br></center></td>";
+}
+
+// The damping ratio of the page's table: only for a wheel that was tested.
+QString DampingRatioCell(const TDAMPRTEST& DataSet, const TTest& Test, int Index)
+{
+  if (!WheelTested(Test, Index))
+    return QStringLiteral("N/A");
+  return DampingRatioText(DataSet, ReportWheel(Test, Index));
+}
+
+bool WriteFile(const QString& Path, const QByteArray& Bytes, QString& Error)
+{
+  QSaveFile file(Path);
+  if (file.open(QIODevice::WriteOnly) && file.write(Bytes) == Bytes.size() && file.commit())
+    return true;
+  Error = WriteFailureMessage(Path);
+  return false;
+}
+
+} // namespace
+
+THtmlReportFiles HtmlReportFiles(const QString& Base)
+{
+  THtmlReportFiles files;
+  files.Page = Base + "output.html";
+  for (int n = 0; n < WheelCountFixed; ++n)
+    files.Charts[n] = Base + QStringLiteral("chart%1.wmf").arg(n + 1);
+  return files;
+}
+
+QStringList HtmlReportLines(const TDAMPRTEST& DataSet, const TTest& Test,
+                            const THtmlReportFiles& Files)
+{
+  const TReportTexts texts = ReportTexts(DataSet, Test);
+  QStringList lines;
+  lines << "<html><head><title>Suspension Test</title></head>"
+        << "<body>"
+        << "<h1>Ardelo Dampolog</h1>"
+        << "<table border=\"0\">";
+  AddField(lines, "Serial No.:", texts.SerialNo);
+  AddField(lines, "Download Date:", texts.DownloadDate);
+  AddField(lines, "Firmware:", texts.Firmware);
+  AddField(lines, "Calibration Date:", texts.CalDate);
+  AddField(lines, "Test Date/Time:", texts.TestDateTime);
+  AddField(lines, "Examiner ID:", texts.ExaminerID);
+  AddField(lines, "Customer Name:", texts.CustomerName);
+  AddField(lines, "Vehicle Rego:", texts.VehicleRegistration);
+  lines << "</table>"
+        << "<hr>"
+        << "<table border=0>"
+        << "<tr>";
+  AddChart(lines, Files.Charts[0], texts.Performance[0]);
+  AddChart(lines, Files.Charts[1], texts.Performance[1]);
+  lines << "</tr>"
+        << "<tr>";
+  // The lower row shows rear left before rear right, as the main window does.
+  AddChart(lines, Files.Charts[3], texts.Performance[3]);
+  AddChart(lines, Files.Charts[2], texts.Performance[2]);
+  lines << "</tr>"
+        << "</table>";
+  lines << "<table border=\"1\" align=\"center\">"
+        << "<tr>"
+        << "<td><b>Wheel</b></td><td><b>Damping Ratio</b></td><td><b>Suspension Rating</b></td>"
+        << "</tr>";
+  for (int j = 0; j < WheelCountFixed; ++j)
+    lines << "<tr>"
+          << "<td>" + WheelPositionName(j) + " Wheel</td>"
+          << "<td>" + Escaped(DampingRatioCell(DataSet, Test, j)) + "</td>"
+          << "<td>" + Escaped(texts.Performance[j]) + "</td>"
+          << "</tr>";
+  lines << "</table>"
+        << "<br>"
+        << "</body>"
+        << "</html>";
+  return lines;
+}
+
+QByteArray HtmlReportBytes(const QStringList& Lines)
+{
+  QByteArray bytes;
+  for (const QString& line : Lines) {
+    bytes += line.toLatin1(); // every line is ASCII after escaping
+    bytes += "\r\n";
+  }
+  return bytes;
+}
+
+bool WriteHtmlReport(const TDAMPRTEST& DataSet, const TTest& Test, const QString& Base,
+                     QString& Error)
+{
+  const THtmlReportFiles files = HtmlReportFiles(Base);
+  for (int n = 0; n < WheelCountFixed; ++n) {
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    WheelChartToImage(DataSet, Test, n, DefaultWheelChartImageSize()).save(&buffer, "PNG");
+    if (!WriteFile(files.Charts[n], png, Error))
+      return false;
+  }
+  return WriteFile(files.Page, HtmlReportBytes(HtmlReportLines(DataSet, Test, files)), Error);
+}

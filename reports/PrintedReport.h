@@ -1,0 +1,45 @@
+#pragma once
+// The printed report of a range of tests, drawn onto any paged device: the printer chosen in the
+// print dialog, or a PDF writer. One section per test: device and test blocks, summary note, the
+// four wheel graphs in a 2 x 2 grid with their rating words, and the wheel table.
+#include "Damprtest.h"
+
+#include <QString>
+
+class QPagedPaintDevice;
+
+// The page's margins and edges in device units, from the page's width, height and orientation.
+struct TPageGeometry {
+  int Width = 0;
+  int Height = 0;
+  bool Landscape = false;
+  int Left = 0;   // left margin
+  int Top = 0;    // top margin
+  int Right = 0;  // right edge
+  int Bottom = 0; // bottom edge
+  int PrintableHeight() const { return Bottom - Top; }
+};
+TPageGeometry PageGeometry(int Width, int Height, bool Landscape);
+
+// Tests First .. Last - 1 (0-based) from the 1-based, inclusive numbers of the range boxes:
+// To is clipped to the number of tests, From below 1 is taken as 1; an empty range stays empty.
+struct TPrintRange {
+  int First = 0;
+  int Last = 0;
+};
+TPrintRange PrintRange(int From, int To, int TestCount);
+
+class TPrintedReport {
+public:
+  explicit TPrintedReport(const TDAMPRTEST& DataSet) : FDataSet(DataSet) {}
+
+  // Draws the range onto Device, whose page size and orientation are already chosen. False, with
+  // Error set, when painting on the device cannot start; nothing is drawn then.
+  bool Print(QPagedPaintDevice& Device, TPrintRange Range, QString& Error);
+  // Pages of the last job.
+  int PageCount() const { return FPageCount; }
+
+private:
+  const TDAMPRTEST& FDataSet;
+  int FPageCount = 0;
+};

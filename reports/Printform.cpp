@@ -1,0 +1,167 @@
+#include "Printform.h"
+
+#include "Exceptions.h"
+#include "PrintedReport.h"
+#include "UserDialogs.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPageSetupDialog>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// The toolkit's integer conversion: surrounding blanks allowed, nothing else.
+int RangeNumber(const QLineEdit& Box)
+{
+  bool ok = false;
+  const int value = Box.text().trimmed().toInt(&ok);
+  if (!ok)
+    throw EConvertError("'" + Box.text() + "' is not a valid integer value");
+  return value;
+}
+
+} // namespace
+
+TPrint::TPrint(const TDAMPRTEST& DataSet, std::function<int()> /*SelectedTest*/, QWidget* Parent)
+    : QDialog(Parent), FDataSet(DataSet), FPrinter(QPrinter::HighResolution)
+{
+  setWindowTitle("Print");
+  FPrinterSource.Names = [] { return QPrinterInfo::availablePrinterNames(); };
+  FPrinterSource.Default = [] { return QPrinterInfo::defaultPrinterName(); };
+
+  auto* gbPrinter = new QGroupBox(" Printer ", this);
+  auto* lPrinterName = new QLabel("&Name:", gbPrinter);
+  cbPrinterList = new QComboBox(gbPrinter);
+  cbPrinterList->setObjectName("cbPrinterList");
+  cbPrinterList->setMinimumWidth(260);
+  lPrinterName->setBuddy(cbPrinterList);
+  bbPrinterSetup = new QPushButton("&Setup", gbPrinter);
+  bbPrinterSetup->setObjectName("bbPrinterSetup");
+  auto* printerRow = new QHBoxLayout(gbPrinter);
+  printerRow->addWidget(lPrinterName);
+  printerRow->addWidget(cbPrinterList, 1);
+  printerRow->addWidget(bbPrinterSetup);
+
+  auto* gbContentSelection = new QGroupBox("Options", this);
+  txtPrintFrom = new QLineEdit("1", gbContentSelection);
+  txtPrintFrom->setObjectName("txtPrintFrom");
+  txtPrintTo = new QLineEdit("1", gbContentSelection);
+  txtPrintTo->setObjectName("txtPrintTo");
+  for (QLineEdit* box : {txtPrintFrom, txtPrintTo}) {
+    box->setAlignment(Qt::AlignCenter);
+    box->setMaximumWidth(60);
+  }
+  auto* range = new QHBoxLayout(gbContentSelection);
+  range->addWidget(new QLabel("Print Range", gbContentSelection));
+  range->addSpacing(12);
+  range->addWidget(new QLabel("From:", gbContentSelection));
+  range->addWidget(txtPrintFrom);
+  range->addWidget(new QLabel("To:", gbContentSelection));
+  range->addWidget(txtPrintTo);
+  range->addWidget(new QLabel("Tests", gbContentSelection));
+  range->addStretch(1);
+
+  bbPrint = new QPushButton("&Print", this);
+  bbPrint->setObjectName("bbPrint");
+  bbPrint->setDefault(true);
+  bbCancel = new QPushButton("&Cancel", this);
+  bbCancel->setObjectName("bbCancel");
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  buttons->addWidget(bbPrint);
+  buttons->addWidget(bbCancel);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(gbPrinter);
+  layout->addWidget(gbContentSelection);
+  layout->addLayout(buttons);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+
+  connect(bbPrinterSetup, &QPushButton::clicked, this, &TPrint::bbPrinterSetupClick);
+  connect(cbPrinterList, &QComboBox::activated, this, &TPrint::cbPrinterListSelect);
+  connect(bbPrint, &QPushButton::clicked, this, &TPrint::bbPrintClick);
+  connect(bbCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TPrint::showEvent(QShowEvent* Event)
+{
+  QDialog::showEvent(Event);
+  if (parentWidget())
+    move(parentWidget()->window()->geometry().center() - rect().center());
+  LoadPrinterList();
+  if (QWidget* focused = focusWidget())
+    focused->clearFocus();
+  txtPrintFrom->setText("1");
+  txtPrintTo->setText(QString::number(FDataSet.RecordCount));
+}
+
+bool TPrint::LoadPrinterList()
+{
+  cbPrinterList->clear();
+  const QStringList names = FPrinterSource.Names ? FPrinterSource.Names() : QStringList();
+  if (names.isEmpty()) {
+    UserDialogs().MessageBox(this, "There is no printer configured on this computer.",
+                             QCoreApplication::applicationName(), TMsgIcon::Warning,
+                             TMsgButtons::OK);
+    QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
+    return false;
+  }
+  cbPrinterList->addItems(names);
+  // The printer in use stays chosen; otherwise the system's default.
+  QString current = FPrinter.printerName();
+  if (!names.contains(current) && FPrinterSource.Default)
+    current = FPrinterSource.Default();
+  const int index = qMax(0, int(names.indexOf(current)));
+  cbPrinterList->setCurrentIndex(index);
+  cbPrinterListSelect(index);
+  return true;
+}
+
+void TPrint::cbPrinterListSelect(int Index)
+{
+  if (Index >= 0 && Index < cbPrinterList->count())
+    FPrinter.setPrinterName(cbPrinterList->itemText(Index));
+}
+
+void TPrint::bbPrinterSetupClick()
+{
+  QPageSetupDialog setup(&FPrinter, this);
+  if (setup.exec() == QDialog::Accepted)
+    LoadPrinterList();
+}
+
+void TPrint::bbPrintClick()
+{
+  TPrintRange range;
+  try {
+    const int from = RangeNumber(*txtPrintFrom);
+    const int to = RangeNumber(*txtPrintTo);
+    range = PrintRange(from, to, int(FDataSet.Tests.size()));
+  } catch (const Exception& error) {
+    UserDialogs().ShowException(this, error.Message());
+    return;
+  }
+  FPrinter.setDocName(parentWidget() ? parentWidget()->window()->windowTitle()
+                                     : QCoreApplication::applicationName());
+  TPrintedReport report(FDataSet);
+  QString error;
+  if (!report.Print(FPrinter, range, error)) {
+    // The dialog stays open so another printer can be chosen.
+    UserDialogs().MessageBox(this, error, QCoreApplication::applicationName(), TMsgIcon::Error,
+                             TMsgButtons::OK);
+    return;
+  }
+  if (FPrinter.printerState() == QPrinter::Error)
+    UserDialogs().MessageBox(this, "The printer reported an error; the report may be incomplete.",
+                             QCoreApplication::applicationName(), TMsgIcon::Error, TMsgButtons::OK);
+  accept();
+}

@@ -1,0 +1,52 @@
+#pragma once
+// The print dialog: a printer, a range of tests, and the printed report of that range.
+#include "Damprtest.h"
+
+#include <QDialog>
+#include <QPrinter>
+#include <functional>
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
+class TPrint : public QDialog {
+  Q_OBJECT
+
+public:
+  // Printing reads the tests from DataSet and never moves the main window's selection, so
+  // SelectedTest has nothing to restore; it is taken for the same construction as TExport.
+  TPrint(const TDAMPRTEST& DataSet, std::function<int()> SelectedTest, QWidget* Parent = nullptr);
+
+  // The installed printers' names and the current printer's; tests replace them.
+  struct TPrinterSource {
+    std::function<QStringList()> Names;
+    std::function<QString()> Default;
+  };
+  void SetPrinterSource(TPrinterSource Source) { FPrinterSource = std::move(Source); }
+  // The printer a job goes to (tests send it to a PDF file).
+  QPrinter& Printer() { return FPrinter; }
+
+  // Fills the printer list; with no printer it says so and closes the dialog. False then.
+  bool LoadPrinterList();
+  // Prints the range in the boxes and closes; a box that is not an integer prints nothing.
+  void bbPrintClick();
+
+  QComboBox* cbPrinterList;
+  QPushButton* bbPrinterSetup;
+  QLineEdit* txtPrintFrom;
+  QLineEdit* txtPrintTo;
+  QPushButton* bbPrint;
+  QPushButton* bbCancel;
+
+protected:
+  void showEvent(QShowEvent* Event) override;
+
+private:
+  void bbPrinterSetupClick();
+  void cbPrinterListSelect(int Index);
+
+  const TDAMPRTEST& FDataSet;
+  QPrinter FPrinter;
+  TPrinterSource FPrinterSource;
+};
