@@ -1,0 +1,128 @@
+#pragma once
+// The download wizard: from choosing a connection to a downloaded data set. It lists the ports,
+// opens the chosen one, runs the meter protocol (test list, test selection, selected download)
+// and on Finish hands its data set to the main window's.
+#include "Damprtest.h"
+#include "MeterProtocol.h"
+#include "SerialCommStream.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QStackedWidget;
+class QTableWidget;
+class QWidget;
+
+// Radio link components, placed unlinked: the stream-data comm stream, the dongle packetiser,
+// controller and messenger belong here once they exist. No step of the download uses them.
+struct TRadioLinkComponents {};
+
+class TDownloadWizard : public QDialog, private TMeterView {
+  Q_OBJECT
+public:
+  // Target is the main window's data set; only Finish writes it.
+  explicit TDownloadWizard(TDAMPRTEST& Target, QWidget* Parent = nullptr);
+  ~TDownloadWizard() override;
+
+  // Ends the dialog: the Escape key and the window manager act as the Cancel button.
+  void reject() override;
+  void done(int Result) override;
+
+  // For tests: the wizard's own data set, the stream and the protocol state.
+  const TDAMPRTEST& DataSet() const { return FData; }
+  TSerialCommStream& SerialCommStream() { return FSerialCommStream; }
+  TMeterProtocol& Protocol() { return FProtocol; }
+
+protected:
+  void showEvent(QShowEvent* Event) override;
+
+private:
+  enum TCommMethod { cmSerial = 0, cmUSB = 1, cmBluetooth = 2, cmNone = 64 };
+
+  void CreatePages();
+  QWidget* CreateSelectCommMethod();
+  QWidget* CreatePortPage(const QString& Step1, const QString& Step2, QComboBox*& List,
+                          const QString& Closing);
+  QWidget* CreateWaitingForConnection();
+  QWidget* CreateTestSelection();
+  QWidget* CreateDownloading();
+  QWidget* CreateFinished();
+
+  void FormShow();
+  void PreparePorts();
+  void UpdateButtons() override;
+  void DisableButtons();
+  void StartDownload(QWidget* Page);
+  void ShowPortPage(int CommMethod) override;
+  void ShowFinished();
+  QComboBox* PortList(int CommMethod) const;
+  bool IsPortPage(QWidget* Page) const;
+  void PumpFor(int Milliseconds);
+
+  void bbNextClick();
+  void bbBackClick();
+  void bbCancelClick();
+  void bbFinishClick();
+  void chkSelectAllClick();
+
+  // The protocol's view of the form.
+  void SetLabel(TMeterLabel Label, const QString& Text) override;
+  void SetProgressRange(int Maximum) override;
+  void SetProgressPosition(int Position) override;
+  void ShowPage(TMeterPage Page) override;
+  void CloseWizard() override;
+  void ClearTestList() override;
+  void AddTestRow(const QStringList& Columns) override;
+  int TestRowCount() const override;
+  bool IsTestRowTicked(int Row) const override;
+  void ShowTestIdentity(const QString& ExaminerID, const QString& VehicleRegistration) override;
+  void ShowInvalidData(const QString& Message) override;
+  void ProcessMessages() override;
+
+  TDAMPRTEST& FTarget;
+  TDAMPRTEST FData;
+  TMeterRequests FRequests;
+  TMeterProtocol FProtocol;
+  TSerialCommStream FSerialCommStream;
+  TRadioLinkComponents FRadioLink;
+  // Survive from one showing to the next.
+  int FLastCommMethod = cmNone;
+  bool FPortOpen = false;
+
+  QStackedWidget* pcWizard = nullptr;
+  QWidget* tsSelectCommMethod = nullptr;
+  QWidget* tsSelectSerialConnection = nullptr;
+  QWidget* tsSelectUSBConnection = nullptr;
+  QWidget* tsSelectBTConnection = nullptr;
+  QWidget* tsWaitingForConnection = nullptr;
+  QWidget* tsTestSelection = nullptr;
+  QWidget* tsDownloading = nullptr;
+  QWidget* tsFinished = nullptr;
+  QRadioButton* rbSerialConnection = nullptr;
+  QRadioButton* rbUSBConnection = nullptr;
+  QRadioButton* rbBTConnection = nullptr;
+  QComboBox* cbSerialPort = nullptr;
+  QComboBox* cbUSBPort = nullptr;
+  QComboBox* cbBTPort = nullptr;
+  QTableWidget* lvTestSelection = nullptr;
+  QCheckBox* chkSelectAll = nullptr;
+  QLabel* lDownloadingHeader = nullptr;
+  QLineEdit* leExaminerID = nullptr;
+  QLineEdit* leVehicleRegoNo = nullptr;
+  QLabel* lDownloading = nullptr;
+  QProgressBar* pbDownloading = nullptr;
+  QLabel* lPercent = nullptr;
+  QLineEdit* leSerialNo = nullptr;
+  QLineEdit* leNumberOfTests = nullptr;
+  QLabel* lNoData = nullptr;
+  QPushButton* bbCancel = nullptr;
+  QPushButton* bbBack = nullptr;
+  QPushButton* bbNext = nullptr;
+  QPushButton* bbFinish = nullptr;
+};

@@ -1,0 +1,51 @@
+#include "MeterPorts.h"
+
+#include <QtGlobal>
+#include <algorithm>
+
+TPortChoice ParsePortText(const QString& Text)
+{
+  TPortChoice choice;
+  if (Text.startsWith(u'/')) {
+    choice.Valid = true;
+    choice.DevicePath = Text;
+    return choice;
+  }
+  if (Text.size() <= 3 || Text.left(3).toUpper() != QLatin1String("COM"))
+    return choice;
+  const QString digits = Text.mid(3);
+  if (!std::all_of(digits.begin(), digits.end(), [](QChar c) { return c.isDigit(); }))
+    return choice;
+  bool ok = false;
+  const unsigned number = digits.toUInt(&ok, 10);
+  if (!ok || number < 1)
+    return choice;
+  choice.Valid = true;
+  choice.ComPortNo = number;
+  return choice;
+}
+
+QStringList BuildPortList(const QStringList& Detected)
+{
+  QStringList list{QStringLiteral(" - DETECTED PORTS - ")};
+  if (Detected.isEmpty())
+    list << QStringLiteral("No ports detected");
+  else
+    list << Detected;
+  list << QStringLiteral(" - ALL PORTS - ");
+  for (int n = 1; n <= MaxListedComPort; ++n)
+    list << QStringLiteral("COM%1").arg(n);
+  return list;
+}
+
+QStringList ExtraPortsFromEnvironment()
+{
+  return qEnvironmentVariable("DAMPOLOG_EXTRA_PORTS").split(u':', Qt::SkipEmptyParts);
+}
+
+int ClampPortIndex(int Index, int Count)
+{
+  if (Count <= 0 || Index < 0)
+    return 0;
+  return std::min(Index, Count - 1);
+}

@@ -1,0 +1,525 @@
+#include "MeterProtocol.h"
+
+#include "CommStream.h"
+
+#include <algorithm>
+#include <thread>
+
+namespace {
+
+const char* const WakeUpCommand = "INIT_DAMPR+DATALOGGER\r";
+const char ReadyPrompt[] = "Ready>\r";
+constexpr int ReadyPromptLength = sizeof ReadyPrompt - 1;
+const char* const TestListCommand = "TESTLIST\r";
+const char* const SelectedDownloadCommand = "SELECTEDUPLOAD\r";
+const char* const AbortCommand = "CANCEL_CALL\r";
+const char* const RawDataMarker = "WITH_RAWDATA";
+
+// The mask a meter of unknown generation gets: older firmware reads a fixed-size mask.
+constexpr int LegacyMaskLength = 110;
+// Longest sleep on the incoming-data event between pumps while no byte is there.
+constexpr int IdleWaitMs = 2;
+// While bytes stream in, the UI is still pumped after this many of them.
+constexpr int BytesPerPump = 256;
+// Samples a wheel normally has; the percent caption is counted against this.
+constexpr int NominalSamplesPerWheel = 400;
+
+// The meter's integers: an optional sign and decimal digits, nothing else (no blanks, no line
+// feed), within 32 bits.
+bool StrictToInt(const QString& Text, qint32& Value)
+{
+  if (Text.isEmpty() || Text.size() > 12)
+    return false;
+  int i = 0;
+  bool negative = false;
+  if (Text[0] == u'-' || Text[0] == u'+') {
+    negative = Text[0] == u'-';
+    i = 1;
+  }
+  if (i == Text.size())
+    return false;
+  qint64 result = 0;
+  for (; i < Text.size(); ++i) {
+    const QChar c = Text[i];
+    if (c < u'0' || c > u'9')
+      return false;
+    result = result * 10 + (c.unicode() - u'0');
+  }
+  if (negative)
+    result = -result;
+  if (result < std::numeric_limits<qint32>::min() || result > std::numeric_limits<qint32>::max())
+    return false;
+  Value = static_cast<qint32>(result);
+  return true;
+}
+
+} // namespace
+
+QStringList TestListRow(int Index, const TTest& Test)
+{
+  return {QString::asprintf("%i", Index + 1), Test.VehicleRegistration, Test.CustomerName,
+          Test.TestDate + " " + Test.TestTime, Test.ExaminerID};
+}
+
+QString InvalidDataMessage(const QString& Code, const QString& Received)
+{
+  QString text = "Invalid data received from the Suspension Tester device.\r\nThis is possibly the "
+                 "result of serial communication transfer error, please check the cable and try "
+                 "again.\r\nError Code: " +
+                 Code;
+  if (!Received.isEmpty())
+    text += "\r\nData Received: " + Received;
+  return text;
+}
+
+TMeterProtocol::TMeterProtocol(TDAMPRTEST& Data, TMeterRequests& Requests, TMeterView& View)
+    : FData(Data), FRequests(Requests), FView(View)
+{
+  FLine.reserve(LineBufferSize);
+}
+
+// Sleeps until bytes arrive (a few milliseconds at most), then lets the UI run.
+void TMeterProtocol::Idle()
+{
+  FStream->GetIncDataEvent().WaitFor(IdleWaitMs);
+  FBytesSincePump = 0;
+  FView.ProcessMessages();
+}
+
+// One byte if one is waiting; otherwise an idle turn and false. The UI is also pumped now and
+// then while bytes keep coming, so a fast meter cannot freeze the window.
+bool TMeterProtocol::NextByte(unsigned char& Byte)
+{
+  if (FStream->Read(Byte)) {
+    if (++FBytesSincePump >= BytesPerPump) {
+      FBytesSincePump = 0;
+      FView.ProcessMessages();
+    }
+    return true;
+  }
+  Idle();
+  return false;
+}
+
+bool TMeterProtocol::ReadLine(QString& Target)
+{
+  FLine.clear();
+  if (!FStream)
+    return false;
+  for (;;) {
+    unsigned char byte;
+    if (NextByte(byte)) {
+      if (byte == '\r') {
+        // A zero byte ends the text early, as it would in the meter's own strings.
+        Target =
+            QString::fromLocal8Bit(FLine.constData(), qstrnlen(FLine.constData(), FLine.size()));
+        return true;
+      }
+      FLine.append(static_cast<char>(byte));
+      if (FLine.size() >= LineBufferSize) {
+        ReportInvalidData(QStringLiteral("0x076"), QString());
+        return false;
+      }
+    }
+    if (FRequests.AbortRequested)
+      return false;
+  }
+}
+
+bool TMeterProtocol::WaitForReady(int CommMethod)
+{
+  FView.SetLabel(TMeterLabel::Downloading, QStringLiteral("Status: Connecting..."));
+  int matched = 0;
+  bool send = true;
+  auto lastSend = std::chrono::steady_clock::now();
+  while (FStream && !FRequests.CancelConnectRequested && !FRequests.BackRequested) {
+    unsigned char byte;
+    const bool got = FStream->Read(byte);
+    if (got) {
+      // A mismatching byte restarts the match without being compared with the prompt's start.
+      if (byte == static_cast<unsigned char>(ReadyPrompt[matched])) {
+        if (++matched == ReadyPromptLength)
+          return true;
+      } else {
+        matched = 0;
+      }
+    }
+    if (send) {
+      FStream->WriteString(WakeUpCommand);
+      FStream->Flush();
+      send = false;
+      lastSend = std::chrono::steady_clock::now();
+    }
+    // Counted in time rather than polling cycles, so sleeping on the event cannot shorten it.
+    if (std::chrono::steady_clock::now() - lastSend >= FResendInterval)
+      send = true;
+    if (!got)
+      Idle();
+    else if (++FBytesSincePump >= BytesPerPump) {
+      FBytesSincePump = 0;
+      FView.ProcessMessages();
+    }
+  }
+  if (FStream)
+    FStream->Disconnect();
+  if (FRequests.CancelConnectRequested)
+    FView.CloseWizard();
+  if (FRequests.BackRequested)
+    FView.ShowPortPage(CommMethod);
+  FView.UpdateButtons();
+  return false;
+}
+
+void TMeterProtocol::ReportInvalidData(const QString& Code, const QString& Received)
+{
+  FLastErrorCode = Code;
+  if (FStream)
+    FStream->Disconnect();
+  FView.ShowInvalidData(InvalidDataMessage(Code, Received));
+  FView.CloseWizard();
+}
+
+void TMeterProtocol::SendAbort()
+{
+  if (!FStream)
+    return;
+  FStream->WriteString(AbortCommand);
+  FStream->Flush();
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+}
+
+bool TMeterProtocol::ReadLines(std::initializer_list<QString*> Targets)
+{
+  for (QString* target : Targets)
+    if (!ReadLine(*target))
+      return false;
+  return true;
+}
+
+bool TMeterProtocol::ReadInteger(qint32& Value, const char* Code)
+{
+  QString line;
+  if (!ReadLine(line))
+    return false;
+  if (!StrictToInt(line, Value)) {
+    ReportInvalidData(QLatin1String(Code), line);
+    return false;
+  }
+  return true;
+}
+
+// A count sizes what follows: a negative or absurd one is invalid data like a non-number.
+bool TMeterProtocol::ReadCount(qint32& Value, qint32 Maximum, const char* Code)
+{
+  QString line;
+  if (!ReadLine(line))
+    return false;
+  if (!StrictToInt(line, Value) || Value < 0 || Value > Maximum) {
+    ReportInvalidData(QLatin1String(Code), line);
+    return false;
+  }
+  return true;
+}
+
+bool TMeterProtocol::ReadNumber(double& Value, const char* Code)
+{
+  QString line;
+  if (!ReadLine(line))
+    return false;
+  if (!FData.ParseNumber(line, Value)) {
+    ReportInvalidData(QLatin1String(Code), line);
+    return false;
+  }
+  return true;
+}
+
+bool TMeterProtocol::ReadTestHeader(TTest& Test)
+{
+  if (!ReadLine(Test.Version))
+    return false;
+  qint32 number = 0;
+  if (!ReadInteger(number, "0x253"))
+    return false;
+  Test.TestNumber = static_cast<quint32>(number);
+  return ReadLines({&Test.TestDate, &Test.TestTime, &Test.ExaminerID, &Test.CustomerName,
+                    &Test.VehicleRegistration});
+}
+
+bool TMeterProtocol::DownloadTestList(int CommMethod)
+{
+  FLastErrorCode.clear();
+  if (!WaitForReady(CommMethod))
+    return false;
+  FStream->WriteString(TestListCommand);
+  FStream->Flush();
+
+  FRequests.AbortRequested = false;
+  FView.ShowPage(TMeterPage::TestSelection);
+  FView.ProcessMessages();
+  FData.DataLoaded = true;
+
+  if (!ReadLines({&FData.ProductName, &FData.FirmwareVersion, &FData.FirmwareVersionSuffix,
+                  &FData.SerialNumber, &FData.CalibrationDate, &FData.CalibrationDueDate,
+                  &FData.ImperialOrMetric, &FData.TestsSinceCalibration}))
+    return false;
+  qint32 count = 0;
+  if (!ReadCount(count, MaxTestCount, "0x223"))
+    return false;
+
+  FData.RecordCount = count;
+  FView.SetProgressRange(count * 40);
+  FView.ClearTestList();
+  // Entries grow as tests arrive, so a count that is never delivered allocates nothing.
+  if (FData.Tests.size() > count)
+    FData.Tests.resize(count);
+  FView.SetLabel(TMeterLabel::Percent, QStringLiteral("0%"));
+
+  for (int i = 0; i < count; ++i) {
+    if (FRequests.AbortRequested)
+      return false;
+    FView.SetLabel(TMeterLabel::DownloadingHeader, QString("Downloading Test #%1:").arg(i + 1));
+    FView.SetLabel(TMeterLabel::Downloading,
+                   QString("Downloading (%1 of %2) ...").arg(i + 1).arg(count));
+    TTest test = i < FData.Tests.size() ? FData.Tests[i] : TTest();
+    if (!ReadTestHeader(test))
+      return false;
+    QString ignored;
+    for (int k = 0; k < 10; ++k)
+      if (!ReadLine(ignored))
+        return false;
+    if (i < FData.Tests.size())
+      FData.Tests[i] = test;
+    else
+      FData.Tests.append(test);
+    FView.AddTestRow(TestListRow(i, test));
+  }
+  FView.SetLabel(TMeterLabel::Percent, QStringLiteral("100%"));
+  return true;
+}
+
+void TMeterProtocol::SendSelectionMask()
+{
+  QByteArray mask;
+  if (FLegacyFirmware) {
+    mask.fill('0', LegacyMaskLength);
+  } else {
+    // Sized to the list, however long it is.
+    const int rows = FView.TestRowCount();
+    mask.reserve(rows + 3);
+    for (int row = 0; row < rows; ++row)
+      mask.append(FView.IsTestRowTicked(row) ? '1' : '0');
+  }
+  mask.append('\r');
+  mask.append('\r');
+  mask.append('\0');
+  // The meter takes the mask one byte at a time.
+  for (const char byte : std::as_const(mask)) {
+    FStream->Write(static_cast<unsigned char>(byte));
+    FStream->Flush();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+}
+
+void TMeterProtocol::SetPercent(qint64 Percent)
+{
+  if (Percent == FShownPercent)
+    return;
+  FShownPercent = Percent;
+  FView.SetLabel(TMeterLabel::Percent, QString::number(Percent) + "%");
+}
+
+void TMeterProtocol::SetPosition(int Position)
+{
+  if (Position == FShownPosition)
+    return;
+  FShownPosition = Position;
+  FView.SetProgressPosition(Position);
+}
+
+bool TMeterProtocol::DownloadSelectedTests(int CommMethod)
+{
+  FLastErrorCode.clear();
+  const bool maskWasLegacy = FLegacyFirmware;
+  if (!WaitForReady(CommMethod))
+    return false;
+  FStream->WriteString(SelectedDownloadCommand);
+  FStream->Flush();
+  int selected = 0;
+  if (!FLegacyFirmware)
+    for (int row = 0; row < FView.TestRowCount(); ++row)
+      selected += FView.IsTestRowTicked(row) ? 1 : 0;
+  SendSelectionMask();
+
+  FRequests.AbortRequested = false;
+  FView.ShowPage(TMeterPage::Downloading);
+  FView.ProcessMessages();
+  FData.DataLoaded = true;
+
+  if (!ReadLines({&FData.ProductName, &FData.FirmwareVersion, &FData.FirmwareVersionSuffix}))
+    return false;
+  // A version that is no number is taken as the oldest firmware: no selection, no extra fields.
+  double firmware = 0.0;
+  if (!FData.ParseNumber(FData.FirmwareVersion + "." + FData.FirmwareVersionSuffix, firmware))
+    firmware = 0.0;
+  FLegacyFirmware = firmware < 3.0;
+  const bool extraFields = firmware > 1.13;
+  if (FLegacyFirmware == maskWasLegacy) {
+    FRequests.AbortRequested = false;
+    FView.ShowPage(TMeterPage::Downloading);
+    FView.ProcessMessages();
+  }
+
+  FView.SetLabel(TMeterLabel::Downloading, QStringLiteral("Status: Downloading..."));
+  if (!ReadLines({&FData.SerialNumber, &FData.CalibrationDate, &FData.CalibrationDueDate,
+                  &FData.ImperialOrMetric, &FData.TestsSinceCalibration}))
+    return false;
+  qint32 count = 0;
+  if (!ReadCount(count, MaxTestCount, "0x223"))
+    return false;
+
+  FData.RecordCount = FLegacyFirmware ? count : selected;
+  const int records = FData.RecordCount;
+  FProgressMaximum = records * 40;
+  FView.SetProgressRange(FProgressMaximum);
+  FShownPosition = 0;
+  FShownPercent = -1;
+  if (FData.Tests.size() > records)
+    FData.Tests.resize(records);
+  FSamplesReceived = 0;
+  FSampleTotal = qint64(records) * WheelCountFixed * NominalSamplesPerWheel;
+  SetPercent(0);
+
+  for (int i = 0; i < records; ++i) {
+    if (FRequests.AbortRequested)
+      return false;
+    FView.SetLabel(TMeterLabel::DownloadingHeader, QString("Downloading Test #%1:").arg(i + 1));
+    FView.SetLabel(TMeterLabel::Downloading,
+                   QString("Downloading (%1 of %2) ...").arg(i + 1).arg(records));
+    TTest test;
+    if (!ReadTestHeader(test) || !ReadCount(test.WheelsCount, MaxWheelsCount, "0x266"))
+      return false;
+    FView.ShowTestIdentity(test.ExaminerID, test.VehicleRegistration);
+    test.WheelPresent.fill(0);
+    for (int w = 0; w < test.WheelsCount; ++w) {
+      qint32 flag = 0;
+      if (!ReadInteger(flag, "0x278"))
+        return false;
+      test.WheelPresent[w] = flag == 1 ? 1 : 0;
+    }
+    if (extraFields) {
+      if (!ReadLines(
+              {&test.ChassisType, &test.FrontAxleRating, &test.RearAxleRating, &test.CalcMethod}))
+        return false;
+    } else {
+      test.ChassisType = test.FrontAxleRating = test.RearAxleRating = test.CalcMethod = "0";
+    }
+    // Every reader of a test looks at four wheels; those the meter did not send are untested.
+    test.Wheels.resize(WheelCountFixed);
+    for (TWheel& wheel : test.Wheels)
+      wheel.Version = "0";
+    for (int j = 0; j < test.WheelsCount; ++j) {
+      if (FRequests.AbortRequested)
+        return false;
+      SetPosition((i * 4 + j) * 10);
+      TWheel& wheel = test.Wheels[j];
+      if (test.WheelPresent[j] == 0) {
+        FSamplesReceived += NominalSamplesPerWheel;
+        continue;
+      }
+      if (!ReadWheel(wheel, extraFields, i, j))
+        return false;
+    }
+    if (i < FData.Tests.size())
+      FData.Tests[i] = std::move(test);
+    else
+      FData.Tests.append(std::move(test));
+  }
+  SetPercent(100);
+  SetPosition(FProgressMaximum);
+  FView.SetLabel(TMeterLabel::Downloading,
+                 QStringLiteral("Download Completed. Disconnecting now..."));
+  FData.MarkDownloaded();
+  return true;
+}
+
+bool TMeterProtocol::ReadWheel(TWheel& Wheel, bool ExtraFields, int TestIndex, int WheelIndex)
+{
+  if (!ReadLines({&Wheel.Version, &Wheel.RecordTag, &Wheel.TestDate, &Wheel.TestTime,
+                  &Wheel.WheelNumber, &Wheel.TestDuration, &Wheel.DampingEfficiency,
+                  &Wheel.FundamentalFreq, &Wheel.NoOfRebounds, &Wheel.ResultCode,
+                  &Wheel.SamplingRate}))
+    return false;
+  static const char* const MCodes[3] = {"0x314", "0x321", "0x328"};
+  static const char* const CCodes[3] = {"0x338", "0x345", "0x352"};
+  for (int k = 0; k < 3; ++k)
+    if (!ReadInteger(Wheel.M[k], MCodes[k]))
+      return false;
+  for (int k = 0; k < 3; ++k)
+    if (!ReadInteger(Wheel.C[k], CCodes[k]))
+      return false;
+  if (!ReadLines({&Wheel.InitMag, &Wheel.NoMx, &Wheel.NoMn}))
+    return false;
+  for (TPeak& peak : Wheel.Maxima)
+    if (!ReadNumber(peak.M, "0x366") || !ReadInteger(peak.Idx, "0x372"))
+      return false;
+  for (TPeak& peak : Wheel.Minima)
+    if (!ReadNumber(peak.M, "0x383") || !ReadInteger(peak.Idx, "0x389"))
+      return false;
+  if (!ReadLines({&Wheel.SpareText1, &Wheel.SpareText2, &Wheel.MagMax, &Wheel.MagMin}) ||
+      !ReadCount(Wheel.SampleCount, MaxSampleCount, "0x403"))
+    return false;
+  if (ExtraFields) {
+    if (!ReadLines({&Wheel.TestMode, &Wheel.RefRating}))
+      return false;
+  } else {
+    Wheel.TestMode = Wheel.RefRating = "0";
+  }
+  if (!ReadSamples(Wheel, TestIndex, WheelIndex))
+    return false;
+  QString closing;
+  return ReadLine(closing);
+}
+
+bool TMeterProtocol::ReadSamples(TWheel& Wheel, int TestIndex, int WheelIndex)
+{
+  const int count = Wheel.SampleCount;
+  // Reserved up to a normal wheel's size only; a larger count grows as the samples arrive.
+  const int reserve = std::min(count, 4 * NominalSamplesPerWheel);
+  for (TDoubleDynArray* series : {&Wheel.X, &Wheel.Y, &Wheel.Z, &Wheel.MAG}) {
+    series->clear();
+    series->reserve(reserve);
+  }
+  bool raw = false;
+  for (int s = 0; s < count; ++s) {
+    SetPosition(WheelIndex * 10 + TestIndex * 40 + int(qint64(s) * 10 / count));
+    QString line;
+    if (!ReadLine(line))
+      return false;
+    // Each wheel says for itself whether its samples carry the X, Y and Z values too.
+    if (s == 0) {
+      raw = line == QLatin1String(RawDataMarker);
+      if (raw && !ReadLine(line))
+        return false;
+    }
+    double x = 0, y = 0, z = 0, mag = 0;
+    if (raw) {
+      if (!FData.ParseNumber(line, x)) {
+        ReportInvalidData(QStringLiteral("0x1133"), line);
+        return false;
+      }
+      if (!ReadNumber(y, "0x1140") || !ReadNumber(z, "0x1147") || !ReadNumber(mag, "0x471"))
+        return false;
+    } else if (!FData.ParseNumber(line, mag)) {
+      ReportInvalidData(QStringLiteral("0x471"), line);
+      return false;
+    }
+    Wheel.X.append(x);
+    Wheel.Y.append(y);
+    Wheel.Z.append(z);
+    Wheel.MAG.append(mag);
+    ++FSamplesReceived;
+    // A wheel with more samples than usual must not push the caption past 100%.
+    SetPercent(std::min<qint64>(100, FSamplesReceived * 100 / FSampleTotal));
+  }
+  return true;
+}

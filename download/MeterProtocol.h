@@ -1,0 +1,130 @@
+#pragma once
+// The meter's text protocol: the wake-up handshake, the test list and the download of selected
+// tests, read line by line from any TCommStream into a data set. Runs on the UI thread; while it
+// waits for bytes it sleeps briefly on the stream's incoming-data event and pumps the UI through
+// its view, so Cancel and Back reach it through the request flags.
+#include "Damprtest.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <atomic>
+#include <chrono>
+
+class TCommStream;
+
+// Set by the user's buttons (or Ctrl+C in dampolog-cli) while an exchange runs; the exchange
+// reads them between pumps.
+struct TMeterRequests {
+  std::atomic<bool> AbortRequested{false};
+  std::atomic<bool> CancelConnectRequested{false};
+  std::atomic<bool> BackRequested{false};
+};
+
+enum class TMeterLabel { Downloading, DownloadingHeader, Percent };
+enum class TMeterPage { TestSelection, Downloading };
+
+// What the protocol shows and asks while it runs. The wizard form implements it with its
+// controls; dampolog-cli and the tests implement it headless. Called on the UI thread only.
+class TMeterView {
+public:
+  virtual ~TMeterView() = default;
+  virtual void SetLabel(TMeterLabel Label, const QString& Text) = 0;
+  // Minimum 0, position 0.
+  virtual void SetProgressRange(int Maximum) = 0;
+  virtual void SetProgressPosition(int Position) = 0;
+  // Shows the page and refreshes the buttons.
+  virtual void ShowPage(TMeterPage Page) = 0;
+  // Back during the handshake: the port page of CommMethod (0 serial, 1 USB, 2 Bluetooth).
+  virtual void ShowPortPage(int CommMethod) = 0;
+  virtual void UpdateButtons() = 0;
+  // Cancel during the handshake, or invalid data: the wizard closes.
+  virtual void CloseWizard() = 0;
+  // Empties the test list and unticks "Select All".
+  virtual void ClearTestList() = 0;
+  // Columns in order: No, Reg., Customer, Date, Examiner (see TestListRow).
+  virtual void AddTestRow(const QStringList& Columns) = 0;
+  virtual int TestRowCount() const = 0;
+  virtual bool IsTestRowTicked(int Row) const = 0;
+  virtual void ShowTestIdentity(const QString& ExaminerID, const QString& VehicleRegistration) = 0;
+  // The invalid-data message, with the error icon.
+  virtual void ShowInvalidData(const QString& Message) = 0;
+  virtual void ProcessMessages() = 0;
+};
+
+// The five column texts of row Index (0-based) of the test list: each column shows the field
+// its caption names.
+QStringList TestListRow(int Index, const TTest& Test);
+// The text of the invalid-data message box for Code and the received line (may be empty).
+QString InvalidDataMessage(const QString& Code, const QString& Received);
+
+class TMeterProtocol {
+public:
+  static constexpr int LineBufferSize = 16000;
+  // Counts beyond these are not a meter's: they are refused as invalid data before anything is
+  // sized by them. The meter's memory holds a few hundred tests of four wheels of 400 samples.
+  static constexpr int MaxTestCount = 100000;
+  static constexpr int MaxWheelsCount = WheelCountFixed;
+  static constexpr int MaxSampleCount = 1000000;
+
+  TMeterProtocol(TDAMPRTEST& Data, TMeterRequests& Requests, TMeterView& View);
+
+  // The stream every exchange uses; not owned. Null until the first successful open.
+  void SetStream(TCommStream* Stream) { FStream = Stream; }
+  TCommStream* Stream() const { return FStream; }
+
+  // The meter is taken to run firmware older than 3.0 (no test selection). Changed only by
+  // DownloadSelectedTests; kept for the life of the protocol object.
+  bool LegacyFirmware() const { return FLegacyFirmware; }
+  void SetLegacyFirmware(bool Legacy) { FLegacyFirmware = Legacy; }
+
+  // The wake-up command is repeated while no prompt arrives; at least this long between repeats.
+  void SetResendInterval(std::chrono::milliseconds Interval) { FResendInterval = Interval; }
+
+  // One reply line, without its carriage return; false when aborted or the line overflowed.
+  bool ReadLine(QString& Target);
+  // Sends the wake-up command until the ready prompt arrives; false after Cancel or Back, which
+  // also close the stream and move the view.
+  bool WaitForReady(int CommMethod);
+  // The meter identity and its list of tests into the data set and the view's test list.
+  bool DownloadTestList(int CommMethod);
+  // The ticked tests (or, for older firmware, all tests) into the data set.
+  bool DownloadSelectedTests(int CommMethod);
+  // Closes the stream, shows the invalid-data message and closes the wizard.
+  void ReportInvalidData(const QString& Code, const QString& Received);
+  // Tells the meter to stop sending, then gives it time to notice.
+  void SendAbort();
+
+  // The error code of the last invalid-data report, empty when the last exchange had none.
+  const QString& LastErrorCode() const { return FLastErrorCode; }
+
+private:
+  bool NextByte(unsigned char& Byte);
+  void Idle();
+  bool ReadInteger(qint32& Value, const char* Code);
+  bool ReadCount(qint32& Value, qint32 Maximum, const char* Code);
+  bool ReadNumber(double& Value, const char* Code);
+  bool ReadLines(std::initializer_list<QString*> Targets);
+  bool ReadTestHeader(TTest& Test);
+  bool ReadWheel(TWheel& Wheel, bool ExtraFields, int TestIndex, int WheelIndex);
+  bool ReadSamples(TWheel& Wheel, int TestIndex, int WheelIndex);
+  void SetPercent(qint64 Percent);
+  void SetPosition(int Position);
+  void SendSelectionMask();
+
+  TDAMPRTEST& FData;
+  TMeterRequests& FRequests;
+  TMeterView& FView;
+  TCommStream* FStream = nullptr;
+  bool FLegacyFirmware = false;
+  std::chrono::milliseconds FResendInterval{3000};
+  QByteArray FLine;
+  int FBytesSincePump = 0;
+  QString FLastErrorCode;
+  // Progress state of the running selected download.
+  qint64 FSamplesReceived = 0;
+  qint64 FSampleTotal = 0;
+  int FProgressMaximum = 0;
+  int FShownPosition = -1;
+  qint64 FShownPercent = -1;
+};

@@ -1,0 +1,84 @@
+#include "Registrysettings.h"
+
+#include <QFileInfo>
+#include <QSettings>
+#include <exception>
+
+namespace {
+
+const char* const SettingsOrganization = "Velkor";
+const char* const SettingsApplication = "Ardelo Suspension Meter";
+
+QString PortValueName(int Method)
+{
+  switch (Method) {
+  case 2:
+    return QStringLiteral("BluetoothPort");
+  case 1:
+    return QStringLiteral("USBPort");
+  default:
+    return QStringLiteral("SerialPort");
+  }
+}
+
+// The store counts as present once anything was written to it; reading must not create it.
+bool StoreExists(const QSettings& Settings)
+{
+  return QFileInfo::exists(Settings.fileName()) || !Settings.allKeys().isEmpty();
+}
+
+void WriteIntSetting(const QString& Name, int Value)
+{
+  try {
+    QSettings settings(SettingsOrganization, SettingsApplication);
+    if (settings.status() != QSettings::NoError)
+      return;
+    settings.setValue(Name, Value);
+    settings.sync();
+  } catch (const std::exception&) {
+    // A settings failure must never reach the wizard.
+  }
+}
+
+} // namespace
+
+int ReadIntSetting(const QString& Name, int Default)
+{
+  try {
+    QSettings settings(SettingsOrganization, SettingsApplication);
+    if (settings.status() != QSettings::NoError || !StoreExists(settings))
+      return Default;
+    if (!settings.contains(Name)) {
+      settings.setValue(Name, Default);
+      settings.sync();
+      return Default;
+    }
+    const QVariant value = settings.value(Name);
+    // Only a whole decimal number counts; a text or a fraction stored by hand reads as the default.
+    bool ok = false;
+    const int result = value.toString().trimmed().toInt(&ok, 10);
+    return ok ? result : Default;
+  } catch (const std::exception&) {
+    return Default;
+  }
+}
+
+int ReadCommMethod()
+{
+  return ReadIntSetting(QStringLiteral("CommMethod"), 0);
+}
+
+void WriteCommMethod(int Method)
+{
+  WriteIntSetting(QStringLiteral("CommMethod"), Method);
+}
+
+int ReadPortIndex(int Method)
+{
+  return ReadIntSetting(PortValueName(Method), 0);
+}
+
+void WritePortIndex(int Method, int Index)
+{
+  WriteIntSetting(PortValueName(Method), Index);
+}

@@ -1,0 +1,15 @@
+#pragma once
+// The download wizard's choices kept between runs: the communication method last used and, per
+// method, the position selected in its port list. Reads never fail visibly: any error gives the
+// default. Writes store nothing when they fail.
+#include <QString>
+
+// The stored integer Name, or Default when the store or the value is missing or unreadable.
+// A missing value in an existing store is written with Default.
+int ReadIntSetting(const QString& Name, int Default);
+// 0 serial, 1 USB, 2 Bluetooth.
+int ReadCommMethod();
+void WriteCommMethod(int Method);
+// A position in the port list of Method (2 Bluetooth, 1 USB, any other serial), not a port number.
+int ReadPortIndex(int Method);
+void WritePortIndex(int Method, int Index);

@@ -1,0 +1,217 @@
+#include "PtyMeter.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <stdlib.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+
+const QByteArray WakeUpCommand = QByteArrayLiteral("INIT_DAMPR+DATALOGGER");
+const QByteArray TestListCommand = QByteArrayLiteral("TESTLIST");
+const QByteArray SelectedDownloadCommand = QByteArrayLiteral("SELECTEDUPLOAD");
+const QByteArray AbortCommand = QByteArrayLiteral("CANCEL_CALL");
+const QByteArray MaskEnd = QByteArray("\r\r\0", 3);
+// Nothing the program sends is longer; more is noise and is dropped.
+constexpr int MaxCommandLine = 4096;
+constexpr int MaxMask = 1 << 20;
+constexpr int WriteChunk = 4096;
+
+using TClock = std::chrono::steady_clock;
+
+} // namespace
+
+TPtyMeter::TPtyMeter(const TDAMPRTEST& Data, const TSimOptions& Options)
+    : FReplies(Data, Options), FOptions(Options)
+{
+}
+
+TPtyMeter::~TPtyMeter()
+{
+  HangUp();
+}
+
+bool TPtyMeter::Open(QString& Error)
+{
+  FMaster = posix_openpt(O_RDWR | O_NOCTTY);
+  if (FMaster < 0 || grantpt(FMaster) != 0 || unlockpt(FMaster) != 0) {
+    Error = QString::fromLocal8Bit(strerror(errno));
+    return false;
+  }
+  FDevicePath = QString::fromLocal8Bit(ptsname(FMaster));
+  // Holding the far end open keeps the terminal alive while the program has the port closed.
+  FSlave = open(ptsname(FMaster), O_RDWR | O_NOCTTY);
+  if (FSlave < 0) {
+    Error = QString::fromLocal8Bit(strerror(errno));
+    return false;
+  }
+  termios tio{};
+  if (tcgetattr(FSlave, &tio) == 0) {
+    cfmakeraw(&tio);
+    tcsetattr(FSlave, TCSANOW, &tio);
+  }
+  fcntl(FMaster, F_SETFL, fcntl(FMaster, F_GETFL) | O_NONBLOCK);
+  return true;
+}
+
+int TPtyMeter::Run(const volatile std::sig_atomic_t& Stop)
+{
+  char buffer[4096];
+  while (!Stop && !FHungUp) {
+    int timeout = 200;
+    short events = POLLIN;
+    if (FOutPos < FOut.size()) {
+      const int wait = Send();
+      if (FHungUp)
+        break;
+      if (FOutPos < FOut.size()) {
+        if (wait == 0)
+          events |= POLLOUT;
+        else
+          timeout = std::min(timeout, wait);
+      }
+    }
+    pollfd fd{FMaster, events, 0};
+    const int ready = poll(&fd, 1, timeout);
+    if (ready < 0 && errno != EINTR)
+      break;
+    if (ready > 0 && (fd.revents & POLLIN)) {
+      const ssize_t n = read(FMaster, buffer, sizeof buffer);
+      if (n > 0)
+        Received(buffer, int(n));
+    }
+  }
+  return 0;
+}
+
+void TPtyMeter::Received(const char* Bytes, int Count)
+{
+  for (int i = 0; i < Count; ++i) {
+    const char byte = Bytes[i];
+    if (FState == sReadingMask) {
+      FMask.append(byte);
+      if (FMask.endsWith(MaskEnd)) {
+        FMask.chop(MaskEnd.size());
+        FState = sIdle;
+        Queue(FReplies.SelectedDownload(FMask), true);
+      } else if (FMask.size() > MaxMask) {
+        FMask.clear();
+        FState = sIdle;
+      }
+      continue;
+    }
+    if (byte != '\r') {
+      if (FLine.size() < MaxCommandLine)
+        FLine.append(byte);
+      continue;
+    }
+    const QByteArray line = FLine;
+    FLine.clear();
+    CommandLine(line);
+  }
+}
+
+void TPtyMeter::CommandLine(const QByteArray& Line)
+{
+  // Stray bytes before a command (a line feed, noise) do not hide it.
+  if (Line.endsWith(WakeUpCommand)) {
+    DropOutput();
+    QByteArray prompt = TMeterReplies::ReadyPrompt();
+    if (FOptions.Noise && !FNoiseSent) {
+      prompt.prepend(TMeterReplies::PromptNoise());
+      FNoiseSent = true;
+    }
+    Queue(prompt, false);
+    FState = sAwaitCommand;
+  } else if (Line.endsWith(AbortCommand)) {
+    DropOutput();
+    FState = sIdle;
+  } else if (FState == sAwaitCommand && Line.endsWith(TestListCommand)) {
+    Queue(FReplies.TestList(), false);
+    FState = sIdle;
+  } else if (FState == sAwaitCommand && Line.endsWith(SelectedDownloadCommand)) {
+    FMask.clear();
+    FState = sReadingMask;
+  }
+}
+
+void TPtyMeter::Queue(const QByteArray& Reply, bool SelectedDownload)
+{
+  if (FOutPos >= FOut.size()) {
+    FOut.clear();
+    FOutPos = 0;
+  }
+  FOut += Reply;
+  FSelectedDownload = SelectedDownload;
+  FReplyStart = TClock::now();
+  FLastWrite = FReplyStart;
+}
+
+void TPtyMeter::DropOutput()
+{
+  FOut.clear();
+  FOutPos = 0;
+  FSelectedDownload = false;
+}
+
+int TPtyMeter::Send()
+{
+  qsizetype allowed = std::min<qsizetype>(WriteChunk, FOut.size() - FOutPos);
+  if (FOptions.BytesPerSecond > 0) {
+    const double elapsed = std::chrono::duration<double>(TClock::now() - FReplyStart).count();
+    const qint64 due = qint64(elapsed * double(FOptions.BytesPerSecond)) - FOutPos;
+    if (due <= 0) {
+      const double next = double(FOutPos + 1) / double(FOptions.BytesPerSecond) - elapsed;
+      return std::max(1, int(next * 1000.0));
+    }
+    allowed = std::min<qsizetype>(allowed, due);
+  }
+  if (FSelectedDownload) {
+    if (FOptions.Stall && FOutPos >= FOptions.StallAfter)
+      return 200; // stalled for good: only a new command ends it
+    if (FOptions.Stall)
+      allowed = std::min<qsizetype>(allowed, FOptions.StallAfter - FOutPos);
+    if (FOptions.HangupAfter >= 0) {
+      if (FOutPos >= FOptions.HangupAfter) {
+        HangUp();
+        return 0;
+      }
+      allowed = std::min<qsizetype>(allowed, FOptions.HangupAfter - FOutPos);
+    }
+  }
+  const ssize_t n = write(FMaster, FOut.constData() + FOutPos, size_t(allowed));
+  if (n > 0) {
+    FOutPos += n;
+    FLastWrite = TClock::now();
+    if (FOutPos >= FOut.size())
+      ReportStats();
+    return 0;
+  }
+  // The terminal's buffer is full: wait for room.
+  return 0;
+}
+
+void TPtyMeter::ReportStats()
+{
+  if (!FOptions.Stats)
+    return;
+  const double seconds = std::chrono::duration<double>(FLastWrite - FReplyStart).count();
+  std::fprintf(stderr, "meter-sim: sent %lld bytes in %.3f s (%.0f bytes/s)\n",
+               static_cast<long long>(FOut.size()), seconds,
+               seconds > 0 ? double(FOut.size()) / seconds : 0.0);
+  std::fflush(stderr);
+}
+
+void TPtyMeter::HangUp()
+{
+  if (FSlave >= 0)
+    close(FSlave);
+  if (FMaster >= 0)
+    close(FMaster);
+  FSlave = FMaster = -1;
+  FHungUp = true;
+}
