@@ -6,6 +6,8 @@
 #include <asm/termbits.h>
 #include <cerrno>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 namespace {
 
@@ -67,6 +69,16 @@ tcflag_t SizeFlags(TDataBitsType DataBits)
 
 constexpr tcflag_t FramingMask = CSIZE | PARENB | PARODD | CMSPAR | CSTOPB;
 
+// A pseudo-terminal passes bytes, not frames: its driver always keeps eight bits, no parity.
+bool IsPseudoTerminal(int Fd)
+{
+  struct stat info {};
+  if (fstat(Fd, &info) < 0 || !S_ISCHR(info.st_mode))
+    return false;
+  const unsigned deviceMajor = major(info.st_rdev);
+  return deviceMajor >= 136 && deviceMajor <= 143;
+}
+
 void SetModemLines(int Fd, bool On, const QString& Path)
 {
   int lines = TIOCM_DTR | TIOCM_RTS;
@@ -79,6 +91,13 @@ void SetModemLines(int Fd, bool On, const QString& Path)
 }
 
 } // namespace
+
+unsigned SerialFramingFlags(const TSerialLineSettings& Settings)
+{
+  // 1.5 stop bits is the UART's long stop: 1.5 bit times with five data bits, else 2.
+  const tcflag_t stop = Settings.StopBits == sbtOne ? 0 : CSTOPB;
+  return SizeFlags(Settings.DataBits) | ParityFlags(Settings.Parity) | stop;
+}
 
 void ApplySerialLineSettings(int Fd, const TSerialLineSettings& Settings, const QString& Path)
 {
@@ -99,9 +118,7 @@ void ApplySerialLineSettings(int Fd, const TSerialLineSettings& Settings, const 
   t.c_cc[VTIME] = 0;
 
   t.c_cflag &= ~(FramingMask | CRTSCTS | CBAUD | (CBAUD << IBSHIFT));
-  t.c_cflag |= CREAD | CLOCAL | SizeFlags(Settings.DataBits) | ParityFlags(Settings.Parity);
-  if (Settings.StopBits != sbtOne)
-    t.c_cflag |= CSTOPB;
+  t.c_cflag |= CREAD | CLOCAL | SerialFramingFlags(Settings);
   t.c_cflag |= SpeedCode(Settings.BaudRate); // the input rate follows the output rate
   t.c_ispeed = Settings.BaudRate;
   t.c_ospeed = Settings.BaudRate;
@@ -114,7 +131,8 @@ void ApplySerialLineSettings(int Fd, const TSerialLineSettings& Settings, const 
   termios2 applied{};
   if (ioctl(Fd, TCGETS2, &applied) < 0)
     RaiseLastOSError(Path);
-  if ((applied.c_cflag & FramingMask) != (t.c_cflag & FramingMask))
+  const tcflag_t checked = IsPseudoTerminal(Fd) ? FramingMask & ~(CSIZE | PARENB) : FramingMask;
+  if ((applied.c_cflag & checked) != (t.c_cflag & checked))
     throw EOSError(EINVAL, Path);
 
   SetModemLines(Fd, Settings.FlowControl == fctHardware, Path);

@@ -21,4 +21,7 @@ struct TSerialLineSettings {
 // (1.5 with five data bits, else 2). Software flow control is XON/XOFF both ways; hardware flow
 // control holds DTR and RTS on, the others hold them off. A device without modem lines (a
 // pseudo-terminal) is accepted as it is. Throws EOSError when the port refuses, Path naming it.
+// The character-size, parity and stop-bit flags of the settings, in the tty's control flags.
+unsigned SerialFramingFlags(const TSerialLineSettings& Settings);
+
 void ApplySerialLineSettings(int Fd, const TSerialLineSettings& Settings, const QString& Path);

@@ -1,0 +1,149 @@
+#include "CommStream.h"
+#include "FIFOByteBuffer.h"
+
+#include <gtest/gtest.h>
+#include <thread>
+
+namespace {
+
+// A stream whose only path is Write, refusing from a given byte on; it records what it took.
+class TRecordingStream : public TCommStream {
+public:
+  explicit TRecordingStream(int RefuseFrom = -1) : FRefuseFrom(RefuseFrom) {}
+  QByteArray Taken;
+  int Offered = 0;
+
+  void Connect() override {}
+  void Disconnect() override {}
+  bool IsConnected() override { return true; }
+  bool Read(unsigned char&) override { return false; }
+  bool Write(unsigned char Data) override
+  {
+    if (FRefuseFrom >= 0 && Offered++ >= FRefuseFrom)
+      return false;
+    Taken.append(static_cast<char>(Data));
+    return true;
+  }
+  bool Flush() override { return true; }
+  void PurgeRxBuffer() override {}
+  void PurgeTxBuffer() override {}
+  int ReadData(void* const, const int) override { return 0; }
+  int WriteString(const char* Text) override { return WriteStringBytewise(*this, Text); }
+  int WriteString(const QString& Text) override { return WriteStringBytewise(*this, Text); }
+  int WriteString(const QByteArray& Text) override { return WriteStringBytewise(*this, Text); }
+  int WriteData(const void* const Data, const int Count) override
+  {
+    return WriteDataBytewise(*this, Data, Count);
+  }
+
+private:
+  int FRefuseFrom;
+};
+
+} // namespace
+
+TEST(BytewiseWrites, StopAtTheFirstRefusedByteAndCountWhatWentBefore)
+{
+  TRecordingStream s(2);
+  EXPECT_EQ(s.WriteData("12345", 5), 2);
+  EXPECT_EQ(s.Taken, "12");
+  EXPECT_EQ(s.Offered, 3); // bytes four and five were never offered
+
+  TRecordingStream c(1);
+  EXPECT_EQ(c.WriteString("abc"), 1);
+  TRecordingStream u(0);
+  EXPECT_EQ(u.WriteString(QString("abc")), 0);
+  EXPECT_EQ(u.Offered, 1);
+}
+
+TEST(BytewiseWrites, EachStringKindSendsItsOwnUnits)
+{
+  TRecordingStream s;
+  EXPECT_EQ(s.WriteString(""), 0);
+  EXPECT_EQ(s.WriteString(QString()), 0);
+  EXPECT_EQ(s.WriteString(QByteArray()), 0);
+  EXPECT_EQ(s.WriteData(nullptr, 3), 0);
+  EXPECT_TRUE(s.Taken.isEmpty());
+
+  // A C string stops at its terminator; an 8-bit string keeps an embedded zero.
+  EXPECT_EQ(s.WriteString("ab\0cd"), 2);
+  EXPECT_EQ(s.WriteString(QByteArray("x\0y", 3)), 3);
+  // UTF-16 units are cut to their low byte, no code-page conversion: U+0141 goes as 0x41.
+  EXPECT_EQ(s.WriteString(QString(QChar(0x0141)) + QChar(0x00E9)), 2);
+  EXPECT_EQ(s.Taken, QByteArray("abx\0y\x41\xE9", 7));
+}
+
+TEST(CommStreamBase, HandlerAndEventBelongToEachStream)
+{
+  TRecordingStream a, b;
+  EXPECT_FALSE(a.GetOnIncData());
+  int calls = 0;
+  a.SetOnIncData([&](TCommStream*, int) { ++calls; });
+  ASSERT_TRUE(a.GetOnIncData());
+  a.GetOnIncData()(&a, 1);
+  EXPECT_EQ(calls, 1);
+  EXPECT_FALSE(b.GetOnIncData());
+  // Auto-reset, initially clear, one per stream.
+  EXPECT_EQ(a.GetIncDataEvent().WaitFor(0), TWaitResult::wrTimeout);
+  a.GetIncDataEvent().SetEvent();
+  EXPECT_EQ(b.GetIncDataEvent().WaitFor(0), TWaitResult::wrTimeout);
+  EXPECT_EQ(a.GetIncDataEvent().WaitFor(0), TWaitResult::wrSignaled);
+  EXPECT_EQ(a.GetIncDataEvent().WaitFor(0), TWaitResult::wrTimeout);
+}
+
+TEST(FIFOByteBuffer, KeepsOrderAcrossEveryKindOfAppend)
+{
+  TFIFOByteBuffer q;
+  EXPECT_EQ(q.Append("ab\0z"), 2);
+  EXPECT_EQ(q.Append(QByteArray("c\0d", 3)), 3);
+  EXPECT_EQ(q.Append("ef", 2), 2);
+  EXPECT_EQ(q.Append(nullptr, 5), 0);
+  EXPECT_EQ(q.Append(static_cast<const char*>(nullptr)), 0);
+  q.Push('g');
+  const QByteArray local = QString::fromUtf8("\xC3\xA9").toLocal8Bit();
+  EXPECT_EQ(q.Append(QString::fromUtf8("\xC3\xA9")), local.size());
+  EXPECT_EQ(q.Size(), 8 + local.size());
+
+  unsigned char byte = 0;
+  ASSERT_TRUE(q.Pop(byte));
+  EXPECT_EQ(byte, 'a');
+  char buffer[32];
+  EXPECT_EQ(q.Take(buffer, 3), 3);
+  EXPECT_EQ(QByteArray(buffer, 3), QByteArray("bc\0", 3));
+  EXPECT_EQ(q.Take(buffer, 0), 0);
+  EXPECT_EQ(q.Take(buffer, 32), 4 + local.size());
+  EXPECT_EQ(QByteArray(buffer, 4 + local.size()), QByteArray("defg") + local);
+  byte = 0x77;
+  EXPECT_FALSE(q.Pop(byte));
+  EXPECT_EQ(byte, 0x77);
+
+  q.Append("xyz", 3);
+  q.Clear();
+  EXPECT_EQ(q.Size(), 0);
+}
+
+TEST(FIFOByteBuffer, ProducerAndConsumerThreadsLoseAndReorderNothing)
+{
+  TFIFOByteBuffer q;
+  constexpr int Total = 200000;
+  std::thread producer([&] {
+    for (int i = 0; i < Total;) {
+      unsigned char block[97];
+      int n = 0;
+      for (; n < 97 && i < Total; ++n, ++i)
+        block[n] = static_cast<unsigned char>(i % 251);
+      q.Append(block, n);
+    }
+  });
+  int received = 0;
+  bool inOrder = true;
+  while (received < Total) {
+    unsigned char buffer[64];
+    const int n = q.Take(buffer, sizeof buffer);
+    for (int k = 0; k < n; ++k, ++received)
+      inOrder = inOrder && buffer[k] == received % 251;
+  }
+  producer.join();
+  EXPECT_TRUE(inOrder);
+  EXPECT_EQ(q.Size(), 0);
+}
