@@ -204,8 +204,7 @@ protected:
   void Execute() override
   {
     while (!Terminated()) {
-      short revents = 0;
-      PollDeviceOrWake(FWake.Fd(), 0, FWake, revents); // the wake event alone
+      FWake.Wait();
       for (;;) {
         const int n = FTransmitQueue.Take(FBuffer.data(), static_cast<int>(FBuffer.size()));
         if (n == 0 || Terminated())
@@ -284,7 +283,6 @@ void TSerialCommStream::Connect()
   if (fd < 0)
     RaiseLastOSError();
   FHandle.store(fd);
-  FOpenPath = path;
   try {
     // Exclusive: the kernel refuses other opens of the tty (except a superuser's), and the lock
     // also turns away a superuser's second stream on the same port.
@@ -307,7 +305,7 @@ void TSerialCommStream::ConfigureSerialPort()
   // Driver buffer sizes: Linux sizes its tty buffers itself; the properties stay for the
   // settings that store them. Time-outs: the non-blocking descriptor already makes a read
   // return at once with whatever the driver holds, and writes never time out.
-  ApplySerialLineSettings(FHandle.load(), FLine, DevicePath());
+  ApplySerialLineSettings(FHandle.load(), FLine);
 }
 
 void TSerialCommStream::Disconnect()
@@ -322,7 +320,6 @@ void TSerialCommStream::Disconnect()
   // pseudo-terminal is open, and our own next Connect would be refused.
   ioctl(fd, TIOCNXCL);
   close(fd);
-  FOpenPath.clear();
 }
 
 bool TSerialCommStream::IsConnected()

@@ -78,5 +78,4 @@ private:
   std::unique_ptr<TReaderThread> FReaderThread;
   std::unique_ptr<TWriterThread> FWriterThread;
   std::atomic<int> FHandle{-1};
-  QString FOpenPath;
 };

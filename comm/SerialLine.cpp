@@ -79,7 +79,7 @@ bool IsPseudoTerminal(int Fd)
   return deviceMajor >= 136 && deviceMajor <= 143;
 }
 
-void SetModemLines(int Fd, bool On, const QString& Path)
+void SetModemLines(int Fd, bool On)
 {
   int lines = TIOCM_DTR | TIOCM_RTS;
   if (ioctl(Fd, On ? TIOCMBIS : TIOCMBIC, &lines) == 0)
@@ -87,7 +87,7 @@ void SetModemLines(int Fd, bool On, const QString& Path)
   // A pseudo-terminal or a bare USB device has no modem lines: nothing to hold.
   if (errno == ENOTTY || errno == EINVAL)
     return;
-  RaiseLastOSError(Path);
+  RaiseLastOSError();
 }
 
 } // namespace
@@ -99,13 +99,13 @@ unsigned SerialFramingFlags(const TSerialLineSettings& Settings)
   return SizeFlags(Settings.DataBits) | ParityFlags(Settings.Parity) | stop;
 }
 
-void ApplySerialLineSettings(int Fd, const TSerialLineSettings& Settings, const QString& Path)
+void ApplySerialLineSettings(int Fd, const TSerialLineSettings& Settings)
 {
   if (Settings.BaudRate == 0)
-    throw EOSError(EINVAL, Path); // a zero rate would hang the line up
+    throw EOSError(EINVAL); // a zero rate would hang the line up
   termios2 t{};
   if (ioctl(Fd, TCGETS2, &t) < 0)
-    RaiseLastOSError(Path);
+    RaiseLastOSError();
 
   // Raw bytes both ways: no echo, no line editing, no CR/NL translation, no signals, no
   // stripping or marking of bytes. Parity checking (INPCK, IGNPAR) stays as the port had it.
@@ -126,14 +126,14 @@ void ApplySerialLineSettings(int Fd, const TSerialLineSettings& Settings, const 
     t.c_iflag |= IXON | IXOFF;
 
   if (ioctl(Fd, TCSETS2, &t) < 0)
-    RaiseLastOSError(Path);
+    RaiseLastOSError();
   // Drivers drop framing they cannot do (mark parity on many USB adapters) without failing.
   termios2 applied{};
   if (ioctl(Fd, TCGETS2, &applied) < 0)
-    RaiseLastOSError(Path);
+    RaiseLastOSError();
   const tcflag_t checked = IsPseudoTerminal(Fd) ? FramingMask & ~(CSIZE | PARENB) : FramingMask;
   if ((applied.c_cflag & checked) != (t.c_cflag & checked))
-    throw EOSError(EINVAL, Path);
+    throw EOSError(EINVAL);
 
-  SetModemLines(Fd, Settings.FlowControl == fctHardware, Path);
+  SetModemLines(Fd, Settings.FlowControl == fctHardware);
 }

@@ -20,8 +20,9 @@ struct TSerialLineSettings {
 // the arbitrary-rate interface), mark and space parity, 1.5 stop bits as the UART's long stop
 // (1.5 with five data bits, else 2). Software flow control is XON/XOFF both ways; hardware flow
 // control holds DTR and RTS on, the others hold them off. A device without modem lines (a
-// pseudo-terminal) is accepted as it is. Throws EOSError when the port refuses, Path naming it.
-// The character-size, parity and stop-bit flags of the settings, in the tty's control flags.
+// pseudo-terminal) is accepted as it is. Throws EOSError with the system's text when the port
+// refuses. The character-size, parity and stop-bit flags of the settings, in the tty's control
+// flags.
 unsigned SerialFramingFlags(const TSerialLineSettings& Settings);
 
-void ApplySerialLineSettings(int Fd, const TSerialLineSettings& Settings, const QString& Path);
+void ApplySerialLineSettings(int Fd, const TSerialLineSettings& Settings);

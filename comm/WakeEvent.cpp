@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <poll.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
 
@@ -33,4 +34,12 @@ bool TWakeEvent::Take()
   while ((n = read(FFd, &count, sizeof count)) < 0 && errno == EINTR) {
   }
   return n == sizeof count && count > 0;
+}
+
+void TWakeEvent::Wait()
+{
+  pollfd p{FFd, POLLIN, 0};
+  while (!Take())
+    if (poll(&p, 1, -1) < 0 && errno != EINTR)
+      RaiseLastOSError();
 }

@@ -11,6 +11,8 @@ public:
   void SetEvent();
   // Clears it; true when it was set.
   bool Take();
+  // Sleeps until set, then clears it.
+  void Wait();
   // For poll(): readable while set.
   int Fd() const { return FFd; }
 

@@ -1,0 +1,83 @@
+#include "AsyncCalls.h"
+#include "Pump.h"
+#include "ShowException.h"
+
+#include <QThread>
+#include <gtest/gtest.h>
+#include <memory>
+#include <thread>
+#include <vector>
+
+TEST(AsyncCalls, RunOnTheUiThreadInPostingOrder)
+{
+  TAsyncCalls calls;
+  std::vector<int> order;
+  bool allOnUi = true;
+  std::thread poster([&] {
+    for (int i = 0; i < 1000; ++i)
+      calls.Post([&, i] {
+        allOnUi = allOnUi && QThread::currentThread() == qApp->thread();
+        order.push_back(i);
+      });
+  });
+  poster.join();
+  EXPECT_TRUE(order.empty()); // nothing runs before the event loop does
+  ASSERT_TRUE(PumpUntil([&] { return order.size() == 1000; }));
+  EXPECT_TRUE(allOnUi);
+  for (int i = 0; i < 1000; ++i)
+    ASSERT_EQ(order[i], i);
+  EXPECT_EQ(calls.PendingCount(), 0);
+}
+
+TEST(AsyncCalls, CallsStillQueuedGoWithTheirPoster)
+{
+  int ran = 0;
+  {
+    TAsyncCalls calls;
+    calls.Post([&] { ++ran; });
+    calls.Post([&] { ++ran; });
+    EXPECT_EQ(calls.PendingCount(), 2);
+  }
+  TAsyncCalls removed;
+  removed.Post([&] { ++ran; });
+  removed.RemoveQueued();
+  removed.Post([&] { ran += 10; }); // posts after a removal still run, once
+  PumpFor(50);
+  EXPECT_EQ(ran, 10);
+}
+
+TEST(AsyncCalls, PosterDestroyedOnAWorkerThreadDropsItsCalls)
+{
+  int ran = 0;
+  auto calls = std::make_unique<TAsyncCalls>();
+  std::thread([&] {
+    calls->Post([&] { ++ran; });
+    calls.reset();
+  }).join();
+  PumpFor(50);
+  EXPECT_EQ(ran, 0);
+}
+
+TEST(AsyncCalls, ACallMayDestroyItsOwnPoster)
+{
+  auto calls = std::make_unique<TAsyncCalls>();
+  int ran = 0;
+  calls->Post([&] {
+    ++ran;
+    calls.reset();
+  });
+  calls->Post([&] { ++ran; });
+  ASSERT_TRUE(PumpUntil([&] { return !calls; }));
+  PumpFor(30);
+  EXPECT_EQ(ran, 1);
+}
+
+TEST(ShowException, InstalledDisplayGetsTheMessageEmptyRestoresDefault)
+{
+  std::vector<QString> shown;
+  SetApplicationShowException([&](const Exception& E) { shown.push_back(E.Message()); });
+  ApplicationShowException(ECommStream("link lost"));
+  SetApplicationShowException(nullptr);
+  ApplicationShowException(Exception("to stderr")); // must not reach the old handler
+  EXPECT_EQ(shown, std::vector<QString>{"link lost"});
+}
