@@ -10,6 +10,8 @@
 struct TPeak {
   double M = 0.0;
   qint32 Idx = 0;
+
+  bool operator==(const TPeak&) const = default;
 };
 
 using TDoubleDynArray = QList<double>; // implicitly shared: assignment shares, writes detach
@@ -71,7 +73,13 @@ struct TTest {
   bool operator==(const TTest&) const = default;
 };
 
-enum TLoadStatus { lsOK = 0, lsCannotOpen = 1, lsNoSignature = 2, lsLaterVersion = 3, lsInvalidData = 4 };
+enum TLoadStatus {
+  lsOK = 0,
+  lsCannotOpen = 1,
+  lsNoSignature = 2,
+  lsLaterVersion = 3,
+  lsInvalidData = 4
+};
 
 class TDAMPRTEST {
 public:

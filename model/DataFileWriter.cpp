@@ -1,0 +1,248 @@
+#include "DataFileWriter.h"
+
+#include <QBuffer>
+#include <algorithm>
+
+namespace {
+constexpr qsizetype FlushSize = 1 << 16;
+}
+
+TDataFileWriter::TDataFileWriter(QIODevice& Device, const TDAMPRTEST& DataSet,
+                                 datafile::TFormat Format)
+    : FDevice(Device), FDataSet(DataSet), FFormat(std::move(Format)),
+      FParser(DataSet.DecimalPointIsDot)
+{
+  FBuffer.reserve(FlushSize + 4096);
+}
+
+qint32 TDataFileWriter::WrittenSampleCount(const TTest& Test, int Index)
+{
+  if (Index < 0 || Index >= WheelCountFixed || Index >= Test.Wheels.size() ||
+      Test.WheelPresent[size_t(Index)] != 1)
+    return 0;
+  const TWheel& wheel = Test.Wheels[Index];
+  const qsizetype held =
+      std::min({wheel.X.size(), wheel.Y.size(), wheel.Z.size(), wheel.MAG.size()});
+  return qint32(std::clamp<qsizetype>(wheel.SampleCount, 0, held));
+}
+
+int TDataFileWriter::PeakRowCount(const QString& CountText)
+{
+  qint32 count = 0;
+  if (!ParseInt32(CountText.trimmed(), count))
+    return 0;
+  return std::clamp(count, 0, PeakCountMax);
+}
+
+void TDataFileWriter::Text(const QString& Value)
+{
+  // A line break inside a value would split its line; the reader drops blanks at the ends anyway.
+  const QByteArray bytes = Value.toUtf8();
+  if (!bytes.contains('\n') && !bytes.contains('\r')) {
+    FBuffer.append(bytes);
+    return;
+  }
+  for (const char c : bytes)
+    FBuffer.append(c == '\n' || c == '\r' ? ' ' : c);
+}
+
+void TDataFileWriter::EndLine()
+{
+  FBuffer.append("\r\n", 2);
+}
+
+bool TDataFileWriter::FlushIfFull()
+{
+  if (FBuffer.size() < FlushSize || FFailed)
+    return !FFailed;
+  if (FDevice.write(FBuffer) != FBuffer.size())
+    FFailed = true;
+  FBuffer.clear();
+  return !FFailed;
+}
+
+bool TDataFileWriter::Write()
+{
+  const auto line = [this](std::string_view label, const QString& value) {
+    Label(label);
+    Text(value);
+    EndLine();
+  };
+  Label(datafile::Signature);
+  FBuffer.append(FFormat.VersionText);
+  EndLine();
+  line("Product Name\t", FDataSet.ProductName);
+  line("Firmware version\t", FDataSet.FirmwareVersion);
+  line("Firmware version suffix\t", FDataSet.FirmwareVersionSuffix);
+  line("Serial number\t", FDataSet.SerialNumber);
+  line("Calibration date\t", FDataSet.CalibrationDate);
+  line("Calibration due date\t", FDataSet.CalibrationDueDate);
+  line("Imperial or metric\t", FDataSet.ImperialOrMetric);
+  line("Tests performed since last calibration\t", FDataSet.TestsSinceCalibration);
+  line("Date and time of data download\t", FDataSet.DownloadDateTime);
+  Label("Number of records in file\t");
+  AppendInt(FBuffer, FDataSet.Tests.size());
+  EndLine();
+  for (const TTest& test : FDataSet.Tests) {
+    WriteTest(test);
+    if (!FlushIfFull())
+      return false;
+  }
+  if (!FBuffer.isEmpty() && FDevice.write(FBuffer) != FBuffer.size())
+    FFailed = true;
+  FBuffer.clear();
+  return !FFailed;
+}
+
+void TDataFileWriter::WriteTest(const TTest& Test)
+{
+  const auto line = [this](std::string_view label, const QString& value) {
+    Label(label);
+    Text(value);
+    EndLine();
+  };
+  FBuffer.append(datafile::SeparatorLength, '#');
+  EndLine();
+  Label("Test #");
+  AppendInt(FBuffer, Test.TestNumber);
+  EndLine();
+  line("Version\t", Test.Version);
+  line("Test date\t", Test.TestDate);
+  line("Test time\t", Test.TestTime);
+  line("Examiner ID\t", Test.ExaminerID);
+  line("Customer name\t", Test.CustomerName);
+  line("Vehicle registration\t", Test.VehicleRegistration);
+  Label("Wheels Count\t");
+  AppendInt(FBuffer, Test.WheelsCount);
+  EndLine();
+  for (int j = 0; j < WheelCountFixed; ++j) {
+    FBuffer.append("Wheel");
+    AppendInt(FBuffer, j + 1);
+    FBuffer.append(" Samples\t");
+    AppendInt(FBuffer, WrittenSampleCount(Test, j));
+    EndLine();
+  }
+  if (FFormat.AxleLines) {
+    line("Calc Method\t", Test.CalcMethod);
+    line("Chassis Type\t", Test.ChassisType);
+    line("Front Axle Rating\t", Test.FrontAxleRating);
+    line("Rear Axle Rating\t", Test.RearAxleRating);
+  }
+  for (int j = 0; j < WheelCountFixed && j < Test.Wheels.size(); ++j)
+    if (Test.WheelPresent[size_t(j)] == 1) {
+      WriteWheel(Test, j);
+      if (!FlushIfFull())
+        return;
+    }
+}
+
+void TDataFileWriter::WritePeaks(const char* Label, const QString& CountText,
+                                 const std::array<TPeak, PeakCountMax>& Peaks)
+{
+  const int rows = PeakRowCount(CountText);
+  FBuffer.append(Label);
+  qint32 count = 0;
+  // A count that is no integer would not read back; the rows written are what it stands for.
+  if (ParseInt32(CountText.trimmed(), count) && count >= 0)
+    Text(CountText);
+  else
+    AppendInt(FBuffer, rows);
+  EndLine();
+  this->Label(datafile::PeakHeader);
+  EndLine();
+  for (int i = 0; i < rows; ++i) {
+    AppendInt(FBuffer, i);
+    FBuffer.append('\t');
+    AppendFixed6(FBuffer, Peaks[size_t(i)].M);
+    FBuffer.append('\t');
+    AppendInt(FBuffer, Peaks[size_t(i)].Idx);
+    EndLine();
+  }
+}
+
+void TDataFileWriter::WriteWheel(const TTest& Test, int Index)
+{
+  const TWheel& wheel = Test.Wheels[Index];
+  const auto line = [this](std::string_view label, const QString& value) {
+    Label(label);
+    Text(value);
+    EndLine();
+  };
+  const auto integers = [this](const char* label, const std::array<qint32, 3>& values) {
+    FBuffer.append(label);
+    for (const qint32 v : values) {
+      FBuffer.append('\t');
+      AppendInt(FBuffer, v);
+    }
+    EndLine();
+  };
+  FBuffer.append("###############   TEST#");
+  AppendInt(FBuffer, Test.TestNumber);
+  FBuffer.append("      WHEEL#");
+  AppendInt(FBuffer, Index);
+  FBuffer.append("   #######################");
+  EndLine();
+  FBuffer.append("WHEEL#");
+  AppendInt(FBuffer, Index);
+  EndLine();
+  line("Version\t", wheel.Version);
+  line("Test date\t", wheel.TestDate);
+  line("Test time\t", wheel.TestTime);
+  line("Damping efficiency\t", wheel.DampingEfficiency);
+  line("Fundamental Freq.\t", wheel.FundamentalFreq);
+  line("No Of Rebounds\t", wheel.NoOfRebounds);
+  line("Shock Result\t", wheel.ResultCode);
+  line("Test duration\t", wheel.TestDuration);
+  line("Sampling Rate\t", wheel.SamplingRate);
+  if (FFormat.MCLines) {
+    integers("m", wheel.M);
+    integers("c", wheel.C);
+  }
+  if (FFormat.RatingLines) {
+    line("Test Mode\t", wheel.TestMode);
+    line("Ref Rating\t", wheel.RefRating);
+  }
+  if (FFormat.PeakLines) {
+    line("Init Mag\t", wheel.InitMag);
+    WritePeaks("NoMx\t", wheel.NoMx, wheel.Maxima);
+    WritePeaks("NoMn\t", wheel.NoMn, wheel.Minima);
+  }
+  const qint32 samples = WrittenSampleCount(Test, Index);
+  Label("Number of samples\t");
+  AppendInt(FBuffer, samples);
+  EndLine();
+  Label(datafile::SampleHeader);
+  EndLine();
+  double rate = 0.0;
+  if (!FParser.Parse(wheel.SamplingRate, rate))
+    rate = 0.0;
+  const qint32 intRate = TruncatedRate(rate);
+  const double* x = wheel.X.constData();
+  const double* y = wheel.Y.constData();
+  const double* z = wheel.Z.constData();
+  const double* mag = wheel.MAG.constData();
+  char stamp[32];
+  for (qint32 k = 0; k < samples; ++k) {
+    FBuffer.append(stamp, FormatTimestampInto(stamp, k, intRate));
+    FBuffer.append('\t');
+    AppendFixed6(FBuffer, x[k]);
+    FBuffer.append('\t');
+    AppendFixed6(FBuffer, y[k]);
+    FBuffer.append('\t');
+    AppendFixed6(FBuffer, z[k]);
+    FBuffer.append('\t');
+    AppendFixed6(FBuffer, mag[k]);
+    EndLine();
+    if ((k & 1023) == 1023 && !FlushIfFull())
+      return;
+  }
+}
+
+QByteArray DataFileBytes(const TDAMPRTEST& DataSet, const datafile::TFormat& Format)
+{
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  TDataFileWriter(buffer, DataSet, Format).Write();
+  return bytes;
+}

@@ -1,0 +1,211 @@
+#include "NumberText.h"
+
+#include "Exceptions.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+QLocale ConversionLocale()
+{
+  QLocale locale;
+  // A grouped number such as "1,234.5" is no number a meter or a file writes.
+  locale.setNumberOptions(QLocale::RejectGroupSeparator | QLocale::OmitGroupSeparator);
+  return locale;
+}
+
+// "-?[0-9]+(\.[0-9]+)?": every locale that accepts the dot (or the comma in its place) reads such
+// a text to the same correctly rounded value that from_chars gives.
+bool IsPlainDecimal(std::string_view Text)
+{
+  size_t i = 0;
+  if (i < Text.size() && Text[i] == '-')
+    ++i;
+  const size_t intStart = i;
+  while (i < Text.size() && Text[i] >= '0' && Text[i] <= '9')
+    ++i;
+  if (i == intStart)
+    return false;
+  if (i == Text.size())
+    return true;
+  if (Text[i] != '.')
+    return false;
+  const size_t fracStart = ++i;
+  while (i < Text.size() && Text[i] >= '0' && Text[i] <= '9')
+    ++i;
+  return i > fracStart && i == Text.size();
+}
+
+template <typename T> bool ParseDecimal(std::string_view Text, T& Value)
+{
+  const char* first = Text.data();
+  const char* last = first + Text.size();
+  if (first != last && *first == '+') {
+    ++first; // from_chars takes no '+'
+    if (first != last && *first == '-')
+      return false;
+  }
+  const auto [ptr, ec] = std::from_chars(first, last, Value, 10);
+  return first != last && ec == std::errc() && ptr == last;
+}
+
+} // namespace
+
+bool LocaleParsesDot()
+{
+  bool ok = false;
+  ConversionLocale().toDouble(QStringLiteral("1.2345"), &ok);
+  return ok;
+}
+
+TNumberParser::TNumberParser(bool DecimalPointIsDot)
+    : FLocale(ConversionLocale()), FDecimalPointIsDot(DecimalPointIsDot)
+{
+  double probe = 0.0;
+  FFastPath = ParseWithLocale(QStringLiteral("-12.5"), probe) && probe == -12.5;
+}
+
+bool TNumberParser::ParseWithLocale(QString Text, double& Value) const
+{
+  if (!FDecimalPointIsDot)
+    Text.replace(QLatin1Char('.'), QLatin1Char(','));
+  bool ok = false;
+  const double v = FLocale.toDouble(Text, &ok);
+  if (ok)
+    Value = v;
+  return ok;
+}
+
+bool TNumberParser::Parse(const QString& Text, double& Value) const
+{
+  if (FFastPath && Text.size() < 64) {
+    char buffer[64];
+    qsizetype n = 0;
+    for (const QChar c : Text) {
+      if (c.unicode() > 0x7f)
+        return ParseWithLocale(Text, Value);
+      buffer[n++] = char(c.unicode());
+    }
+    return Parse(std::string_view(buffer, size_t(n)), Value);
+  }
+  return ParseWithLocale(Text, Value);
+}
+
+bool TNumberParser::Parse(std::string_view Text, double& Value) const
+{
+  if (FFastPath && IsPlainDecimal(Text)) {
+    const auto [ptr, ec] = std::from_chars(Text.data(), Text.data() + Text.size(), Value);
+    return ec == std::errc() && ptr == Text.data() + Text.size();
+  }
+  return ParseWithLocale(QString::fromLatin1(Text.data(), qsizetype(Text.size())), Value);
+}
+
+bool ParseInt32(std::string_view Text, qint32& Value)
+{
+  return ParseDecimal(Text, Value);
+}
+
+bool ParseUInt32(std::string_view Text, quint32& Value)
+{
+  return ParseDecimal(Text, Value);
+}
+
+bool ParseInt32(const QString& Text, qint32& Value)
+{
+  const QByteArray latin = Text.toLatin1();
+  if (latin.size() != Text.size())
+    return false;
+  return ParseInt32(std::string_view(latin.constData(), size_t(latin.size())), Value);
+}
+
+static EConvertError NotAnInteger(std::string_view Text)
+{
+  return EConvertError(QStringLiteral("'%1' is not a valid integer value")
+                           .arg(QString::fromUtf8(Text.data(), qsizetype(Text.size()))));
+}
+
+qint32 StrToInt(std::string_view Text)
+{
+  qint32 value = 0;
+  if (!ParseInt32(Text, value))
+    throw NotAnInteger(Text);
+  return value;
+}
+
+quint32 StrToUInt(std::string_view Text)
+{
+  quint32 value = 0;
+  if (!ParseUInt32(Text, value))
+    throw NotAnInteger(Text);
+  return value;
+}
+
+void AppendFixed6(QByteArray& Out, double Value)
+{
+  if (std::isnan(Value)) {
+    Out.append("nan");
+    return;
+  }
+  char buffer[400]; // the largest double has 309 integer digits
+  const auto result =
+      std::to_chars(buffer, buffer + sizeof buffer, Value, std::chars_format::fixed, 6);
+  Out.append(buffer, result.ptr - buffer);
+}
+
+void AppendInt(QByteArray& Out, qint64 Value)
+{
+  char buffer[24];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, Value);
+  Out.append(buffer, result.ptr - buffer);
+}
+
+QString GeneralNumberText(double Value)
+{
+  QString text = ConversionLocale().toString(Value, 'g', 15);
+  const qsizetype e = text.indexOf(QLatin1Char('e'), 0, Qt::CaseInsensitive);
+  if (e < 0)
+    return text;
+  // "1.5e-05" -> "1.5E-5"
+  QString exponent = text.mid(e + 1);
+  QString sign;
+  if (exponent.startsWith(QLatin1Char('-')))
+    sign = QStringLiteral("-");
+  if (exponent.startsWith(QLatin1Char('+')) || exponent.startsWith(QLatin1Char('-')))
+    exponent.remove(0, 1);
+  while (exponent.size() > 1 && exponent.startsWith(QLatin1Char('0')))
+    exponent.remove(0, 1);
+  return text.left(e) + QLatin1Char('E') + sign + exponent;
+}
+
+qint32 TruncatedRate(double Value)
+{
+  if (!(Value >= 1.0)) // NaN, negative, zero and fractions below one sample per second
+    return 0;
+  if (Value >= double(std::numeric_limits<qint32>::max()))
+    return std::numeric_limits<qint32>::max();
+  return qint32(Value);
+}
+
+int FormatTimestampInto(char* Buffer, qint64 Index, qint32 Rate)
+{
+  // A rate that truncates to zero has no interval: every sample is stamped 00:00.000.
+  const qint64 interval = Rate > 0 ? 1000 / Rate : 0;
+  const qint64 t = Index > 0 ? Index * interval : 0;
+  const qint64 minutes = t / 60000;
+  const int seconds = int((t % 60000) / 1000);
+  const int millis = int(t % 1000);
+  char* p = Buffer;
+  if (minutes < 10)
+    *p++ = '0';
+  p = std::to_chars(p, Buffer + 24, minutes).ptr;
+  *p++ = ':';
+  *p++ = char('0' + seconds / 10);
+  *p++ = char('0' + seconds % 10);
+  *p++ = '.';
+  *p++ = char('0' + millis / 100);
+  *p++ = char('0' + millis / 10 % 10);
+  *p++ = char('0' + millis % 10);
+  return int(p - Buffer);
+}
