@@ -1,17 +1,21 @@
 #include "AsyncCalls.h"
 
 #include <QCoreApplication>
-#include <QMetaObject>
-#include <QObject>
+#include <QPointer>
+#include <QSocketNotifier>
 #include <QThread>
+#include <cerrno>
+#include <cstdint>
 #include <deque>
 #include <mutex>
+#include <sys/eventfd.h>
+#include <unistd.h>
 
-// The calls themselves wait in our own locked queue; Qt carries only a trigger per call. Each
-// trigger runs the oldest waiting call, so calls run in posting order, and dropping them is
-// just clearing the queue.
+// The calls wait in our own locked queues; a poster's thread only adds to them and pokes an
+// eventfd that the UI thread's event loop watches. No Qt object is made or touched off the UI
+// thread, so every hand-over between threads goes through our locks.
 struct TAsyncCalls::TShared {
-  mutable std::mutex QueueMutex;
+  std::mutex QueueMutex;
   std::deque<std::function<void()>> Queue;
   bool Alive = true;
   // Held while a call runs, so a poster destroyed on another thread waits for it to finish.
@@ -32,43 +36,105 @@ struct TAsyncCalls::TShared {
   }
 };
 
+namespace {
+
+bool OnUiThread()
+{
+  const QCoreApplication* app = QCoreApplication::instance();
+  return app && app->thread() == QThread::currentThread();
+}
+
+// One per process: one entry per posted call, in posting order across all posters.
+class TUiCallDispatcher {
+public:
+  static TUiCallDispatcher& Instance()
+  {
+    static TUiCallDispatcher dispatcher;
+    return dispatcher;
+  }
+
+  // UI thread only: starts watching the eventfd (again, if the application was replaced).
+  void EnsureWatching()
+  {
+    if (FNotifier || !OnUiThread() || FFd < 0)
+      return;
+    FNotifier = new QSocketNotifier(FFd, QSocketNotifier::Read, QCoreApplication::instance());
+    QObject::connect(FNotifier, &QSocketNotifier::activated, [this] { RunPending(); });
+  }
+
+  void Post(std::shared_ptr<TAsyncCalls::TShared> Poster)
+  {
+    {
+      std::lock_guard lock(FMutex);
+      FEntries.push_back(std::move(Poster));
+    }
+    const uint64_t one = 1;
+    while (write(FFd, &one, sizeof one) < 0 && errno == EINTR) {
+    }
+  }
+
+private:
+  TUiCallDispatcher() : FFd(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {}
+
+  void RunPending()
+  {
+    uint64_t count;
+    while (read(FFd, &count, sizeof count) < 0 && errno == EINTR) {
+    }
+    // Only what is there now: later posts poke the eventfd again, and a call that runs a nested
+    // event loop lets those run inside it, still in order.
+    size_t n;
+    {
+      std::lock_guard lock(FMutex);
+      n = FEntries.size();
+    }
+    for (; n > 0; --n) {
+      std::shared_ptr<TAsyncCalls::TShared> poster;
+      {
+        std::lock_guard lock(FMutex);
+        if (FEntries.empty())
+          return;
+        poster = std::move(FEntries.front());
+        FEntries.pop_front();
+      }
+      poster->RunOldest();
+    }
+  }
+
+  int FFd;
+  QPointer<QSocketNotifier> FNotifier;
+  std::mutex FMutex;
+  std::deque<std::shared_ptr<TAsyncCalls::TShared>> FEntries;
+};
+
+} // namespace
+
 TAsyncCalls::TAsyncCalls() : FShared(std::make_shared<TShared>())
 {
-  if (QCoreApplication* app = QCoreApplication::instance()) {
-    FContext = new QObject;
-    if (FContext->thread() != app->thread())
-      FContext->moveToThread(app->thread());
-  }
+  if (OnUiThread())
+    TUiCallDispatcher::Instance().EnsureWatching();
+  else if (QCoreApplication* app = QCoreApplication::instance())
+    QMetaObject::invokeMethod(
+        app, [] { TUiCallDispatcher::Instance().EnsureWatching(); }, Qt::QueuedConnection);
 }
 
 TAsyncCalls::~TAsyncCalls()
 {
-  {
-    std::lock_guard run(FShared->RunMutex);
-    std::lock_guard lock(FShared->QueueMutex);
-    FShared->Alive = false;
-    FShared->Queue.clear();
-  }
-  if (!FContext)
-    return;
-  // On its own thread the context can go at once, taking the triggers with it; elsewhere the UI
-  // thread deletes it later and the triggers left find nothing to run.
-  if (FContext->thread() == QThread::currentThread())
-    delete FContext;
-  else
-    FContext->deleteLater();
+  std::lock_guard run(FShared->RunMutex);
+  std::lock_guard lock(FShared->QueueMutex);
+  FShared->Alive = false;
+  FShared->Queue.clear();
 }
 
 void TAsyncCalls::Post(std::function<void()> Call)
 {
-  if (!FContext)
+  if (!QCoreApplication::instance())
     return;
   {
     std::lock_guard lock(FShared->QueueMutex);
     FShared->Queue.push_back(std::move(Call));
   }
-  QMetaObject::invokeMethod(
-      FContext, [Shared = FShared] { Shared->RunOldest(); }, Qt::QueuedConnection);
+  TUiCallDispatcher::Instance().Post(FShared);
 }
 
 void TAsyncCalls::RemoveQueued()

@@ -5,8 +5,6 @@
 #include <functional>
 #include <memory>
 
-class QObject;
-
 class TAsyncCalls {
 public:
   // Needs the application object (it defines the UI thread); may be created on any thread.
@@ -23,8 +21,8 @@ public:
   // Calls posted and not yet run or removed.
   int PendingCount() const;
 
-private:
   struct TShared;
+
+private:
   std::shared_ptr<TShared> FShared;
-  QObject* FContext = nullptr;
 };
