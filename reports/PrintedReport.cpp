@@ -48,6 +48,8 @@ QFont ReportFont(int PointSize, bool Bold = false)
   QFont font(FontFamily);
   font.setPointSize(PointSize);
   font.setBold(Bold);
+  // Without ligatures every word stays searchable and copyable in the printed file.
+  font.setStyleStrategy(QFont::PreferNoShaping);
   return font;
 }
 

@@ -37,6 +37,9 @@ TPrint::TPrint(const TDAMPRTEST& DataSet, std::function<int()> /*SelectedTest*/,
   setWindowTitle("Print");
   FPrinterSource.Names = [] { return QPrinterInfo::availablePrinterNames(); };
   FPrinterSource.Default = [] { return QPrinterInfo::defaultPrinterName(); };
+  FPrinterSource.Select = [](QPrinter& Printer, const QString& Name) {
+    Printer.setPrinterName(Name);
+  };
 
   auto* gbPrinter = new QGroupBox(" Printer ", this);
   auto* lPrinterName = new QLabel("&Name:", gbPrinter);
@@ -117,7 +120,7 @@ bool TPrint::LoadPrinterList()
   }
   cbPrinterList->addItems(names);
   // The printer in use stays chosen; otherwise the system's default.
-  QString current = FPrinter.printerName();
+  QString current = FCurrentPrinter;
   if (!names.contains(current) && FPrinterSource.Default)
     current = FPrinterSource.Default();
   const int index = qMax(0, int(names.indexOf(current)));
@@ -128,8 +131,10 @@ bool TPrint::LoadPrinterList()
 
 void TPrint::cbPrinterListSelect(int Index)
 {
-  if (Index >= 0 && Index < cbPrinterList->count())
-    FPrinter.setPrinterName(cbPrinterList->itemText(Index));
+  if (Index >= 0 && Index < cbPrinterList->count() && FPrinterSource.Select) {
+    FCurrentPrinter = cbPrinterList->itemText(Index);
+    FPrinterSource.Select(FPrinter, FCurrentPrinter);
+  }
 }
 
 void TPrint::bbPrinterSetupClick()

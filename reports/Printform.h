@@ -18,10 +18,12 @@ public:
   // SelectedTest has nothing to restore; it is taken for the same construction as TExport.
   TPrint(const TDAMPRTEST& DataSet, std::function<int()> SelectedTest, QWidget* Parent = nullptr);
 
-  // The installed printers' names and the current printer's; tests replace them.
+  // The installed printers' names, the default printer's, and how one becomes the printer in
+  // use; tests replace them so that no real printer is ever chosen.
   struct TPrinterSource {
     std::function<QStringList()> Names;
     std::function<QString()> Default;
+    std::function<void(QPrinter&, const QString&)> Select;
   };
   void SetPrinterSource(TPrinterSource Source) { FPrinterSource = std::move(Source); }
   // The printer a job goes to (tests send it to a PDF file).
@@ -49,4 +51,5 @@ private:
   const TDAMPRTEST& FDataSet;
   QPrinter FPrinter;
   TPrinterSource FPrinterSource;
+  QString FCurrentPrinter;
 };

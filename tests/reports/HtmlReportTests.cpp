@@ -1,0 +1,184 @@
+// The HTML report page, line by line, and the files it is written to.
+#include "HtmlReport.h"
+#include "ReportFixture.h"
+#include "TempDir.h"
+#include "WheelChart.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+namespace {
+
+const THtmlReportFiles Files = HtmlReportFiles("/opt/velkor/dampolog");
+
+// The page's lines for a test whose fields and wheel texts are given; the rest is fixed.
+QStringList ExpectedPage(const QStringList& Fields, const QStringList& Performance,
+                         const QStringList& Damping)
+{
+  const char* labels[] = {
+      "Serial No.:",     "Download Date:", "Firmware:",      "Calibration Date:",
+      "Test Date/Time:", "Examiner ID:",   "Customer Name:", "Vehicle Rego:"};
+  QStringList page{"<html><head><title>Suspension Test</title></head>", "<body>",
+                   "<h1>Ardelo Dampolog</h1>", "<table border=\"0\">"};
+  for (int i = 0; i < 8; ++i)
+    page << QStringLiteral("<tr><td>%1</td>").arg(labels[i]) << "<td>" << Fields[i] << "</td></tr>";
+  page << "</table>"
+       << "<hr>"
+       << "<table border=0>"
+       << "<tr>";
+  auto chart = [&](int n, int wheel) {
+    page << QStringLiteral("<td><center><img src=\"/opt/velkor/dampologchart%1.wmf\">").arg(n)
+         << "<br>Performance: " + Performance[wheel] << "<br><br><br></center></td>";
+  };
+  chart(1, 0);
+  chart(2, 1);
+  page << "</tr>"
+       << "<tr>";
+  chart(4, 3);
+  chart(3, 2);
+  page << "</tr>"
+       << "</table>"
+       << "<table border=\"1\" align=\"center\">"
+       << "<tr>"
+       << "<td><b>Wheel</b></td><td><b>Damping Ratio</b></td><td><b>Suspension Rating</b></td>"
+       << "</tr>";
+  const char* names[] = {"Front Left", "Front Right", "Rear Right", "Rear Left"};
+  for (int j = 0; j < 4; ++j)
+    page << "<tr>" << QStringLiteral("<td>%1 Wheel</td>").arg(names[j])
+         << "<td>" + Damping[j] + "</td>"
+         << "<td>" + Performance[j] + "</td>"
+         << "</tr>";
+  page << "</table>"
+       << "<br>"
+       << "</body>"
+       << "</html>";
+  return page;
+}
+
+const QStringList StandardFields{
+    "SN-004711", "12/03/2026 11:00:00", "2.14",     "01/02/2026", "12/03/2026 10:15:00",
+    "EX-7",      "Customer 101",        "AB-101-CD"};
+
+} // namespace
+
+TEST(HtmlReportPage, AllWheelsMeasured)
+{
+  const TDAMPRTEST dataSet = ReportDataSet(1);
+  EXPECT_EQ(HtmlReportLines(dataSet, dataSet.Tests[0], Files),
+            ExpectedPage(StandardFields, {"GOOD", "SOFT", "POOR", "HARD"},
+                         {"45.7%", "38.3%", "12.5%", "71.0%"}));
+}
+
+TEST(HtmlReportPage, UntestedWheelAndZeroDampingShowNotAvailable)
+{
+  TDAMPRTEST dataSet = ReportDataSet(1);
+  SetUntested(dataSet.Tests[0], 2);                   // neither damping nor rating
+  dataSet.Tests[0].Wheels[1].DampingEfficiency = "0"; // no damping, but its rating word
+  dataSet.Tests[0].Wheels[3].DampingEfficiency = "";
+  EXPECT_EQ(HtmlReportLines(dataSet, dataSet.Tests[0], Files),
+            ExpectedPage(StandardFields, {"GOOD", "SOFT", "N/A", "HARD"},
+                         {"45.7%", "N/A", "N/A", "N/A"}));
+}
+
+TEST(HtmlReportPage, PresentFlagDecidesEvenWhenTheWheelHasData)
+{
+  // A wheel whose present flag is not exactly 1 gets no damping ratio.
+  TDAMPRTEST dataSet = ReportDataSet(1);
+  dataSet.Tests[0].WheelPresent[0] = 2;
+  const QStringList lines = HtmlReportLines(dataSet, dataSet.Tests[0], Files);
+  const int row = int(lines.indexOf("<td>Front Left Wheel</td>"));
+  ASSERT_GT(row, 0);
+  EXPECT_EQ(lines[row + 1], "<td>N/A</td>");
+}
+
+TEST(HtmlReportPage, ChassisTypeZeroChangesNothingOnThePage)
+{
+  TDAMPRTEST dataSet = ReportDataSet(1);
+  const QStringList rated = HtmlReportLines(dataSet, dataSet.Tests[0], Files);
+  dataSet.Tests[0].ChassisType = "0";
+  EXPECT_EQ(HtmlReportLines(dataSet, dataSet.Tests[0], Files), rated);
+}
+
+TEST(HtmlReportPage, FieldTextsShowAsTypedWhateverTheyHold)
+{
+  TDAMPRTEST dataSet = ReportDataSet(1);
+  TTest& test = dataSet.Tests[0];
+  test.CustomerName = "Smith & Sons <b>Ltd</b>";
+  test.VehicleRegistration = "M\u00fcller \"XY\"";
+  test.ExaminerID = "<script>alert(1)</script>";
+  dataSet.SerialNumber = "\U0001F697 1";
+  const QStringList lines = HtmlReportLines(dataSet, test, HtmlReportFiles("/tmp/a&b/x"));
+  QStringList fields = StandardFields;
+  fields[0] = "&#128663; 1";
+  fields[5] = "&lt;script&gt;alert(1)&lt;/script&gt;";
+  fields[6] = "Smith &amp; Sons &lt;b&gt;Ltd&lt;/b&gt;";
+  fields[7] = "M&#252;ller &quot;XY&quot;";
+  QStringList expected =
+      ExpectedPage(fields, {"GOOD", "SOFT", "POOR", "HARD"}, {"45.7%", "38.3%", "12.5%", "71.0%"});
+  expected.replaceInStrings("/opt/velkor/dampolog", "/tmp/a&amp;b/x");
+  EXPECT_EQ(lines, expected);
+}
+
+TEST(HtmlReportPage, FileIsAsciiWithCarriageReturnLineFeedAfterEveryLine)
+{
+  TDAMPRTEST dataSet = ReportDataSet(1);
+  dataSet.Tests[0].CustomerName = "J\u00f6rg \u00c5berg";
+  const QStringList lines = HtmlReportLines(dataSet, dataSet.Tests[0], Files);
+  const QByteArray bytes = HtmlReportBytes(lines);
+  EXPECT_TRUE(bytes.endsWith("</html>\r\n"));
+  EXPECT_EQ(bytes.count("\r\n"), lines.size());
+  EXPECT_EQ(bytes.count('\n'), lines.size()) << "no bare line feeds";
+  for (char c : bytes)
+    ASSERT_EQ(uchar(c) & 0x80, 0);
+  EXPECT_TRUE(bytes.contains("J&#246;rg &#197;berg"));
+}
+
+TEST(HtmlReportFiles, NamesAreAppendedToTheBasePath)
+{
+  const THtmlReportFiles files = HtmlReportFiles("/usr/bin/dampolog");
+  EXPECT_EQ(files.Page, "/usr/bin/dampologoutput.html");
+  EXPECT_EQ(files.Charts[0], "/usr/bin/dampologchart1.wmf");
+  EXPECT_EQ(files.Charts[3], "/usr/bin/dampologchart4.wmf");
+}
+
+TEST(HtmlReportWrite, PageAndItsFourImagesAreWrittenAndReferenced)
+{
+  TTempDir dir;
+  const TDAMPRTEST dataSet = ReportDataSet(2);
+  const QString base = dir.Path("prog");
+  QString error;
+  ASSERT_TRUE(WriteHtmlReport(dataSet, dataSet.Tests[1], base, error)) << error.toStdString();
+  const THtmlReportFiles files = HtmlReportFiles(base);
+  const QByteArray page = dir.ReadFile("progoutput.html");
+  EXPECT_EQ(page, HtmlReportBytes(HtmlReportLines(dataSet, dataSet.Tests[1], files)));
+  EXPECT_TRUE(page.contains("Customer 102"));
+  for (const QString& chart : files.Charts) {
+    EXPECT_TRUE(page.contains(("<img src=\"" + chart + "\">").toLatin1()));
+    QImage image;
+    EXPECT_TRUE(image.load(chart)) << chart.toStdString(); // PNG content under its own name
+    EXPECT_EQ(image.size(), DefaultWheelChartImageSize());
+  }
+}
+
+TEST(HtmlReportWrite, FailureReportsThePathAndKeepsThePreviousPage)
+{
+  TTempDir dir;
+  const TDAMPRTEST dataSet = ReportDataSet(2);
+  const QString base = dir.Path("prog");
+  QString error;
+  ASSERT_TRUE(WriteHtmlReport(dataSet, dataSet.Tests[0], base, error));
+  const QByteArray before = dir.ReadFile("progoutput.html");
+  // A folder where an image must go makes the write fail, even for a privileged user.
+  ASSERT_TRUE(QFile::remove(base + "chart2.wmf"));
+  ASSERT_TRUE(QDir().mkdir(base + "chart2.wmf"));
+  EXPECT_FALSE(WriteHtmlReport(dataSet, dataSet.Tests[1], base, error));
+  EXPECT_TRUE(error.startsWith("Failed to write to file \"" + base + "chart2.wmf\""))
+      << error.toStdString();
+  EXPECT_EQ(dir.ReadFile("progoutput.html"), before);
+
+  EXPECT_FALSE(WriteHtmlReport(dataSet, dataSet.Tests[0], dir.Path("missing/folder/prog"), error));
+  EXPECT_TRUE(error.contains("missing/folder/prog")) << error.toStdString();
+}

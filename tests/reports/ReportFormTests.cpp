@@ -1,0 +1,223 @@
+// The report form and the print dialog, with the user's answers and messages faked.
+#include "Exportform.h"
+#include "HtmlReport.h"
+#include "PdfText.h"
+#include "Printform.h"
+#include "ReportFixture.h"
+#include "TempDir.h"
+#include "UserDialogs.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <gtest/gtest.h>
+
+namespace {
+
+class TRecordingDialogs final : public TUserDialogs {
+public:
+  TRecordingDialogs() { SetUserDialogs(this); }
+  ~TRecordingDialogs() override { SetUserDialogs(nullptr); }
+
+  TMsgResult MessageBox(QWidget*, const QString& Text, const QString&, TMsgIcon,
+                        TMsgButtons) override
+  {
+    Messages << Text;
+    return TMsgResult::OK;
+  }
+  bool OpenFile(QWidget*, TFileDialogOptions&, QString&) override { return false; }
+  bool SaveFile(QWidget*, TFileDialogOptions&, QString&) override { return false; }
+  void ShowException(QWidget*, const QString& Message) override { Messages << Message; }
+
+  QStringList Messages;
+};
+
+// A printer list of one that never touches the system's printers.
+void UsePdfPrinter(TPrint& Dialog)
+{
+  Dialog.SetPrinterSource({[] { return QStringList({"PDF"}); }, [] { return QString("PDF"); },
+                           [](QPrinter&, const QString&) {}});
+}
+
+void Settle()
+{
+  for (int i = 0; i < 5; ++i)
+    QApplication::processEvents();
+}
+
+} // namespace
+
+TEST(ExportForm, ShowingWritesThePageOfTheSelectedTestAndDisplaysIt)
+{
+  TRecordingDialogs dialogs;
+  TTempDir dir;
+  TDAMPRTEST dataSet = ReportDataSet(2);
+  dataSet.Tests[1].CustomerName = "Smith & <Sons>";
+  int selected = 1;
+  TExport form(dataSet, [&] { return selected; });
+  EXPECT_EQ(form.windowTitle(), "ExportForm");
+  form.SetReportBase(dir.Path("dampolog"));
+  form.show();
+  Settle();
+  EXPECT_TRUE(dialogs.Messages.isEmpty());
+  EXPECT_EQ(form.PagePath(), dir.Path("dampologoutput.html"));
+  EXPECT_TRUE(form.web->toPlainText().contains("Customer Name:"));
+  EXPECT_TRUE(form.web->toPlainText().contains("Smith & <Sons>"));
+  // The viewer finds the four chart images the page refers to.
+  for (const QString& chart : HtmlReportFiles(dir.Path("dampolog")).Charts) {
+    const QVariant image =
+        form.web->document()->resource(QTextDocument::ImageResource, QUrl::fromLocalFile(chart));
+    EXPECT_TRUE(image.isValid() && !image.value<QImage>().isNull()) << chart.toStdString();
+  }
+  // Shown again for another test, it shows that test, not the cached page.
+  form.hide();
+  selected = 0;
+  form.show();
+  Settle();
+  EXPECT_TRUE(form.web->toPlainText().contains("Customer 101"));
+  EXPECT_TRUE(form.bbOpenInBrowser->isEnabled());
+}
+
+TEST(ExportForm, NoSelectedTestKeepsTheLastPage)
+{
+  TRecordingDialogs dialogs;
+  TTempDir dir;
+  const TDAMPRTEST dataSet = ReportDataSet(1);
+  int selected = 0;
+  TExport form(dataSet, [&] { return selected; });
+  form.SetReportBase(dir.Path("p"));
+  form.DisplayReport();
+  const QString shown = form.web->toPlainText();
+  ASSERT_TRUE(shown.contains("Customer 101"));
+  ASSERT_TRUE(QFile::remove(dir.Path("poutput.html")));
+  selected = -1;
+  form.DisplayReport();
+  EXPECT_EQ(form.web->toPlainText(), shown);
+  EXPECT_FALSE(QFile::exists(dir.Path("poutput.html")));
+}
+
+TEST(ExportForm, WriteFailureIsShownAndThePreviousPageStays)
+{
+  TRecordingDialogs dialogs;
+  TTempDir dir;
+  const TDAMPRTEST dataSet = ReportDataSet(2);
+  int selected = 0;
+  TExport form(dataSet, [&] { return selected; });
+  form.SetReportBase(dir.Path("p"));
+  form.DisplayReport();
+  ASSERT_TRUE(dialogs.Messages.isEmpty());
+  form.SetReportBase(dir.Path("no/such/folder/p"));
+  selected = 1;
+  form.DisplayReport();
+  ASSERT_EQ(dialogs.Messages.size(), 1);
+  EXPECT_TRUE(dialogs.Messages[0].startsWith("Failed to write to file \""));
+  EXPECT_TRUE(form.web->toPlainText().contains("Customer 101"));
+  EXPECT_EQ(form.PagePath(), dir.Path("poutput.html"));
+}
+
+TEST(ExportForm, DefaultBaseIsTheProgramPathWhenItsFolderIsWritable)
+{
+  const QString base = TExport::DefaultReportBase();
+  EXPECT_TRUE(base.endsWith(QFileInfo(QCoreApplication::applicationFilePath()).fileName()));
+  EXPECT_TRUE(QFileInfo(QFileInfo(base).absolutePath()).isWritable());
+}
+
+TEST(PrintDialog, NoPrinterSaysSoAndClosesItself)
+{
+  TRecordingDialogs dialogs;
+  const TDAMPRTEST dataSet = ReportDataSet(1);
+  TPrint dialog(dataSet, [] { return 0; });
+  dialog.SetPrinterSource({[] { return QStringList(); }, [] { return QString(); }, {}});
+  dialog.show();
+  Settle();
+  EXPECT_EQ(dialogs.Messages, QStringList({"There is no printer configured on this computer."}));
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_EQ(dialog.result(), QDialog::Rejected);
+}
+
+TEST(PrintDialog, ShowingListsPrintersAndResetsTheRange)
+{
+  TRecordingDialogs dialogs;
+  const TDAMPRTEST dataSet = ReportDataSet(4);
+  TPrint dialog(dataSet, [] { return 0; });
+  QStringList selected;
+  dialog.SetPrinterSource({[] {
+                             return QStringList({"Office", "Workshop"});
+                           },
+                           [] { return QString("Workshop"); },
+                           [&](QPrinter&, const QString& Name) { selected << Name; }});
+  dialog.txtPrintFrom->setText("3");
+  dialog.show();
+  Settle();
+  EXPECT_TRUE(dialog.isVisible());
+  EXPECT_EQ(dialog.cbPrinterList->count(), 2);
+  EXPECT_EQ(dialog.cbPrinterList->currentText(), "Workshop");
+  EXPECT_EQ(selected, QStringList({"Workshop"}));
+  EXPECT_EQ(dialog.txtPrintFrom->text(), "1");
+  EXPECT_EQ(dialog.txtPrintTo->text(), "4");
+  EXPECT_TRUE(dialogs.Messages.isEmpty());
+  dialog.reject();
+}
+
+TEST(PrintDialog, PrintsTheRangeToThePrinterAndCloses)
+{
+  TRecordingDialogs dialogs;
+  TTempDir dir;
+  const TDAMPRTEST dataSet = ReportDataSet(4);
+  TPrint dialog(dataSet, [] { return 0; });
+  UsePdfPrinter(dialog);
+  dialog.Printer().setOutputFormat(QPrinter::PdfFormat);
+  dialog.Printer().setOutputFileName(dir.Path("job.pdf"));
+  dialog.show();
+  Settle();
+  dialog.txtPrintFrom->setText("2");
+  dialog.txtPrintTo->setText(" 3 ");
+  dialog.bbPrintClick();
+  EXPECT_TRUE(dialogs.Messages.isEmpty()) << dialogs.Messages.join('\n').toStdString();
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  const QList<TPdfPage> pages = ReadPdf(dir.Path("job.pdf"));
+  ASSERT_EQ(pages.size(), 2);
+  EXPECT_TRUE(pages[0].Text().contains("Customer 102"));
+  EXPECT_TRUE(pages[1].Text().contains("Customer 103"));
+}
+
+TEST(PrintDialog, RangeThatIsNotAnIntegerPrintsNothingAndStaysOpen)
+{
+  TRecordingDialogs dialogs;
+  TTempDir dir;
+  const TDAMPRTEST dataSet = ReportDataSet(2);
+  TPrint dialog(dataSet, [] { return 0; });
+  UsePdfPrinter(dialog);
+  dialog.Printer().setOutputFormat(QPrinter::PdfFormat);
+  dialog.Printer().setOutputFileName(dir.Path("job.pdf"));
+  dialog.show();
+  Settle();
+  dialog.txtPrintTo->setText("2a");
+  dialog.bbPrintClick();
+  EXPECT_EQ(dialogs.Messages, QStringList({"'2a' is not a valid integer value"}));
+  EXPECT_TRUE(dialog.isVisible());
+  EXPECT_FALSE(QFile::exists(dir.Path("job.pdf")));
+  dialog.reject();
+}
+
+TEST(PrintDialog, PrinterThatCannotStartIsReportedAndTheDialogStays)
+{
+  TRecordingDialogs dialogs;
+  const TDAMPRTEST dataSet = ReportDataSet(1);
+  TPrint dialog(dataSet, [] { return 0; });
+  UsePdfPrinter(dialog);
+  dialog.Printer().setOutputFormat(QPrinter::PdfFormat);
+  dialog.Printer().setOutputFileName("/nonexistent-folder/job.pdf");
+  dialog.show();
+  Settle();
+  dialog.bbPrintClick();
+  ASSERT_EQ(dialogs.Messages.size(), 1);
+  EXPECT_TRUE(dialogs.Messages[0].contains("could not be started"));
+  EXPECT_TRUE(dialog.isVisible());
+  dialog.reject();
+}

@@ -1,0 +1,215 @@
+// The wheel graph: what its title says, which points it plots, where its rating image sits.
+#include "Evaluation.h"
+#include "ReportFixture.h"
+#include "ReportImages.h"
+#include "WheelChart.h"
+
+#include <QChart>
+#include <QGraphicsPixmapItem>
+#include <QLineSeries>
+#include <QLocale>
+#include <QValueAxis>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct TLocaleScope {
+  explicit TLocaleScope(const QLocale& Locale) { QLocale::setDefault(Locale); }
+  ~TLocaleScope() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+};
+
+QLineSeries* OnlySeries(QChart& Chart)
+{
+  EXPECT_EQ(Chart.series().size(), 1);
+  return Chart.series().isEmpty() ? nullptr : qobject_cast<QLineSeries*>(Chart.series().first());
+}
+
+QGraphicsPixmapItem* RatingImageItem(QChart& Chart)
+{
+  QGraphicsPixmapItem* found = nullptr;
+  int count = 0;
+  for (QGraphicsItem* child : Chart.childItems())
+    if (auto* item = dynamic_cast<QGraphicsPixmapItem*>(child)) {
+      found = item;
+      ++count;
+    }
+  EXPECT_EQ(count, 1);
+  return found;
+}
+
+} // namespace
+
+TEST(WheelChartTitle, MeasuredWheelShowsTimeDampingAndRatingValue)
+{
+  const TDAMPRTEST dataSet = ReportDataSet(1);
+  const QStringList lines = WheelChartTitleLines(dataSet, dataSet.Tests[0], 0);
+  EXPECT_EQ(lines, QStringList({"Front Left Wheel", "Test time: 12/03/2026 10:10:00",
+                                "Damping Ratio: 45.7%", "Rating Value: 52.4%"}));
+}
+
+TEST(WheelChartTitle, ChassisTypeZeroDropsTheRatingValueLine)
+{
+  TDAMPRTEST dataSet = ReportDataSet(1);
+  dataSet.Tests[0].ChassisType = "0";
+  const QStringList lines = WheelChartTitleLines(dataSet, dataSet.Tests[0], 2);
+  EXPECT_EQ(lines, QStringList({"Rear Right Wheel", "Test time: 12/03/2026 10:12:00",
+                                "Damping Ratio: 12.5%"}));
+}
+
+TEST(WheelChartTitle, DampingNotShownGivesNotAvailableOnBothLines)
+{
+  TDAMPRTEST dataSet = ReportDataSet(1);
+  dataSet.Tests[0].Wheels[1].DampingEfficiency = "0";
+  const QStringList lines = WheelChartTitleLines(dataSet, dataSet.Tests[0], 1);
+  EXPECT_EQ(lines.value(2), "Damping Ratio: N/A");
+  EXPECT_EQ(lines.value(3), "Rating Value: N/A");
+}
+
+TEST(WheelChartTitle, UntestedWheelIsNameAndNotAvailable)
+{
+  TDAMPRTEST dataSet = ReportDataSet(1);
+  SetUntested(dataSet.Tests[0], 3);
+  dataSet.Tests[0].Wheels[3].WheelNumber.clear();
+  EXPECT_EQ(WheelChartTitleLines(dataSet, dataSet.Tests[0], 3),
+            QStringList({"Rear Left Wheel", "N/A"}));
+  // A wheel number outside the four positions names the chart's own wheel.
+  dataSet.Tests[0].Wheels[3].WheelNumber = "9";
+  EXPECT_EQ(WheelChartTitleLines(dataSet, dataSet.Tests[0], 3).value(0), "Rear Left Wheel");
+  // A test read with fewer than four wheels draws the missing ones as not tested.
+  dataSet.Tests[0].Wheels.resize(2);
+  EXPECT_EQ(WheelChartTitleLines(dataSet, dataSet.Tests[0], 2),
+            QStringList({"Rear Right Wheel", "N/A"}));
+}
+
+TEST(WheelChartTitle, MissingWheelNumberIsFilledOnlyForUntestedWheels)
+{
+  TDAMPRTEST dataSet = ReportDataSet(1);
+  TTest& test = dataSet.Tests[0];
+  SetUntested(test, 2);
+  test.Wheels[2].WheelNumber.clear();
+  test.Wheels[0].WheelNumber.clear();
+  EXPECT_TRUE(FillMissingWheelNumber(test, 2));
+  EXPECT_EQ(test.Wheels[2].WheelNumber, "2");
+  EXPECT_FALSE(FillMissingWheelNumber(test, 2)); // already there
+  EXPECT_FALSE(FillMissingWheelNumber(test, 0)); // a measured wheel keeps what the meter sent
+  EXPECT_TRUE(test.Wheels[0].WheelNumber.isEmpty());
+  EXPECT_FALSE(FillMissingWheelNumber(test, 7));
+}
+
+TEST(WheelChartFill, PlotsMagMaxMinusEachSampleUnderACommaLocale)
+{
+  TLocaleScope german(QLocale(QLocale::German, QLocale::Germany));
+  TDAMPRTEST dataSet; // built under the comma locale, as the program would be
+  dataSet.Tests.append(MeasuredTest(1));
+  TWheel& wheel = dataSet.Tests[0].Wheels[0];
+  wheel.MAG = {10.0, 12.5, 7.25};
+  wheel.SampleCount = 3;
+  wheel.MagMax = "12.5";
+
+  QChart chart;
+  FillWheelChart(chart, dataSet, dataSet.Tests[0], 0);
+  QLineSeries* series = OnlySeries(chart);
+  ASSERT_NE(series, nullptr);
+  EXPECT_EQ(series->points(), QList<QPointF>({{0, 2.5}, {1, 0.0}, {2, 5.25}}));
+  // The whole trace is inside the axis ranges.
+  auto* y = qobject_cast<QValueAxis*>(chart.axes(Qt::Vertical).value(0));
+  ASSERT_NE(y, nullptr);
+  EXPECT_LE(y->min(), 0.0);
+  EXPECT_GE(y->max(), 5.25);
+}
+
+TEST(WheelChartFill, SeriesLooksAndAxesAsDesigned)
+{
+  const TDAMPRTEST dataSet = ReportDataSet(1);
+  QChart chart;
+  FillWheelChart(chart, dataSet, dataSet.Tests[0], 1);
+  QLineSeries* series = OnlySeries(chart);
+  ASSERT_NE(series, nullptr);
+  EXPECT_EQ(series->name(), "Suspension Movement");
+  EXPECT_EQ(series->pen().color(), QColor(0, 64, 128));
+  EXPECT_FALSE(series->pointsVisible());
+  EXPECT_FALSE(chart.legend()->isVisible());
+  const auto* x = chart.axes(Qt::Horizontal).value(0);
+  const auto* y = chart.axes(Qt::Vertical).value(0);
+  ASSERT_TRUE(x && y);
+  EXPECT_FALSE(x->isVisible());
+  EXPECT_FALSE(y->isVisible());
+  EXPECT_EQ(x->titleText(), "Time (s)");
+  EXPECT_EQ(y->titleText(), "Suspension");
+  EXPECT_TRUE(chart.title().contains("Front Right Wheel"));
+}
+
+TEST(WheelChartFill, RefillingReusesSeriesAndImageAndClearsUntestedTrace)
+{
+  TDAMPRTEST dataSet = ReportDataSet(1);
+  QChart chart;
+  FillWheelChart(chart, dataSet, dataSet.Tests[0], 0);
+  SetUntested(dataSet.Tests[0], 0);
+  FillWheelChart(chart, dataSet, dataSet.Tests[0], 0);
+  QLineSeries* series = OnlySeries(chart);
+  ASSERT_NE(series, nullptr);
+  EXPECT_EQ(series->count(), 0);
+  EXPECT_EQ(chart.axes().size(), 2);
+  QGraphicsPixmapItem* image = RatingImageItem(chart);
+  ASSERT_NE(image, nullptr);
+  EXPECT_EQ(image->pixmap().toImage(), RatingImage(TRatingImage::NotAvailable));
+}
+
+TEST(WheelChartFill, SampleCountBeyondTheTraceNeverReadsPastIt)
+{
+  TDAMPRTEST dataSet = ReportDataSet(1);
+  dataSet.Tests[0].Wheels[2].SampleCount = 100000;
+  QChart chart;
+  FillWheelChart(chart, dataSet, dataSet.Tests[0], 2);
+  EXPECT_EQ(OnlySeries(chart)->count(), dataSet.Tests[0].Wheels[2].MAG.size());
+}
+
+TEST(WheelChartFill, RatingImageSitsUnstretchedInTheTopRightCornerAndFollowsResize)
+{
+  const TDAMPRTEST dataSet = ReportDataSet(1); // wheel 0 is rated Good
+  QChart chart;
+  chart.resize(400, 250);
+  FillWheelChart(chart, dataSet, dataSet.Tests[0], 0);
+  QGraphicsPixmapItem* image = RatingImageItem(chart);
+  ASSERT_NE(image, nullptr);
+  EXPECT_EQ(image->pixmap().size(), QSize(RatingImageSize, RatingImageSize));
+  EXPECT_EQ(image->pixmap().toImage(), RatingImage(TRatingImage::Good));
+  EXPECT_EQ(image->pos(), QPointF(400 - 40 - 5, 5));
+  chart.resize(300, 200);
+  EXPECT_EQ(image->pos(), QPointF(300 - 40 - 5, 5));
+}
+
+TEST(RatingImages, FiveDistinctOpaqueImagesOfFortyPixels)
+{
+  QList<QImage> images;
+  for (TRatingImage rating : {TRatingImage::Poor, TRatingImage::Soft, TRatingImage::Good,
+                              TRatingImage::Hard, TRatingImage::NotAvailable}) {
+    const QImage image = RatingImage(rating);
+    EXPECT_EQ(image.size(), QSize(40, 40));
+    EXPECT_EQ(qAlpha(image.pixel(20, 3)), 255) << "the ring is drawn";
+    EXPECT_FALSE(images.contains(image));
+    images << image;
+  }
+  const QImage logo = VelkorLogoImage();
+  EXPECT_EQ(logo.size(), QSize(827, 312));
+  EXPECT_GT(qAlpha(logo.pixel(150, 156 - 116)), 0) << "the mark is drawn";
+}
+
+TEST(WheelChartImage, ImageShowsTraceTitleAndRatingImage)
+{
+  const TDAMPRTEST dataSet = ReportDataSet(1);
+  const QSize size = DefaultWheelChartImageSize();
+  const QImage image = WheelChartToImage(dataSet, dataSet.Tests[0], 2, size); // rated Poor
+  ASSERT_EQ(image.size(), size);
+  int seriesPixels = 0, poorPixels = 0;
+  for (int y = 0; y < size.height(); ++y)
+    for (int x = 0; x < size.width(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      if (c.red() < 60 && c.green() > 30 && c.green() < 100 && c.blue() > 90)
+        ++seriesPixels;
+      if (c.red() > 200 && c.green() < 60 && c.blue() < 60 && x >= size.width() - 45 && y < 45)
+        ++poorPixels;
+    }
+  EXPECT_GT(seriesPixels, 200);
+  EXPECT_GT(poorPixels, 50);
+}

@@ -1,0 +1,147 @@
+// dampolog-cli report: the printed report as a PDF, or the HTML report page with its charts.
+#include "CliCommand.h"
+#include "Damprtest.h"
+#include "Exceptions.h"
+#include "HtmlReport.h"
+#include "PrintedReport.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <optional>
+
+namespace {
+
+int RunReport(const QStringList& Arguments);
+
+DAMPOLOG_CLI_COMMAND(ReportCommand, "report",
+                     "report (--pdf OUT.pdf [--from N] [--to M] [--landscape] | --html DIR "
+                     "[--test N]) FILE",
+                     RunReport)
+
+struct TReportOptions {
+  QString Pdf;
+  QString Html;
+  std::optional<int> From;
+  std::optional<int> To;
+  std::optional<int> Test;
+  bool Landscape = false;
+  QString File;
+};
+
+// Parses the arguments; an empty text on success, else what is wrong.
+QString ParseOptions(const QStringList& Arguments, TReportOptions& Options)
+{
+  for (int i = 0; i < Arguments.size(); ++i) {
+    const QString& arg = Arguments[i];
+    auto value = [&](QString& Into) {
+      if (i + 1 >= Arguments.size())
+        return arg + " needs a value";
+      Into = Arguments[++i];
+      return QString();
+    };
+    auto number = [&](std::optional<int>& Into) {
+      QString text;
+      if (QString error = value(text); !error.isEmpty())
+        return error;
+      bool ok = false;
+      const int n = text.toInt(&ok);
+      if (!ok)
+        return arg + " needs a whole number, not \"" + text + "\"";
+      Into = n;
+      return QString();
+    };
+    QString error;
+    if (arg == "--pdf")
+      error = value(Options.Pdf);
+    else if (arg == "--html")
+      error = value(Options.Html);
+    else if (arg == "--from")
+      error = number(Options.From);
+    else if (arg == "--to")
+      error = number(Options.To);
+    else if (arg == "--test")
+      error = number(Options.Test);
+    else if (arg == "--landscape")
+      Options.Landscape = true;
+    else if (arg.startsWith("--"))
+      error = "unknown option " + arg;
+    else if (Options.File.isEmpty())
+      Options.File = arg;
+    else
+      error = "more than one data file given";
+    if (!error.isEmpty())
+      return error;
+  }
+  if (Options.File.isEmpty())
+    return "no data file given";
+  if (Options.Pdf.isEmpty() == Options.Html.isEmpty())
+    return "give either --pdf or --html";
+  if (!Options.Pdf.isEmpty() && Options.Test)
+    return "--test belongs to --html";
+  if (!Options.Html.isEmpty() && (Options.From || Options.To || Options.Landscape))
+    return "--from, --to and --landscape belong to --pdf";
+  return QString();
+}
+
+int WritePdf(const TDAMPRTEST& DataSet, const TReportOptions& Options)
+{
+  QPdfWriter pdf(Options.Pdf);
+  // The job name the printer would get: the main window's caption.
+  pdf.setTitle(QFileInfo(Options.File).completeBaseName() + " - Ardelo Dampolog");
+  pdf.setCreator("Ardelo Dampolog");
+  pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4),
+                                Options.Landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                                QMarginsF(0, 0, 0, 0)));
+  const int count = int(DataSet.Tests.size());
+  const TPrintRange range = PrintRange(Options.From.value_or(1), Options.To.value_or(count), count);
+  TPrintedReport report(DataSet);
+  QString error;
+  if (!report.Print(pdf, range, error)) {
+    cli::Err() << WriteFailureMessage(Options.Pdf) << Qt::endl;
+    return cli::esReportFailed;
+  }
+  return cli::esSuccess;
+}
+
+int WriteHtml(const TDAMPRTEST& DataSet, const TReportOptions& Options)
+{
+  const int number = Options.Test.value_or(1);
+  if (number < 1 || number > DataSet.Tests.size()) {
+    cli::Err() << "There is no test " << number << " in \"" << Options.File << "\"; it holds "
+               << DataSet.Tests.size() << " test(s)." << Qt::endl;
+    return cli::esReportFailed;
+  }
+  QDir().mkpath(Options.Html);
+  const QString base = QDir(Options.Html).absolutePath() + "/";
+  QString error;
+  if (!WriteHtmlReport(DataSet, DataSet.Tests[number - 1], base, error)) {
+    cli::Err() << error << Qt::endl;
+    return cli::esReportFailed;
+  }
+  return cli::esSuccess;
+}
+
+int RunReport(const QStringList& Arguments)
+{
+  TReportOptions options;
+  if (const QString error = ParseOptions(Arguments, options); !error.isEmpty())
+    return cli::UsageError(ReportCommand, error);
+
+  TDAMPRTEST dataSet;
+  try {
+    const TLoadStatus status = dataSet.LoadFromFile(options.File);
+    if (status != lsOK) {
+      cli::Err() << LoadStatusMessage(status, options.File) << Qt::endl;
+      return cli::esReadBase + int(status);
+    }
+  } catch (const EConvertError& error) {
+    cli::Err() << error.Message() << Qt::endl;
+    return cli::esReadNotInteger;
+  }
+  return options.Pdf.isEmpty() ? WriteHtml(dataSet, options) : WritePdf(dataSet, options);
+}
+
+} // namespace
