@@ -1,0 +1,12 @@
+#pragma once
+// Helpers for the open, save and export dialogs.
+#include <QString>
+
+// "Text|pattern|Text|pattern" (pairs separated by bars) in the file dialog's own syntax:
+// "Text (pattern)" entries joined by ";;". A pattern list "a;b" becomes "a b", "*.*" becomes "*"
+// (every file, with or without a dot); a parenthesised pattern at the end of a text is replaced by
+// the pattern that actually filters.
+QString DialogFilter(const QString& BarSeparated);
+
+// The file name part of Path without its extension (the text from the last dot of the name).
+QString FileBaseName(const QString& Path);

@@ -1,0 +1,18 @@
+#include "Forms.h"
+
+namespace {
+
+std::function<int()> SelectedTestOf(const TMain& Main)
+{
+  return [&Main] { return Main.SelectedTest(); };
+}
+
+} // namespace
+
+TDampologForms::TDampologForms()
+    : DownloadWizard(Main.DataSet(), &Main), About(&Main),
+      Print(Main.DataSet(), SelectedTestOf(Main), &Main),
+      Export(Main.DataSet(), SelectedTestOf(Main), &Main)
+{
+  Main.SetDialogs({&DownloadWizard, &About, &Print, &Export});
+}

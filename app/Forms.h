@@ -1,0 +1,19 @@
+#pragma once
+// The program's forms, created once at start in this order and living until it ends: the main
+// window, the download wizard, the about box, the print dialog and the report page.
+#include "Aboutform.h"
+#include "DownloadWizardForm.h"
+#include "Exportform.h"
+#include "MainForm.h"
+#include "Printform.h"
+
+struct TDampologForms {
+  TDampologForms();
+
+  // Members are constructed in declaration order, which is the order the forms are created in.
+  TMain Main;
+  TDownloadWizard DownloadWizard;
+  TAbout About;
+  TPrint Print;
+  TExport Export;
+};

@@ -1,0 +1,118 @@
+#pragma once
+// The main window: owns the current data set for the life of the program, shows the meter's
+// identity, the test list and the selected test (summary, four wheel charts, ratings, note), and
+// is where the user downloads, opens, saves, exports and reports.
+#include "Damprtest.h"
+
+#include <QWidget>
+#include <array>
+
+class QChart;
+class QChartView;
+class QComboBox;
+class QDialog;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTreeWidget;
+class TLogoWidget;
+struct TMainGeometry;
+
+// The dialogs the main window shows modally; created once at start and never destroyed by it.
+struct TMainDialogs {
+  QDialog* DownloadWizard = nullptr;
+  QDialog* About = nullptr;
+  QDialog* Print = nullptr;
+  QDialog* HtmlReport = nullptr;
+};
+
+class TMain : public QWidget {
+  Q_OBJECT
+public:
+  explicit TMain(QWidget* Parent = nullptr);
+  ~TMain() override;
+
+  TDAMPRTEST& DataSet() { return FDataSet; }
+  const TDAMPRTEST& DataSet() const { return FDataSet; }
+  void SetDialogs(const TMainDialogs& Dialogs) { FDialogs = Dialogs; }
+
+  // Index into DataSet().Tests of the test selected in the list, or -1 when none.
+  int SelectedTest() const;
+
+  // Reads a data file into the current data set and shows it; every failure is reported in a
+  // message box and leaves what is shown unchanged. Asks nothing first.
+  bool OpenDataFile(const QString& Path);
+  // Asks the save question when the data set holds unsaved data, then opens Path.
+  void OpenDataFileAfterQuery(const QString& Path);
+
+protected:
+  void showEvent(QShowEvent* Event) override;
+  void resizeEvent(QResizeEvent* Event) override;
+  void closeEvent(QCloseEvent* Event) override;
+  void dragEnterEvent(QDragEnterEvent* Event) override;
+  void dropEvent(QDropEvent* Event) override;
+
+private:
+  void CreateButtons();
+  void CreateDeviceInfo();
+  void CreateSummary();
+  void CreateCharts();
+  void CreateTests();
+  void CreateShortcuts();
+
+  void bbDownloadClick();
+  void bbOpenClick();
+  void bbSaveAsClick();
+  void bbExportClick();
+  void bbHtmlReportClick();
+  void bbPrintClick();
+  void bbAboutClick();
+  void lvTestsSelectItem();
+
+  void ShowDataSet();
+  void ShowSelectedTest();
+  void ClearTestDisplay();
+  void FillWheelChart(TTest& Test, int Index, QChart& Chart);
+  void SetRatingBox(const TTest& Test, int Index, QLineEdit* Box);
+  void SetTitleFromFile(const QString& Path);
+  bool QuerySave();
+  // True when the user may go on: no unsaved data, or the save question allowed it.
+  bool SaveCheck();
+  bool UnsavedData() const { return FDataSet.HasData && !FDataSet.Saved; }
+  void Layout();
+  void ShowWriteFailure(const QString& Path);
+
+  TDAMPRTEST FDataSet;
+  TMainDialogs FDialogs;
+  bool FRedisplayPending = false;
+
+  QPushButton* bbDownload;
+  QPushButton* bbOpen;
+  QPushButton* bbSaveAs;
+  QPushButton* bbExport;
+  QPushButton* bbHtmlReport;
+  QPushButton* bbPrint;
+  QPushButton* bbAbout;
+  TLogoWidget* iVelkorLogo;
+
+  QGroupBox* groupDeviceInfo;
+  QLineEdit* leFirmware;
+  QLineEdit* leSerialNo;
+  QLineEdit* leCalDate;
+
+  QGroupBox* groupSummary;
+  QLineEdit* leCustomerName;
+  QLineEdit* leVehicleRegistration;
+  QLineEdit* leExaminerID;
+  QLineEdit* leTestDateTime;
+  QLineEdit* leDownloadDate;
+  std::array<QLineEdit*, 4> FRatingBoxes; // leRatingWheel1 to leRatingWheel4
+  std::array<QChartView*, 4> FCharts;     // chartWheel1 to chartWheel4
+  std::array<QLabel*, 4> FResultLabels;   // leResultWheel1 to leResultWheel4
+  QLabel* stNote;
+
+  QGroupBox* groupTests;
+  QTreeWidget* lvTests;
+  QComboBox* leTestChoice;
+};

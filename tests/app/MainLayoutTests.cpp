@@ -1,0 +1,104 @@
+// The resize arithmetic of the main window, with the designed positions of its controls.
+#include "MainLayout.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TMainGeometry Designed(QSize Form, bool NoteVisible)
+{
+  TMainGeometry g;
+  g.Form = Form;
+  g.Margin = 8;
+  g.Note = QRect(8, 0, 400, 20);
+  g.NoteVisible = NoteVisible;
+  g.Tests = QRect(8, 600, 800, 150);
+  g.TestList = QRect(8, 18, 780, 124);
+  for (QRect& c : g.Charts)
+    c = QRect(8, 214, 400, 150);
+  for (QRect& r : g.Results)
+    r = QRect(0, 0, 70, 33);
+  return g;
+}
+
+void ExpectGrid(const TMainGeometry& g, int Bottom)
+{
+  const QRect& tl = g.Charts[0];
+  const QRect& tr = g.Charts[1];
+  const QRect& br = g.Charts[2];
+  const QRect& bl = g.Charts[3];
+  EXPECT_EQ(tl.top(), tr.top());
+  EXPECT_EQ(bl.top(), br.top());
+  EXPECT_EQ(tl.left(), bl.left());
+  EXPECT_EQ(tr.left(), br.left());
+  for (const QRect& c : g.Charts) {
+    EXPECT_EQ(c.size(), tl.size());
+    EXPECT_GT(c.width(), 0);
+    EXPECT_GT(c.height(), 0);
+  }
+  EXPECT_FALSE(tl.intersects(tr));
+  EXPECT_FALSE(tl.intersects(bl));
+  EXPECT_FALSE(tr.intersects(br));
+  EXPECT_LT(tl.bottom(), bl.top());
+  // The grid ends one margin above what lies below it, give or take the halving.
+  EXPECT_LE(bl.top() + bl.height(), Bottom - 7);
+  EXPECT_GE(bl.top() + bl.height(), Bottom - 9);
+}
+
+} // namespace
+
+TEST(MainLayout, DesignedSizeFillsTheSpaceAboveTheNote)
+{
+  TMainGeometry g = Designed(QSize(850, 797), true);
+  ArrangeMainGeometry(g);
+
+  EXPECT_EQ(g.Tests, QRect(8, 797 - 150 - 40, 850 - 24, 150));
+  EXPECT_EQ(g.TestList.width(), 850 - 24 - 16);
+  EXPECT_EQ(g.Note, QRect(8, g.Tests.top() - 20 - 16, 850 - 24, 20));
+  EXPECT_EQ(g.Charts[0], QRect(8, 214, 425 - 16, (g.Note.top() - 214 - 16) / 2));
+  EXPECT_EQ(g.Charts[1].left(), 425 - 16 + 16);
+  ExpectGrid(g, g.Note.top());
+}
+
+TEST(MainLayout, HiddenNoteGivesItsSpaceToTheCharts)
+{
+  TMainGeometry shown = Designed(QSize(850, 797), true);
+  TMainGeometry hidden = Designed(QSize(850, 797), false);
+  ArrangeMainGeometry(shown);
+  ArrangeMainGeometry(hidden);
+
+  ExpectGrid(hidden, hidden.Tests.top());
+  EXPECT_GT(hidden.Charts[0].height(), shown.Charts[0].height());
+  // The note keeps its place, so it can be shown again without another layout.
+  EXPECT_EQ(hidden.Note, shown.Note);
+}
+
+TEST(MainLayout, GridFollowsEveryFormSizeIncludingOddOnes)
+{
+  for (const QSize size : {QSize(708, 632), QSize(1001, 799), QSize(1929, 1231), QSize(851, 798)}) {
+    SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
+    for (const bool note : {true, false}) {
+      TMainGeometry g = Designed(size, note);
+      ArrangeMainGeometry(g);
+      ExpectGrid(g, note ? g.Note.top() : g.Tests.top());
+      // The right-hand charts end where the tests group ends.
+      EXPECT_EQ(g.Charts[1].left() + g.Charts[1].width(), size.width() / 2 * 2 - 16);
+      EXPECT_LE(g.Tests.left() + g.Tests.width(), size.width() - 16);
+    }
+  }
+}
+
+TEST(MainLayout, RatingLabelsSitInTheLowerRightCornerOfTheirCharts)
+{
+  TMainGeometry g = Designed(QSize(1000, 900), true);
+  g.Results[0] = QRect(0, 0, 90, 33);
+  g.Results[2] = QRect(0, 0, 40, 20);
+  ArrangeMainGeometry(g);
+  for (int n = 0; n < 4; ++n) {
+    const QRect& label = g.Results[n];
+    EXPECT_EQ(label.right() + 1, g.Charts[n].width() - 8) << n;
+    EXPECT_EQ(label.bottom() + 1, g.Charts[n].height() - 8) << n;
+  }
+  EXPECT_EQ(g.Results[0].width(), 90);
+  EXPECT_EQ(g.Results[2].size(), QSize(40, 20));
+}
