@@ -20,15 +20,6 @@
 
 namespace {
 
-// Both workers show what ended them on the UI thread.
-void ShowCapturedOnTerminate(TThread& Thread)
-{
-  Thread.SetOnTerminate([&Thread] {
-    if (auto captured = Thread.CapturedException())
-      ApplicationShowException(*captured);
-  });
-}
-
 [[noreturn]] void RaiseHangUp(const QString& Path)
 {
   throw ECommStream(QStringLiteral("The connection on %1 was lost: the device hung up or was "
@@ -66,7 +57,7 @@ public:
       : FStream(Stream), FHandle(Handle), FPath(std::move(Path)), FHandler(std::move(Handler)),
         FDataEvent(DataEvent), FBuffer(TransferChunkSize)
   {
-    ShowCapturedOnTerminate(*this);
+    ShowExceptionOnTerminate();
     Start();
   }
 
@@ -181,7 +172,7 @@ public:
   TWriterThread(int Handle, QString Path)
       : FHandle(Handle), FPath(std::move(Path)), FBuffer(TransferChunkSize)
   {
-    ShowCapturedOnTerminate(*this);
+    ShowExceptionOnTerminate();
     Start();
   }
 

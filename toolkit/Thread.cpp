@@ -1,5 +1,7 @@
 #include "Thread.h"
 
+#include "ShowException.h"
+
 #include <QCoreApplication>
 #include <QThread>
 
@@ -68,4 +70,12 @@ std::shared_ptr<const Exception> TThread::CapturedException() const
 {
   std::lock_guard lock(FStateMutex);
   return FCapturedException;
+}
+
+void TThread::ShowExceptionOnTerminate()
+{
+  SetOnTerminate([this] {
+    if (auto captured = CapturedException())
+      ApplicationShowException(*captured);
+  });
 }

@@ -31,6 +31,9 @@ public:
 
   // Runs on the UI thread after Execute ends; set before Start.
   void SetOnTerminate(std::function<void()> Handler) { FOnTerminate = std::move(Handler); }
+  // The usual on-terminate step: show the captured exception, if any, with the application's
+  // standard exception display.
+  void ShowExceptionOnTerminate();
   // A copy of the exception that ended Execute, or null.
   std::shared_ptr<const Exception> CapturedException() const;
 

@@ -143,6 +143,16 @@ TEST(SerialCommStreamConnect, MissingDeviceThrowsTheSystemTextAndStaysDisconnect
   EXPECT_FALSE(s.IsConnected());
   EXPECT_FALSE(s.Write(1));
 
+  // Not a tty at all: the first tty request fails.
+  s.SetPortName("/dev/null");
+  try {
+    s.Connect();
+    FAIL() << "Connect succeeded";
+  } catch (const EOSError& E) {
+    EXPECT_EQ(E.Message(), "Inappropriate ioctl for device");
+  }
+  EXPECT_FALSE(s.IsConnected());
+
   s.SetPortName(QString());
   s.SetComPortNo(0);
   EXPECT_THROW(s.Connect(), EOSError);

@@ -1,9 +1,11 @@
 #include "Pump.h"
+#include "ShowException.h"
 #include "Thread.h"
 
 #include <QThread>
 #include <gtest/gtest.h>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -113,4 +115,22 @@ TEST(Thread, QueuedCallsOfADestroyedThreadNeverRun)
   }
   PumpFor(50);
   EXPECT_EQ(ran, 0);
+}
+
+TEST(Thread, UsualTerminateStepShowsWhatEndedTheThreadAndNothingOtherwise)
+{
+  std::vector<QString> shown;
+  SetApplicationShowException([&](const Exception& E) { shown.push_back(E.Message()); });
+  {
+    TTestThread failing([](TTestThread&) { throw ECommStream("link lost"); });
+    TTestThread clean([](TTestThread&) {});
+    failing.ShowExceptionOnTerminate();
+    clean.ShowExceptionOnTerminate();
+    failing.Start();
+    clean.Start();
+    PumpUntil([&] { return failing.Finished() && clean.Finished() && !shown.empty(); });
+    PumpFor(30);
+  }
+  SetApplicationShowException(nullptr);
+  EXPECT_EQ(shown, std::vector<QString>{"link lost"});
 }
