@@ -204,5 +204,5 @@ QImage WheelChartToImage(const TDAMPRTEST& DataSet, const TTest& Test, int Index
 
 QSize DefaultWheelChartImageSize()
 {
-  return QSize(405, 260);
+  return QSize(340, 220);
 }

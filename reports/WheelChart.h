@@ -47,5 +47,5 @@ private:
 // The graph of wheel Index as an image of Size pixels (the report page's chart files).
 QImage WheelChartToImage(const TDAMPRTEST& DataSet, const TTest& Test, int Index,
                          const QSize& Size);
-// The size of a main-window chart at its designed window size.
+// Two side by side fit the report form's viewer without scrolling.
 QSize DefaultWheelChartImageSize();

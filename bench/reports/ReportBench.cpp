@@ -1,0 +1,93 @@
+// Time per page of a 100-test printed report to PDF, against the reference of drawing the same
+// four wheel graphs per page alone (into the same kind of device, at the same size).
+#include "PrintedReport.h"
+#include "ReportFixture.h"
+#include "WheelChart.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int TestCount = 100;
+
+const TDAMPRTEST& DataSet()
+{
+  static const TDAMPRTEST dataSet = ReportDataSet(TestCount);
+  return dataSet;
+}
+
+void A4(QPdfWriter& Pdf)
+{
+  Pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+}
+
+void BM_PrintedReportToPdf(benchmark::State& State)
+{
+  int pages = 0;
+  for (auto _ : State) {
+    QBuffer out;
+    out.open(QIODevice::WriteOnly);
+    QPdfWriter pdf(&out);
+    A4(pdf);
+    TPrintedReport report(DataSet());
+    QString error;
+    if (!report.Print(pdf, PrintRange(1, TestCount, TestCount), error))
+      State.SkipWithError("printing failed");
+    pages = report.PageCount();
+    benchmark::DoNotOptimize(out.data().size());
+  }
+  State.counters["pages"] = pages;
+  State.counters["per_page"] =
+      benchmark::Counter(double(pages) * State.iterations(),
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+// The reference: per page, only the four graphs of the test in the quadrants of an A4 page.
+void BM_FourChartsPerPageToPdf(benchmark::State& State)
+{
+  for (auto _ : State) {
+    QBuffer out;
+    out.open(QIODevice::WriteOnly);
+    QPdfWriter pdf(&out);
+    A4(pdf);
+    QPainter painter(&pdf);
+    TWheelChartPainter charts;
+    const int w = pdf.width(), h = pdf.height();
+    for (int t = 0; t < TestCount; ++t) {
+      if (t > 0)
+        pdf.newPage();
+      for (int j = 0; j < WheelCountFixed; ++j) {
+        const QRect quadrant((j == 1 || j == 2) ? w / 2 : w / 20, h / 3 + (j >= 2 ? h / 6 : 0),
+                             w * 2 / 5, h / 7);
+        charts.Draw(painter, quadrant, DataSet(), DataSet().Tests[t], j);
+      }
+    }
+    painter.end();
+    benchmark::DoNotOptimize(out.data().size());
+  }
+  State.counters["pages"] = TestCount;
+  State.counters["per_page"] =
+      benchmark::Counter(double(TestCount) * State.iterations(),
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+BENCHMARK(BM_FourChartsPerPageToPdf)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrintedReportToPdf)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
