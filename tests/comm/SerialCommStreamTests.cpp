@@ -19,62 +19,50 @@ QByteArray Pattern(int Size)
   return bytes;
 }
 
-QByteArray AllByteValues()
+bool OnUiThread()
 {
-  QByteArray bytes;
-  for (int i = 0; i < 256; ++i)
-    bytes.append(static_cast<char>(i));
-  return bytes;
+  return QThread::currentThread() == qApp->thread();
 }
 
-// Collects handler calls with the thread they ran on.
+// Handler calls as they came, and whether all ran on the UI thread.
 struct TNotifications {
   std::vector<int> Counts;
-  bool AllOnUiThread = true;
-  TIncDataNotifyEvent Handler(TCommStream* Expected)
+  bool AllOnUi = true;
+  TIncDataNotifyEvent Handler()
   {
-    return [this, Expected](TCommStream* Sender, int NumberOfBytes) {
-      AllOnUiThread =
-          AllOnUiThread && QThread::currentThread() == qApp->thread() && Sender == Expected;
+    return [this](TCommStream*, int NumberOfBytes) {
+      AllOnUi = AllOnUi && OnUiThread();
       Counts.push_back(NumberOfBytes);
     };
   }
   std::vector<int> NonZero() const
   {
     std::vector<int> result;
-    for (int c : Counts)
-      if (c != 0)
-        result.push_back(c);
+    std::copy_if(Counts.begin(), Counts.end(), std::back_inserter(result),
+                 [](int c) { return c != 0; });
     return result;
   }
 };
 
-// Captures what the workers show on the UI thread.
-struct TShownExceptions {
-  std::vector<QString> Messages;
-  bool AllOnUiThread = true;
-  TShownExceptions()
-  {
-    SetApplicationShowException([this](const Exception& E) {
-      AllOnUiThread = AllOnUiThread && QThread::currentThread() == qApp->thread();
-      Messages.push_back(E.Message());
-    });
-  }
-  ~TShownExceptions() { SetApplicationShowException(nullptr); }
-};
-
-QByteArray ReadAll(TSerialCommStream& Stream, int Count, int TimeoutMs = 10000)
+QByteArray ReadAll(TSerialCommStream& Stream, int Count)
 {
   QByteArray result;
-  PumpUntil(
-      [&] {
-        char buffer[4096];
-        const int n = Stream.ReadData(buffer, sizeof buffer);
-        result.append(buffer, n);
-        return result.size() >= Count;
-      },
-      TimeoutMs);
+  PumpUntil([&] {
+    char buffer[4096];
+    result.append(buffer, Stream.ReadData(buffer, sizeof buffer));
+    return result.size() >= Count;
+  });
   return result;
+}
+
+QString ConnectError(TSerialCommStream& Stream)
+{
+  try {
+    Stream.Connect();
+  } catch (const EOSError& E) {
+    return E.Message();
+  }
+  return "connected";
 }
 
 class SerialCommStreamTest : public ::testing::Test {
@@ -84,13 +72,14 @@ protected:
     Stream.SetPortName(Pty.DevicePath());
     Stream.Connect();
   }
+  bool WaitForData() { return Stream.GetIncDataEvent().WaitFor(10000) == TWaitResult::wrSignaled; }
   TPtyPair Pty;
   TSerialCommStream Stream;
 };
 
 } // namespace
 
-TEST(SerialCommStreamProperties, DefaultsAndDeviceNaming)
+TEST(SerialCommStream, DefaultsDeviceNamingAndQuietRefusalWhileDisconnected)
 {
   TSerialCommStream s;
   EXPECT_EQ(s.ComPortNo(), 1u);
@@ -106,12 +95,7 @@ TEST(SerialCommStreamProperties, DefaultsAndDeviceNaming)
   EXPECT_EQ(s.DevicePath(), "/dev/ttyS4");
   s.SetPortName("/dev/ttyUSB0");
   EXPECT_EQ(s.DevicePath(), "/dev/ttyUSB0");
-  EXPECT_FALSE(s.GetOnIncData());
-}
 
-TEST(SerialCommStreamProperties, DisconnectedStreamRefusesQuietly)
-{
-  TSerialCommStream s;
   unsigned char byte = 0x5A;
   char buffer[4];
   EXPECT_FALSE(s.IsConnected());
@@ -120,43 +104,36 @@ TEST(SerialCommStreamProperties, DisconnectedStreamRefusesQuietly)
   EXPECT_FALSE(s.Write(1));
   EXPECT_FALSE(s.Flush());
   EXPECT_EQ(s.ReadData(buffer, 4), 0);
-  EXPECT_EQ(s.WriteData("abc", 3), 0);
-  EXPECT_EQ(s.WriteString("abc"), 0);
-  EXPECT_EQ(s.WriteString(QString("abc")), 0);
-  EXPECT_EQ(s.WriteString(QByteArray("abc")), 0);
+  EXPECT_EQ(s.WriteData("abc", 3) + s.WriteString("abc") + s.WriteString(QString("abc")) +
+                s.WriteString(QByteArray("abc")),
+            0);
   s.PurgeRxBuffer();
   s.PurgeTxBuffer();
   s.Disconnect();
-  EXPECT_FALSE(s.IsConnected());
 }
 
-TEST(SerialCommStreamConnect, MissingDeviceThrowsTheSystemTextAndStaysDisconnected)
+TEST(SerialCommStream, FailedConnectGivesTheSystemTextAndStaysDisconnected)
 {
-  TSerialCommStream s;
-  s.SetPortName("/dev/dampolog-no-such-port");
-  try {
-    s.Connect();
-    FAIL() << "Connect succeeded";
-  } catch (const EOSError& E) {
-    EXPECT_EQ(E.Message(), "No such file or directory");
+  TPtyPair pty;
+  const struct {
+    QString Path;
+    quint32 Baud;
+    QString Message;
+  } cases[] = {
+      {"/dev/dampolog-no-such-port", 9600, "No such file or directory"},
+      {"", 9600, "No such file or directory"}, // ComPortNo 0
+      {"/dev/null", 9600, "Inappropriate ioctl for device"},
+      {pty.DevicePath(), 0, "Invalid argument"},
+  };
+  for (const auto& c : cases) {
+    TSerialCommStream s;
+    s.SetComPortNo(0);
+    s.SetPortName(c.Path);
+    s.SetBaudRate(c.Baud);
+    EXPECT_EQ(ConnectError(s), c.Message) << qPrintable(c.Path);
+    EXPECT_FALSE(s.IsConnected());
+    EXPECT_FALSE(s.Write(1));
   }
-  EXPECT_FALSE(s.IsConnected());
-  EXPECT_FALSE(s.Write(1));
-
-  // Not a tty at all: the first tty request fails.
-  s.SetPortName("/dev/null");
-  try {
-    s.Connect();
-    FAIL() << "Connect succeeded";
-  } catch (const EOSError& E) {
-    EXPECT_EQ(E.Message(), "Inappropriate ioctl for device");
-  }
-  EXPECT_FALSE(s.IsConnected());
-
-  s.SetPortName(QString());
-  s.SetComPortNo(0);
-  EXPECT_THROW(s.Connect(), EOSError);
-  EXPECT_FALSE(s.IsConnected());
 }
 
 TEST_F(SerialCommStreamTest, DeviceInUseIsRefusedUntilItsOwnerDisconnects)
@@ -164,31 +141,21 @@ TEST_F(SerialCommStreamTest, DeviceInUseIsRefusedUntilItsOwnerDisconnects)
   ConnectToPty();
   TSerialCommStream second;
   second.SetPortName(Pty.DevicePath());
-  try {
-    second.Connect();
-    FAIL() << "second Connect succeeded";
-  } catch (const EOSError& E) {
-    EXPECT_EQ(E.Message(), "Device or resource busy");
-  }
+  EXPECT_EQ(ConnectError(second), "Device or resource busy");
   EXPECT_FALSE(second.IsConnected());
-  // The owner is not disturbed by the refused attempt.
-  EXPECT_TRUE(Stream.IsConnected());
-  EXPECT_EQ(Stream.WriteString("ok"), 2);
+  EXPECT_EQ(Stream.WriteString("ok"), 2); // the owner is undisturbed
   EXPECT_EQ(Pty.FarRead(2), "ok");
-
   Stream.Disconnect();
-  EXPECT_NO_THROW(second.Connect());
-  EXPECT_TRUE(second.IsConnected());
+  EXPECT_EQ(ConnectError(second), "connected");
 }
 
 TEST_F(SerialCommStreamTest, ConnectTwiceReopensWithTheNewSettings)
 {
   ConnectToPty();
-  ASSERT_TRUE(Stream.IsConnected());
   Stream.SetBaudRate(38400);
   Stream.Connect();
   EXPECT_TRUE(Stream.IsConnected());
-  EXPECT_EQ(cfgetospeed(&static_cast<const termios&>(Pty.FarSettings())), B38400);
+  EXPECT_EQ(Pty.FarSpeed(), 38400u);
   EXPECT_EQ(Stream.WriteString("again"), 5);
   EXPECT_EQ(Pty.FarRead(5), "again");
   ASSERT_TRUE(Pty.FarWrite("back"));
@@ -197,38 +164,33 @@ TEST_F(SerialCommStreamTest, ConnectTwiceReopensWithTheNewSettings)
 
 TEST_F(SerialCommStreamTest, LineSettingsAsTheFarEndSeesThem)
 {
-  struct TCase {
+  const struct {
     quint32 Baud;
     TParityType Parity;
-    TDataBitsType DataBits;
     TStopBitsType StopBits;
     TFlowControlType Flow;
-    tcflag_t ParityFlags;
+    tcflag_t KeptParityFlags; // a pseudo-terminal forces CS8 and clears PARENB
     bool TwoStop;
+  } cases[] = {
+      {9600, ptNone, sbtOne, fctNone, 0, false},
+      {19200, ptEven, sbtTwo, fctSoftware, 0, true},
+      {4800, ptOdd, sbtOne, fctHardware, PARODD, false}, // no modem lines on a pty: accepted
+      {1200, ptMark, sbtOnePointFive, fctNone, PARODD | CMSPAR, true},
+      {250000, ptSpace, sbtOne, fctNone, CMSPAR, false}, // a rate without a standard code
   };
-  const TCase cases[] = {
-      {9600, ptNone, dbtEight, sbtOne, fctNone, 0, false},
-      {19200, ptEven, dbtSeven, sbtTwo, fctSoftware, PARENB, true},
-      {4800, ptOdd, dbtSix, sbtOne, fctHardware, PARENB | PARODD, false},
-      {1200, ptMark, dbtFive, sbtOnePointFive, fctNone, PARENB | PARODD | CMSPAR, true},
-      {115200, ptSpace, dbtEight, sbtOne, fctNone, PARENB | CMSPAR, false},
-  };
-  for (const TCase& c : cases) {
+  for (const auto& c : cases) {
     SCOPED_TRACE(c.Baud);
     Stream.SetBaudRate(c.Baud);
     Stream.SetParity(c.Parity);
-    Stream.SetDataBits(c.DataBits);
     Stream.SetStopBits(c.StopBits);
     Stream.SetFlowControl(c.Flow);
-    ConnectToPty(); // also on a pseudo-terminal, which has no modem lines for fctHardware
+    ConnectToPty();
     const termios t = Pty.FarSettings();
-    // A pseudo-terminal keeps eight bits without parity whatever it is asked; what it does keep
-    // shows the rest of the framing.
-    EXPECT_EQ(t.c_cflag & (PARODD | CMSPAR), c.ParityFlags & (PARODD | CMSPAR));
+    EXPECT_EQ(Pty.FarSpeed(), c.Baud);
+    EXPECT_EQ(t.c_cflag & (PARODD | CMSPAR), c.KeptParityFlags);
     EXPECT_EQ((t.c_cflag & CSTOPB) != 0, c.TwoStop);
     EXPECT_EQ(t.c_cflag & CRTSCTS, 0u);
     EXPECT_EQ((t.c_iflag & (IXON | IXOFF)) == (IXON | IXOFF), c.Flow == fctSoftware);
-    EXPECT_EQ(Pty.FarSpeed(), c.Baud);
     // Raw bytes: no line editing, echo, translation or stripping.
     EXPECT_EQ(t.c_lflag & (ICANON | ECHO | ISIG | IEXTEN), 0u);
     EXPECT_EQ(t.c_iflag & (ICRNL | INLCR | IGNCR | ISTRIP | PARMRK), 0u);
@@ -239,11 +201,7 @@ TEST_F(SerialCommStreamTest, LineSettingsAsTheFarEndSeesThem)
 TEST(SerialLineSettings, FramingFlagsForEverySetting)
 {
   auto flags = [](TParityType Parity, TDataBitsType DataBits, TStopBitsType StopBits) {
-    TSerialLineSettings s;
-    s.Parity = Parity;
-    s.DataBits = DataBits;
-    s.StopBits = StopBits;
-    return static_cast<tcflag_t>(SerialFramingFlags(s));
+    return static_cast<tcflag_t>(SerialFramingFlags({9600, Parity, DataBits, StopBits, fctNone}));
   };
   EXPECT_EQ(flags(ptNone, dbtEight, sbtOne), CS8);
   EXPECT_EQ(flags(ptEven, dbtSeven, sbtOne), CS7 | PARENB);
@@ -252,58 +210,38 @@ TEST(SerialLineSettings, FramingFlagsForEverySetting)
   EXPECT_EQ(flags(ptSpace, dbtEight, sbtOne), CS8 | PARENB | CMSPAR);
 }
 
-TEST_F(SerialCommStreamTest, NonStandardBaudRateReachesTheLine)
-{
-  Stream.SetBaudRate(250000);
-  ConnectToPty();
-  EXPECT_EQ(Pty.FarSpeed(), 250000u);
-  Stream.SetBaudRate(0);
-  EXPECT_THROW(ConnectToPty(), EOSError);
-  EXPECT_FALSE(Stream.IsConnected());
-}
-
-TEST_F(SerialCommStreamTest, EveryByteValueCrossesUnchangedBothWays)
+TEST_F(SerialCommStreamTest, BytesCrossUnchangedBothWaysInBurstsOfManyChunks)
 {
   ConnectToPty();
-  const QByteArray all = AllByteValues();
-  ASSERT_TRUE(Pty.FarWrite(all));
-  EXPECT_EQ(ReadAll(Stream, all.size()), all);
-  EXPECT_EQ(Stream.WriteData(all.constData(), all.size()), all.size());
-  EXPECT_EQ(Pty.FarRead(all.size()), all);
-  // Nothing was echoed back towards the far end or the stream.
-  PumpFor(50);
-  EXPECT_TRUE(Pty.FarReadAvailable().isEmpty());
-  unsigned char byte;
-  EXPECT_FALSE(Stream.Read(byte));
-}
-
-TEST_F(SerialCommStreamTest, BurstsLargerThanOneTransferChunkArriveWhole)
-{
-  ConnectToPty();
-  const QByteArray in = Pattern(4 * TSerialCommStream::TransferChunkSize + 123);
+  QByteArray all;
+  for (int i = 0; i < 256; ++i)
+    all.append(static_cast<char>(i));
+  const QByteArray in = all + Pattern(4 * TSerialCommStream::TransferChunkSize + 123);
   std::thread farWriter([&] { Pty.FarWrite(in); });
   const QByteArray received = ReadAll(Stream, in.size());
   farWriter.join();
-  EXPECT_EQ(received.size(), in.size());
-  EXPECT_TRUE(received == in);
+  EXPECT_TRUE(received == in) << received.size();
 
-  const QByteArray out = Pattern(3 * TSerialCommStream::TransferChunkSize + 77);
+  const QByteArray out = all + Pattern(3 * TSerialCommStream::TransferChunkSize + 77);
   // Half in one block, half a byte at a time: both paths feed the same queue in order.
   const int half = out.size() / 2;
   EXPECT_EQ(Stream.WriteData(out.constData(), half), half);
   for (int i = half; i < out.size(); ++i)
     ASSERT_TRUE(Stream.Write(static_cast<unsigned char>(out[i])));
   const QByteArray sent = Pty.FarRead(out.size());
-  EXPECT_EQ(sent.size(), out.size());
-  EXPECT_TRUE(sent == out);
+  EXPECT_TRUE(sent == out) << sent.size();
+  // Nothing was echoed back either way.
+  PumpFor(50);
+  EXPECT_TRUE(Pty.FarReadAvailable().isEmpty());
+  EXPECT_EQ(ReadAll(Stream, 0), "");
 }
 
-TEST_F(SerialCommStreamTest, ReadDataTakesWhatIsThereOldestFirst)
+TEST_F(SerialCommStreamTest, ReceiveQueueGivesPartialReadsOldestFirstAndPurges)
 {
   ConnectToPty();
   const QByteArray thirty = Pattern(30);
   ASSERT_TRUE(Pty.FarWrite(thirty));
-  ASSERT_EQ(Stream.GetIncDataEvent().WaitFor(10000), TWaitResult::wrSignaled);
+  ASSERT_TRUE(WaitForData()); // one write on a pty arrives in one read
   char buffer[100];
   EXPECT_EQ(Stream.ReadData(buffer, 10), 10);
   EXPECT_EQ(QByteArray(buffer, 10), thirty.left(10));
@@ -312,56 +250,43 @@ TEST_F(SerialCommStreamTest, ReadDataTakesWhatIsThereOldestFirst)
   EXPECT_EQ(byte, static_cast<unsigned char>(thirty[10]));
   EXPECT_EQ(Stream.ReadData(buffer, 100), 19);
   EXPECT_EQ(QByteArray(buffer, 19), thirty.mid(11));
-  EXPECT_EQ(Stream.ReadData(buffer, 100), 0);
   byte = 0x33;
   EXPECT_FALSE(Stream.Read(byte));
   EXPECT_EQ(byte, 0x33);
-}
 
-TEST_F(SerialCommStreamTest, PurgeRxDropsUnreadBytesOnly)
-{
-  ConnectToPty();
   ASSERT_TRUE(Pty.FarWrite("stale"));
-  ASSERT_EQ(Stream.GetIncDataEvent().WaitFor(10000), TWaitResult::wrSignaled);
+  ASSERT_TRUE(WaitForData());
   Stream.PurgeRxBuffer();
-  char buffer[16];
-  EXPECT_EQ(Stream.ReadData(buffer, 16), 0);
+  EXPECT_EQ(Stream.ReadData(buffer, 100), 0);
   ASSERT_TRUE(Pty.FarWrite("fresh"));
   EXPECT_EQ(ReadAll(Stream, 5), "fresh");
 }
 
-TEST_F(SerialCommStreamTest, WriteAndFlushNeverWaitForAFarEndThatDoesNotRead)
+TEST_F(SerialCommStreamTest, WritesNeverWaitForAFarEndThatDoesNotReadAndPurgeCutsTheQueue)
 {
   ConnectToPty();
-  // Far more than the tty holds: the writer stalls with most of it still queued.
-  const QByteArray big = Pattern(2 * 1024 * 1024);
+  const QByteArray big = Pattern(2 * 1024 * 1024); // far more than the tty holds
   EXPECT_EQ(Stream.WriteData(big.constData(), big.size()), big.size());
   EXPECT_TRUE(Stream.Write('x'));
   EXPECT_TRUE(Stream.Flush());
-
   Stream.PurgeTxBuffer();
   EXPECT_EQ(Stream.WriteString("END"), 3);
-  // What arrives is the start of the big block (up to where the purge cut it), then "END".
+  // What arrives is the start of the big block, up to where the purge cut it, then "END".
   QByteArray received;
-  PumpUntil([&] {
-    received += Pty.FarReadAvailable();
-    return received.endsWith("END");
-  });
+  PumpUntil([&] { return (received += Pty.FarReadAvailable()).endsWith("END"); });
   ASSERT_TRUE(received.endsWith("END"));
-  const QByteArray head = received.chopped(3);
-  EXPECT_LT(head.size(), big.size());
-  EXPECT_TRUE(big.startsWith(head));
+  EXPECT_LT(received.size() - 3, big.size());
+  EXPECT_TRUE(big.startsWith(received.chopped(3)));
 }
 
 TEST_F(SerialCommStreamTest, StringFormsSendTheirBytes)
 {
   ConnectToPty();
-  EXPECT_EQ(Stream.WriteString(""), 0);
-  EXPECT_EQ(Stream.WriteString(QString()), 0);
-  EXPECT_EQ(Stream.WriteString(QByteArray()), 0);
+  EXPECT_EQ(
+      Stream.WriteString("") + Stream.WriteString(QString()) + Stream.WriteString(QByteArray()), 0);
   EXPECT_EQ(Stream.WriteString("X2\r"), 3);
   EXPECT_EQ(Stream.WriteString(QByteArray("a\0b", 3)), 3);
-  const QString unicode = QString::fromUtf8("\xC5\x81");
+  const QString unicode = QString::fromUtf8("\xC5\x81"); // converted, not cut to 0x41
   const QByteArray local = unicode.toLocal8Bit();
   EXPECT_EQ(Stream.WriteString(unicode), local.size());
   const QByteArray expected = QByteArray("X2\r") + QByteArray("a\0b", 3) + local;
@@ -371,14 +296,13 @@ TEST_F(SerialCommStreamTest, StringFormsSendTheirBytes)
 TEST_F(SerialCommStreamTest, OneBurstGivesItsCountThenTheClosingZero)
 {
   TNotifications n;
-  Stream.SetOnIncData(n.Handler(&Stream));
+  Stream.SetOnIncData(n.Handler());
   ConnectToPty();
   ASSERT_TRUE(Pty.FarWrite("0123456789"));
   ASSERT_TRUE(PumpUntil([&] { return n.Counts.size() >= 2; }));
   PumpFor(50);
   EXPECT_EQ(n.Counts, (std::vector<int>{10, 0}));
-  EXPECT_TRUE(n.AllOnUiThread);
-  EXPECT_EQ(ReadAll(Stream, 10), "0123456789");
+  EXPECT_TRUE(n.AllOnUi);
 }
 
 TEST_F(SerialCommStreamTest, EachAppendGetsItsOwnHandlerCallInOrder)
@@ -387,20 +311,19 @@ TEST_F(SerialCommStreamTest, EachAppendGetsItsOwnHandlerCallInOrder)
   QByteArray taken;
   bool countsMatchBytes = true;
   Stream.SetOnIncData([&](TCommStream* Sender, int NumberOfBytes) {
-    n.Handler (&Stream)(Sender, NumberOfBytes);
-    // Each call stands for one append, in order: exactly its bytes are at the head of the queue.
+    n.Handler()(Sender, NumberOfBytes);
+    // One call per append, in order: exactly its bytes are at the head of the queue.
     char buffer[16];
-    countsMatchBytes = countsMatchBytes && Stream.ReadData(buffer, NumberOfBytes) == NumberOfBytes;
+    countsMatchBytes = countsMatchBytes && Sender == &Stream &&
+                       Stream.ReadData(buffer, NumberOfBytes) == NumberOfBytes;
     taken.append(buffer, NumberOfBytes);
   });
   ConnectToPty();
   QByteArray sent;
   for (int k = 1; k <= 5; ++k) {
-    const QByteArray chunk = Pattern(k + 5).right(k);
-    sent += chunk;
-    ASSERT_TRUE(Pty.FarWrite(chunk));
-    // No event loop meanwhile: all five wait in the call list until the pump below.
-    ASSERT_EQ(Stream.GetIncDataEvent().WaitFor(10000), TWaitResult::wrSignaled);
+    sent += Pattern(k + 5).right(k);
+    ASSERT_TRUE(Pty.FarWrite(Pattern(k + 5).right(k)));
+    ASSERT_TRUE(WaitForData()); // no event loop: all five wait in the call list
   }
   ASSERT_TRUE(PumpUntil([&] { return taken.size() == sent.size(); }));
   PumpFor(50);
@@ -408,17 +331,17 @@ TEST_F(SerialCommStreamTest, EachAppendGetsItsOwnHandlerCallInOrder)
   EXPECT_EQ(n.Counts.back(), 0);
   EXPECT_TRUE(countsMatchBytes);
   EXPECT_EQ(taken, sent);
-  EXPECT_TRUE(n.AllOnUiThread);
+  EXPECT_TRUE(n.AllOnUi);
 }
 
-TEST_F(SerialCommStreamTest, HandlerAssignedLateDoesNotReplayAndRemovedStopsCalls)
+TEST_F(SerialCommStreamTest, HandlerChangesReachTheRunningReaderWithoutReplay)
 {
   ConnectToPty();
   ASSERT_TRUE(Pty.FarWrite("early"));
-  ASSERT_EQ(Stream.GetIncDataEvent().WaitFor(10000), TWaitResult::wrSignaled);
+  ASSERT_TRUE(WaitForData());
   PumpFor(50);
   TNotifications n;
-  Stream.SetOnIncData(n.Handler(&Stream));
+  Stream.SetOnIncData(n.Handler());
   PumpFor(50);
   EXPECT_TRUE(n.Counts.empty());
 
@@ -435,20 +358,17 @@ TEST_F(SerialCommStreamTest, HandlerAssignedLateDoesNotReplayAndRemovedStopsCall
   EXPECT_EQ(n.Counts.size(), before);
 }
 
-TEST_F(SerialCommStreamTest, DisconnectDropsNotificationsStillQueued)
+TEST_F(SerialCommStreamTest, DisconnectDropsQueuedNotificationsAndAHandlerMayDisconnect)
 {
   TNotifications n;
-  Stream.SetOnIncData(n.Handler(&Stream));
+  Stream.SetOnIncData(n.Handler());
   ConnectToPty();
   ASSERT_TRUE(Pty.FarWrite("late"));
-  ASSERT_EQ(Stream.GetIncDataEvent().WaitFor(10000), TWaitResult::wrSignaled);
+  ASSERT_TRUE(WaitForData());
   Stream.Disconnect();
   PumpFor(50);
   EXPECT_TRUE(n.Counts.empty());
-}
 
-TEST_F(SerialCommStreamTest, HandlerMayDisconnectTheStream)
-{
   int calls = 0;
   Stream.SetOnIncData([&](TCommStream* Sender, int) {
     ++calls;
@@ -469,11 +389,10 @@ TEST_F(SerialCommStreamTest, WaiterOnTheEventGetsEveryByteExactlyOnce)
   std::atomic<bool> stop{false};
   std::thread consumer([&] {
     while (!stop.load()) {
-      if (Stream.GetIncDataEvent().WaitFor(100) != TWaitResult::wrSignaled)
-        continue;
       unsigned char byte;
-      while (Stream.Read(byte))
-        received.append(static_cast<char>(byte));
+      if (Stream.GetIncDataEvent().WaitFor(100) == TWaitResult::wrSignaled)
+        while (Stream.Read(byte))
+          received.append(static_cast<char>(byte));
     }
   });
   for (int offset = 0; offset < sent.size(); offset += 1000) {
@@ -483,8 +402,7 @@ TEST_F(SerialCommStreamTest, WaiterOnTheEventGetsEveryByteExactlyOnce)
   PumpFor(300);
   stop.store(true);
   consumer.join();
-  EXPECT_EQ(received.size(), sent.size());
-  EXPECT_TRUE(received == sent);
+  EXPECT_TRUE(received == sent) << received.size();
   // Drained: the next wait sleeps until new bytes come.
   EXPECT_EQ(Stream.GetIncDataEvent().WaitFor(50), TWaitResult::wrTimeout);
 }
@@ -499,28 +417,31 @@ static double CpuSeconds()
 
 TEST_F(SerialCommStreamTest, HangUpIsReportedOnTheUiThreadWithoutSpinning)
 {
-  TShownExceptions shown;
+  std::vector<QString> shown;
+  bool shownOnUi = true;
+  SetApplicationShowException([&](const Exception& E) {
+    shownOnUi = shownOnUi && OnUiThread();
+    shown.push_back(E.Message());
+  });
   ConnectToPty();
   ASSERT_TRUE(Pty.FarWrite("partial"));
   EXPECT_EQ(ReadAll(Stream, 7), "partial");
 
   Pty.CloseFar();
-  ASSERT_TRUE(PumpUntil([&] { return !shown.Messages.empty(); }));
-  EXPECT_TRUE(shown.AllOnUiThread);
-  EXPECT_TRUE(shown.Messages.front().contains(Pty.DevicePath()));
-  EXPECT_TRUE(shown.Messages.front().contains("hung up"));
-  // Nominally connected until Disconnect; the dead line costs no CPU.
-  EXPECT_TRUE(Stream.IsConnected());
+  ASSERT_TRUE(PumpUntil([&] { return !shown.empty(); }));
+  EXPECT_TRUE(shownOnUi);
+  EXPECT_TRUE(shown.front().contains(Pty.DevicePath()));
+  EXPECT_TRUE(shown.front().contains("hung up"));
+  EXPECT_TRUE(Stream.IsConnected()); // nominally, until Disconnect
   const double before = CpuSeconds();
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
-  EXPECT_LT(CpuSeconds() - before, 0.25);
+  EXPECT_LT(CpuSeconds() - before, 0.25); // the dead line is not polled
 
-  // A write after the hang-up fails in the writer, reported the same way.
-  EXPECT_TRUE(Stream.Write('x'));
-  ASSERT_TRUE(PumpUntil([&] { return shown.Messages.size() >= 2; }));
-  EXPECT_TRUE(shown.Messages.back().contains("hung up"));
-
+  EXPECT_TRUE(Stream.Write('x')); // the writer fails on it and says so the same way
+  ASSERT_TRUE(PumpUntil([&] { return shown.size() >= 2; }));
+  EXPECT_TRUE(shown.back().contains("hung up"));
   Stream.Disconnect();
   EXPECT_FALSE(Stream.IsConnected());
-  EXPECT_EQ(shown.Messages.size(), 2u);
+  EXPECT_EQ(shown.size(), 2u);
+  SetApplicationShowException(nullptr);
 }

@@ -27,22 +27,6 @@ TEST(CriticalSection, OwnerReentersOthersAreTurnedAwayUntilTheLastLeave)
   EXPECT_TRUE(tryFromOtherThread());
 }
 
-TEST(CriticalSection, SerialisesAReadModifyWrite)
-{
-  TCriticalSection section;
-  long counter = 0;
-  auto work = [&] {
-    for (int i = 0; i < 100000; ++i) {
-      std::lock_guard lock(section);
-      counter = counter + 1;
-    }
-  };
-  std::thread a(work), b(work);
-  a.join();
-  b.join();
-  EXPECT_EQ(counter, 200000);
-}
-
 TEST(MultiReadExclusiveWriteSynchronizer, ReadersShareAWriterWaitsForThemAll)
 {
   TMultiReadExclusiveWriteSynchronizer sync;

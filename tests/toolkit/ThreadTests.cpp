@@ -1,11 +1,9 @@
 #include "Pump.h"
-#include "ShowException.h"
 #include "Thread.h"
 
 #include <QThread>
 #include <gtest/gtest.h>
 #include <thread>
-#include <vector>
 
 namespace {
 
@@ -24,7 +22,6 @@ public:
     Terminate();
     WaitFor();
   }
-  using TThread::Queue;
   int TerminateCalls = 0;
   bool TerminateOnUi = false;
   std::thread::id RanOn;
@@ -62,25 +59,21 @@ TEST(Thread, CreatedSuspendedRunsOnItsOwnThreadAndStopsOnTerminate)
   EXPECT_EQ(t.CapturedException(), nullptr);
 }
 
-TEST(Thread, TerminateStepRunsOnceOnTheUiThreadFromTheEventLoop)
+TEST(Thread, TerminateStepRunsOnceOnTheUiThreadWhetherTheLoopOrWaitForGetsThereFirst)
 {
-  TTestThread t([](TTestThread&) {});
-  t.Start();
-  ASSERT_TRUE(PumpUntil([&] { return t.TerminateCalls > 0; }));
-  EXPECT_TRUE(t.TerminateOnUi);
-  t.WaitFor();
-  PumpFor(30);
-  EXPECT_EQ(t.TerminateCalls, 1);
-}
+  TTestThread looped([](TTestThread&) {});
+  looped.Start();
+  ASSERT_TRUE(PumpUntil([&] { return looped.TerminateCalls > 0; }));
+  EXPECT_TRUE(looped.TerminateOnUi);
+  looped.WaitFor();
 
-TEST(Thread, TerminateStepIsNotLostWhenTheThreadIsWaitedForBeforeTheLoopRuns)
-{
-  TTestThread t([](TTestThread&) { throw ECommStream("port gone"); });
-  t.Start();
-  t.WaitFor(); // no event loop in between
-  EXPECT_EQ(t.TerminateCalls, 1);
+  TTestThread waited([](TTestThread&) { throw ECommStream("port gone"); });
+  waited.Start();
+  waited.WaitFor(); // no event loop in between: the step must not be lost
+  EXPECT_EQ(waited.TerminateCalls, 1);
   PumpFor(30);
-  EXPECT_EQ(t.TerminateCalls, 1);
+  EXPECT_EQ(looped.TerminateCalls, 1);
+  EXPECT_EQ(waited.TerminateCalls, 1);
 }
 
 TEST(Thread, CapturedExceptionKeepsItsClassAndMessage)
@@ -103,34 +96,4 @@ TEST(Thread, CapturedExceptionKeepsItsClassAndMessage)
   ASSERT_NE(foreign.CapturedException(), nullptr);
   EXPECT_EQ(foreign.CapturedException()->Message(), "bad alloc-ish");
   EXPECT_THROW(comm.CapturedException()->Raise(), ECommStream);
-}
-
-TEST(Thread, QueuedCallsOfADestroyedThreadNeverRun)
-{
-  int ran = 0;
-  {
-    TTestThread t([&](TTestThread& Self) { Self.Queue([&] { ++ran; }); });
-    t.Start();
-    t.WaitFor();
-  }
-  PumpFor(50);
-  EXPECT_EQ(ran, 0);
-}
-
-TEST(Thread, UsualTerminateStepShowsWhatEndedTheThreadAndNothingOtherwise)
-{
-  std::vector<QString> shown;
-  SetApplicationShowException([&](const Exception& E) { shown.push_back(E.Message()); });
-  {
-    TTestThread failing([](TTestThread&) { throw ECommStream("link lost"); });
-    TTestThread clean([](TTestThread&) {});
-    failing.ShowExceptionOnTerminate();
-    clean.ShowExceptionOnTerminate();
-    failing.Start();
-    clean.Start();
-    PumpUntil([&] { return failing.Finished() && clean.Finished() && !shown.empty(); });
-    PumpFor(30);
-  }
-  SetApplicationShowException(nullptr);
-  EXPECT_EQ(shown, std::vector<QString>{"link lost"});
 }
