@@ -98,8 +98,9 @@ TAbout::TAbout(QWidget* Parent) : QDialog(Parent)
   FWebSiteLink->setFont(underlined);
   FWebSiteLink->setStyleSheet(QStringLiteral("color: #0000ff;"));
   FWebSiteLink->setCursor(Qt::PointingHandCursor);
-  FWebSiteLink->move(216, 72);
+  // Designed at (216, 72); a wider font moves it left rather than cutting the address off.
   FWebSiteLink->adjustSize();
+  FWebSiteLink->move(qMin(216, width() - 16 - FWebSiteLink->width()), 72);
   connect(FWebSiteLink, &TLinkLabel::Clicked, this, &TAbout::lWebSiteLinkClick);
 
   auto* ok = new QPushButton(QStringLiteral("&OK"), this);

@@ -154,7 +154,7 @@ void TMain::CreateButtons()
   for (const TButtonDef& def : defs) {
     auto* button = new QPushButton(Glyph(def.Glyph), QString::fromLatin1(def.Caption), this);
     button->setObjectName(QString::fromLatin1(def.Name));
-    button->setIconSize(QSize(24, 24));
+    button->setIconSize(QSize(20, 20));
     button->setGeometry(left, Margin, ButtonWidth, ButtonHeight);
     connect(button, &QPushButton::clicked, this, def.Click);
     *def.Button = button;

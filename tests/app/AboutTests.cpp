@@ -85,4 +85,6 @@ TEST(About, EveryShowingSetsTitleAndVersion)
     EXPECT_EQ(title->text(), "Ardelo Dampolog");
   }
   EXPECT_EQ(about.windowTitle(), "About");
+  const QWidget* link = about.findChild<QWidget*>("lWebSiteLink");
+  EXPECT_TRUE(about.rect().contains(link->geometry())) << "the whole address shows";
 }

@@ -1,0 +1,55 @@
+// The program's forms: created once, in order, owned by the main window and shown modally from
+// its buttons.
+#include "FakeUserDialogs.h"
+#include "Forms.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Closes whatever modal dialog comes up next and records which one it was.
+void CloseNextModal(QString& Shown)
+{
+  QTimer::singleShot(0, [&Shown] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal)
+      return;
+    Shown = modal->metaObject()->className();
+    if (auto* dialog = qobject_cast<QDialog*>(modal))
+      dialog->reject();
+  });
+}
+
+} // namespace
+
+TEST(Forms, DialogsAreCreatedInOrderAsHiddenChildrenOfTheMainWindow)
+{
+  TFakeUserDialogs dialogs;
+  TDampologForms forms;
+  QList<QDialog*> owned;
+  for (QObject* child : forms.Main.children())
+    if (auto* dialog = qobject_cast<QDialog*>(child))
+      owned << dialog;
+  const QList<QDialog*> expected{&forms.DownloadWizard, &forms.About, &forms.Print, &forms.Export};
+  EXPECT_EQ(owned, expected);
+  for (QDialog* dialog : expected)
+    EXPECT_FALSE(dialog->isVisible());
+}
+
+TEST(Forms, AboutButtonShowsTheAboutBoxModallyAndItStaysAlive)
+{
+  TFakeUserDialogs dialogs;
+  TDampologForms forms;
+  forms.Main.show();
+  auto* about = forms.Main.findChild<QPushButton*>("bbAbout");
+  for (int showing = 0; showing < 2; ++showing) {
+    QString shown;
+    CloseNextModal(shown);
+    about->click();
+    EXPECT_EQ(shown, "TAbout");
+    EXPECT_FALSE(forms.About.isVisible());
+  }
+}
