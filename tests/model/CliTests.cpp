@@ -1,0 +1,222 @@
+// The built dampolog-cli on real files: info as text and JSON, convert, and the exit status and
+// message of every way reading or writing can fail.
+#include "TempDir.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct TRun {
+  int Status = -1;
+  QByteArray Out;
+  QString Err;
+};
+
+TRun Cli(const QStringList& Arguments)
+{
+  // Qt warns on stderr without a runtime folder; stderr is for the program's own messages.
+  static const QTemporaryDir runtime;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("XDG_RUNTIME_DIR", runtime.path());
+  QProcess process;
+  process.setProcessEnvironment(environment);
+  process.start(DAMPOLOG_CLI, Arguments);
+  process.waitForFinished(60000);
+  return {process.exitCode(), process.readAllStandardOutput(),
+          QString::fromUtf8(process.readAllStandardError())};
+}
+
+// Written by hand from the layout: one test, front left and rear left tested, LF line ends, the
+// customer name in the Windows generation's 8-bit text.
+const QByteArray HandFile = "Software version\tDAMPR 1.21\n"
+                            "Product Name\tArdelo\n"
+                            "Firmware version\t3\n"
+                            "Firmware version suffix\t1\n"
+                            "Serial number\t77\n"
+                            "Calibration date\ta\n"
+                            "Calibration due date\tb\n"
+                            "Imperial or metric\tM\n"
+                            "Tests performed since last calibration\t5\n"
+                            "Date and time of data download\tnow\n"
+                            "Number of records in file\t1\n"
+                            "#####\n"
+                            "Test #9\n"
+                            "Version\t1\n"
+                            "Test date\td\n"
+                            "Test time\tt\n"
+                            "Examiner ID\tE\n"
+                            "Customer name\tM\xFCller\n"
+                            "Vehicle registration\tR\n"
+                            "Wheels Count\t4\n"
+                            "Wheel1 Samples\t1\n"
+                            "Wheel2 Samples\t0\n"
+                            "Wheel3 Samples\t0\n"
+                            "Wheel4 Samples\t2\n"
+                            "Calc Method\t1\n"
+                            "Chassis Type\t1\n"
+                            "Front Axle Rating\t0\n"
+                            "Rear Axle Rating\t0\n"
+                            "####\n"
+                            "WHEEL#0\n"
+                            "Version\t1\n"
+                            "Test date\td\n"
+                            "Test time\tt\n"
+                            "Damping efficiency\t45.67\n"
+                            "Fundamental Freq.\t1\n"
+                            "No Of Rebounds\t2\n"
+                            "Shock Result\t0\n"
+                            "Test duration\t8\n"
+                            "Sampling Rate\t100\n"
+                            "m\t1\t2\t3\n"
+                            "c\t4\t5\t6\n"
+                            "Test Mode\t1\n"
+                            "Ref Rating\t70\n"
+                            "Init Mag\t1\n"
+                            "NoMx\t1\n"
+                            "i\tm\tidx\t\n"
+                            "0\t2.5\t4\n"
+                            "NoMn\t0\n"
+                            "i\tm\tidx\t\n"
+                            "Number of samples\t1\n"
+                            "Timestamp\tX\tY\tZ\tMAG\n"
+                            "00:00.000\t1\t2\t3\t4.5\n"
+                            "####\n"
+                            "WHEEL#3\n"
+                            "Version\t1\n"
+                            "Test date\td\n"
+                            "Test time\tt\n"
+                            "Damping efficiency\t0\n"
+                            "Fundamental Freq.\t1\n"
+                            "No Of Rebounds\t2\n"
+                            "Shock Result\t7\n"
+                            "Test duration\t8\n"
+                            "Sampling Rate\t100\n"
+                            "m\t0\t0\t0\n"
+                            "c\t0\t0\t0\n"
+                            "Test Mode\t1\n"
+                            "Ref Rating\t50\n"
+                            "Init Mag\t1\n"
+                            "NoMx\t0\n"
+                            "i\tm\tidx\t\n"
+                            "NoMn\t0\n"
+                            "i\tm\tidx\t\n"
+                            "Number of samples\t2\n"
+                            "Timestamp\tX\tY\tZ\tMAG\n"
+                            "00:00.000\t0\t0\t0\t-1\n"
+                            "00:00.010\t0\t0\t0\t3\n";
+
+} // namespace
+
+TEST(CliInfo, JsonOfAHandWrittenFile)
+{
+  TTempDir dir;
+  ASSERT_TRUE(dir.WriteFile("hand.dpr", HandFile));
+  const TRun run = Cli({"info", dir.Path("hand.dpr"), "--json", "--samples"});
+  ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
+  QJsonParseError error;
+  const QJsonObject top = QJsonDocument::fromJson(run.Out, &error).object();
+  ASSERT_EQ(error.error, QJsonParseError::NoError) << run.Out.constData();
+  EXPECT_EQ(top["ProductName"].toString(), "Ardelo");
+  EXPECT_EQ(top["RecordCount"].toInt(), 1);
+  const QJsonObject test = top["Tests"].toArray()[0].toObject();
+  EXPECT_EQ(test["TestNumber"].toInt(), 9);
+  EXPECT_EQ(test["CustomerName"].toString(), QString::fromUtf8("Müller"));
+  EXPECT_EQ(test["WheelPresent"].toArray(), (QJsonArray{1, 0, 0, 1}));
+  EXPECT_EQ(test["SummaryNote"].toString(), "There are 1 shock absorber(s) failed.");
+  const QJsonArray wheels = test["Wheels"].toArray();
+  ASSERT_EQ(wheels.size(), 4);
+  const QJsonObject w0 = wheels[0].toObject();
+  EXPECT_EQ(w0["Rating"].toString(), "POOR");
+  EXPECT_EQ(w0["RatingColor"].toString(), "#ff0000");
+  EXPECT_EQ(w0["DampingRatioText"].toString(), "45.7%");
+  EXPECT_EQ(w0["RatingValueText"].toString(), "70.0%");
+  EXPECT_EQ(w0["M"].toArray(), (QJsonArray{1, 2, 3}));
+  EXPECT_EQ(w0["Maxima"].toArray(), (QJsonArray{QJsonObject{{"M", 2.5}, {"Idx", 4}}}));
+  EXPECT_EQ(w0["MAG"].toArray(), QJsonArray{4.5});
+  EXPECT_EQ(wheels[1].toObject()["Rating"].toString(), "N/A");
+  const QJsonObject w3 = wheels[3].toObject();
+  EXPECT_EQ(w3["Rating"].toString(), "UNKNOWN");
+  EXPECT_EQ(w3["DampingRatioText"].toString(), "N/A");
+  EXPECT_EQ(w3["MagMax"].toString(), "3");
+  EXPECT_EQ(w3["MagMin"].toString(), "-1");
+  // Keys keep the data set's field order.
+  EXPECT_LT(run.Out.indexOf("\"ProductName\""), run.Out.indexOf("\"FirmwareVersion\""));
+}
+
+TEST(CliInfo, TextSummaryAndNoRatingValueForChassisTypeZero)
+{
+  TTempDir dir;
+  QByteArray text = HandFile;
+  ASSERT_TRUE(dir.WriteFile("a.dpr", text));
+  TRun run = Cli({"info", dir.Path("a.dpr")});
+  ASSERT_EQ(run.Status, 0);
+  EXPECT_TRUE(run.Out.contains("Front Left:  POOR    Damping Ratio: 45.7%   Rating Value: 70.0%"))
+      << run.Out.constData();
+  EXPECT_TRUE(run.Out.contains("Note: There are 1 shock absorber(s) failed."));
+  text.replace("Chassis Type\t1", "Chassis Type\t0");
+  ASSERT_TRUE(dir.WriteFile("b.dpr", text));
+  run = Cli({"info", "--json", dir.Path("b.dpr")});
+  ASSERT_EQ(run.Status, 0);
+  const QJsonObject test =
+      QJsonDocument::fromJson(run.Out).object()["Tests"].toArray()[0].toObject();
+  EXPECT_TRUE(test["Wheels"].toArray()[0].toObject()["RatingValueText"].isNull());
+  EXPECT_FALSE(test["Wheels"].toArray()[0].toObject().contains("MAG"));
+  EXPECT_EQ(test["SummaryNote"].toString(), "");
+}
+
+TEST(CliConvert, WritesTheCurrentFormatThatReadsBackTheSame)
+{
+  TTempDir dir;
+  ASSERT_TRUE(dir.WriteFile("hand.dpr", HandFile));
+  ASSERT_EQ(Cli({"convert", dir.Path("hand.dpr"), dir.Path("out.xls")}).Status, 0);
+  const QByteArray converted = dir.ReadFile("out.xls");
+  EXPECT_TRUE(converted.startsWith("Software version\tDAMPR 1.21\r\nProduct Name\tArdelo\r\n"));
+  EXPECT_TRUE(converted.contains("Customer name\tM\xC3\xBC"
+                                 "ller\r\n"));
+  EXPECT_TRUE(converted.contains("0\t2.500000\t4\r\n"));
+  ASSERT_EQ(Cli({"convert", dir.Path("out.xls"), dir.Path("again.dpr")}).Status, 0);
+  EXPECT_EQ(dir.ReadFile("again.dpr"), converted);
+  const TRun a = Cli({"info", "--json", "--samples", dir.Path("hand.dpr")});
+  const TRun b = Cli({"info", "--json", "--samples", dir.Path("again.dpr")});
+  EXPECT_EQ(a.Out, b.Out);
+}
+
+TEST(CliExitStatus, EveryFailureHasItsStatusAndMessage)
+{
+  TTempDir dir;
+  const auto file = [&dir](const char* name, const QByteArray& bytes) {
+    EXPECT_TRUE(dir.WriteFile(name, bytes));
+    return dir.Path(name);
+  };
+  QByteArray later = HandFile, invalid = HandFile, notInteger = HandFile;
+  later.replace("DAMPR 1.21", "DAMPR 1.22");
+  invalid.replace("Serial number", "Serial");
+  notInteger.replace("Test #9", "Test #nine");
+
+  const TRun missing = Cli({"info", dir.Path("missing.dpr")});
+  EXPECT_EQ(missing.Status, 11);
+  EXPECT_EQ(missing.Err.trimmed(), "Failed to read from file \"" + dir.Path("missing.dpr") +
+                                       "\", check that it is not already in use and you have "
+                                       "read permission on the file/folder.");
+  EXPECT_EQ(Cli({"info", file("sig.dpr", "hello\n")}).Status, 12);
+  EXPECT_EQ(Cli({"convert", file("later.dpr", later), dir.Path("o.dpr")}).Status, 13);
+  const TRun bad = Cli({"info", file("invalid.dpr", invalid)});
+  EXPECT_EQ(bad.Status, 14);
+  EXPECT_TRUE(bad.Err.contains("contains invalid data")) << bad.Err.toStdString();
+  const TRun nine = Cli({"info", file("nine.dpr", notInteger)});
+  EXPECT_EQ(nine.Status, 15);
+  EXPECT_EQ(nine.Err.trimmed(), "'nine' is not a valid integer value");
+  const TRun write = Cli({"convert", file("good.dpr", HandFile), dir.Path("none/out.dpr")});
+  EXPECT_EQ(write.Status, 20);
+  EXPECT_TRUE(write.Err.startsWith("Failed to write to file \"" + dir.Path("none/out.dpr")));
+  EXPECT_FALSE(QFile::exists(dir.Path("o.dpr")));
+  EXPECT_EQ(Cli({"info"}).Status, 1);
+  EXPECT_EQ(Cli({"info", "a", "b"}).Status, 1);
+  EXPECT_EQ(Cli({"info", "a", "--xml"}).Status, 1);
+  EXPECT_EQ(Cli({"convert", "a"}).Status, 1);
+}
