@@ -2,9 +2,11 @@
 // its buttons.
 #include "FakeUserDialogs.h"
 #include "Forms.h"
+#include "TempDir.h"
 
 #include <QApplication>
 #include <QPushButton>
+#include <QSettings>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -39,17 +41,24 @@ TEST(Forms, DialogsAreCreatedInOrderAsHiddenChildrenOfTheMainWindow)
     EXPECT_FALSE(dialog->isVisible());
 }
 
-TEST(Forms, AboutButtonShowsTheAboutBoxModallyAndItStaysAlive)
+TEST(Forms, ButtonsShowTheirDialogsModallyAndTheyStayAlive)
 {
   TFakeUserDialogs dialogs;
+  // The wizard reads and stores its settings when shown: keep them out of the user's own.
+  TTempDir settings;
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.Path());
   TDampologForms forms;
   forms.Main.show();
-  auto* about = forms.Main.findChild<QPushButton*>("bbAbout");
-  for (int showing = 0; showing < 2; ++showing) {
-    QString shown;
-    CloseNextModal(shown);
-    about->click();
-    EXPECT_EQ(shown, "TAbout");
-    EXPECT_FALSE(forms.About.isVisible());
+  const std::pair<const char*, QDialog*> buttons[] = {{"bbAbout", &forms.About},
+                                                      {"bbDownload", &forms.DownloadWizard}};
+  for (const auto& [name, dialog] : buttons) {
+    for (int showing = 0; showing < 2; ++showing) {
+      QString shown;
+      CloseNextModal(shown);
+      forms.Main.findChild<QPushButton*>(name)->click();
+      EXPECT_EQ(shown, dialog->metaObject()->className()) << name;
+      EXPECT_FALSE(dialog->isVisible());
+    }
   }
+  EXPECT_EQ(forms.Main.windowTitle(), "Blank - Ardelo Dampolog") << "a cancelled download";
 }
