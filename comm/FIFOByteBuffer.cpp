@@ -9,6 +9,7 @@ int TFIFOByteBuffer::Append(const void* Data, int Count)
     return 0;
   const auto* bytes = static_cast<const unsigned char*>(Data);
   std::lock_guard lock(FLock);
+  DropTaken();
   FBytes.insert(FBytes.end(), bytes, bytes + Count);
   return Count;
 }
@@ -31,16 +32,16 @@ int TFIFOByteBuffer::Append(const QByteArray& Text)
 void TFIFOByteBuffer::Push(unsigned char Byte)
 {
   std::lock_guard lock(FLock);
+  DropTaken();
   FBytes.push_back(Byte);
 }
 
 bool TFIFOByteBuffer::Pop(unsigned char& Byte)
 {
   std::lock_guard lock(FLock);
-  if (FBytes.empty())
+  if (FHead == FBytes.size())
     return false;
-  Byte = FBytes.front();
-  FBytes.pop_front();
+  Byte = FBytes[FHead++];
   return true;
 }
 
@@ -49,9 +50,9 @@ int TFIFOByteBuffer::Take(void* Buffer, int Count)
   if (!Buffer || Count <= 0)
     return 0;
   std::lock_guard lock(FLock);
-  const auto n = std::min<size_t>(static_cast<size_t>(Count), FBytes.size());
-  std::copy_n(FBytes.begin(), n, static_cast<unsigned char*>(Buffer));
-  FBytes.erase(FBytes.begin(), FBytes.begin() + static_cast<std::ptrdiff_t>(n));
+  const size_t n = std::min(static_cast<size_t>(Count), FBytes.size() - FHead);
+  std::memcpy(Buffer, FBytes.data() + FHead, n);
+  FHead += n;
   return static_cast<int>(n);
 }
 
@@ -59,10 +60,22 @@ void TFIFOByteBuffer::Clear()
 {
   std::lock_guard lock(FLock);
   FBytes.clear();
+  FHead = 0;
 }
 
 int TFIFOByteBuffer::Size() const
 {
   std::lock_guard lock(FLock);
-  return static_cast<int>(FBytes.size());
+  return static_cast<int>(FBytes.size() - FHead);
+}
+
+void TFIFOByteBuffer::DropTaken()
+{
+  if (FHead == FBytes.size()) {
+    FBytes.clear();
+    FHead = 0;
+  } else if (FHead > FBytes.size() / 2) {
+    FBytes.erase(FBytes.begin(), FBytes.begin() + static_cast<std::ptrdiff_t>(FHead));
+    FHead = 0;
+  }
 }

@@ -5,7 +5,8 @@
 
 #include <QByteArray>
 #include <QString>
-#include <deque>
+#include <cstddef>
+#include <vector>
 
 class TFIFOByteBuffer {
 public:
@@ -28,6 +29,11 @@ public:
   int Size() const;
 
 private:
+  // Bytes before FHead are already taken; they are dropped in bulk once they are the larger
+  // part, so moving a block in or out is one copy rather than a walk over single bytes.
+  void DropTaken();
+
   mutable TCriticalSection FLock;
-  std::deque<unsigned char> FBytes;
+  std::vector<unsigned char> FBytes;
+  size_t FHead = 0;
 };
