@@ -1,6 +1,7 @@
 #include "CommStream.h"
 #include "FIFOByteBuffer.h"
 
+#include <deque>
 #include <gtest/gtest.h>
 
 namespace {
@@ -111,4 +112,30 @@ TEST(FIFOByteBuffer, KeepsOrderAcrossEveryKindOfAppend)
   q.Append("xyz", 3);
   q.Clear();
   EXPECT_EQ(q.Size(), 0);
+}
+
+TEST(FIFOByteBuffer, InterleavedAppendsAndTakesMatchASimpleQueue)
+{
+  // Uneven blocks in and out make the queue drop taken bytes at every possible point.
+  TFIFOByteBuffer q;
+  std::deque<unsigned char> model;
+  unsigned char next = 0;
+  for (int round = 0; round < 2000; ++round) {
+    unsigned char block[64];
+    const int in = (round * 37) % 64;
+    for (int i = 0; i < in; ++i)
+      model.push_back(block[i] = next++);
+    q.Append(block, in);
+    const int out = (round * 53) % 61;
+    const int taken = q.Take(block, out);
+    ASSERT_EQ(taken, std::min<int>(out, static_cast<int>(model.size())));
+    for (int i = 0; i < taken; ++i, model.pop_front())
+      ASSERT_EQ(block[i], model.front());
+    unsigned char byte;
+    if (round % 3 == 0 && q.Pop(byte)) {
+      ASSERT_EQ(byte, model.front());
+      model.pop_front();
+    }
+    ASSERT_EQ(q.Size(), static_cast<int>(model.size()));
+  }
 }
