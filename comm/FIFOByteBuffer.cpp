@@ -51,7 +51,8 @@ int TFIFOByteBuffer::Take(void* Buffer, int Count)
     return 0;
   std::lock_guard lock(FLock);
   const size_t n = std::min(static_cast<size_t>(Count), FBytes.size() - FHead);
-  std::memcpy(Buffer, FBytes.data() + FHead, n);
+  if (n > 0)
+    std::memcpy(Buffer, FBytes.data() + FHead, n);
   FHead += n;
   return static_cast<int>(n);
 }
