@@ -86,6 +86,8 @@ TEST(CommStreamBase, EachStreamOwnsAnAutoResetEventInitiallyClear)
 TEST(FIFOByteBuffer, KeepsOrderAcrossEveryKindOfAppend)
 {
   TFIFOByteBuffer q;
+  char buffer[32];
+  EXPECT_EQ(q.Take(buffer, 32), 0); // never held anything
   EXPECT_EQ(q.Append("ab\0z"), 2);
   EXPECT_EQ(q.Append(QByteArray("c\0d", 3)), 3);
   EXPECT_EQ(q.Append("ef", 2), 2);
@@ -99,7 +101,6 @@ TEST(FIFOByteBuffer, KeepsOrderAcrossEveryKindOfAppend)
   unsigned char byte = 0;
   ASSERT_TRUE(q.Pop(byte));
   EXPECT_EQ(byte, 'a');
-  char buffer[32];
   EXPECT_EQ(q.Take(buffer, 3), 3);
   EXPECT_EQ(QByteArray(buffer, 3), QByteArray("bc\0", 3));
   EXPECT_EQ(q.Take(buffer, 0), 0);
