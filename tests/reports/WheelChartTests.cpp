@@ -39,30 +39,20 @@ QGraphicsPixmapItem* RatingImageItem(QChart& Chart)
 
 } // namespace
 
-TEST(WheelChartTitle, MeasuredWheelShowsTimeDampingAndRatingValue)
-{
-  const TDAMPRTEST dataSet = ReportDataSet(1);
-  const QStringList lines = WheelChartTitleLines(dataSet, dataSet.Tests[0], 0);
-  EXPECT_EQ(lines, QStringList({"Front Left Wheel", "Test time: 12/03/2026 10:10:00",
-                                "Damping Ratio: 45.7%", "Rating Value: 52.4%"}));
-}
-
-TEST(WheelChartTitle, ChassisTypeZeroDropsTheRatingValueLine)
+TEST(WheelChartTitle, MeasuredWheelLinesFollowDampingAndChassisType)
 {
   TDAMPRTEST dataSet = ReportDataSet(1);
-  dataSet.Tests[0].ChassisType = "0";
-  const QStringList lines = WheelChartTitleLines(dataSet, dataSet.Tests[0], 2);
-  EXPECT_EQ(lines, QStringList({"Rear Right Wheel", "Test time: 12/03/2026 10:12:00",
-                                "Damping Ratio: 12.5%"}));
-}
-
-TEST(WheelChartTitle, DampingNotShownGivesNotAvailableOnBothLines)
-{
-  TDAMPRTEST dataSet = ReportDataSet(1);
-  dataSet.Tests[0].Wheels[1].DampingEfficiency = "0";
-  const QStringList lines = WheelChartTitleLines(dataSet, dataSet.Tests[0], 1);
-  EXPECT_EQ(lines.value(2), "Damping Ratio: N/A");
-  EXPECT_EQ(lines.value(3), "Rating Value: N/A");
+  TTest& test = dataSet.Tests[0];
+  EXPECT_EQ(WheelChartTitleLines(dataSet, test, 0),
+            QStringList({"Front Left Wheel", "Test time: 12/03/2026 10:10:00",
+                         "Damping Ratio: 45.7%", "Rating Value: 52.4%"}));
+  test.Wheels[1].DampingEfficiency = "0";
+  EXPECT_EQ(WheelChartTitleLines(dataSet, test, 1).mid(2),
+            QStringList({"Damping Ratio: N/A", "Rating Value: N/A"}));
+  test.ChassisType = "0";
+  EXPECT_EQ(
+      WheelChartTitleLines(dataSet, test, 2),
+      QStringList({"Rear Right Wheel", "Test time: 12/03/2026 10:12:00", "Damping Ratio: 12.5%"}));
 }
 
 TEST(WheelChartTitle, UntestedWheelIsNameAndNotAvailable)
@@ -118,10 +108,13 @@ TEST(WheelChartFill, PlotsMagMaxMinusEachSampleUnderACommaLocale)
   EXPECT_GE(y->max(), 5.25);
 }
 
-TEST(WheelChartFill, SeriesLooksAndAxesAsDesigned)
+TEST(WheelChartFill, RefillingKeepsOneStyledSeriesAndClearsAnUntestedTrace)
 {
-  const TDAMPRTEST dataSet = ReportDataSet(1);
+  TDAMPRTEST dataSet = ReportDataSet(1);
+  dataSet.Tests[0].Wheels[2].SampleCount = 100000; // more than the trace holds
   QChart chart;
+  FillWheelChart(chart, dataSet, dataSet.Tests[0], 2);
+  EXPECT_EQ(OnlySeries(chart)->count(), dataSet.Tests[0].Wheels[2].MAG.size());
   FillWheelChart(chart, dataSet, dataSet.Tests[0], 1);
   QLineSeries* series = OnlySeries(chart);
   ASSERT_NE(series, nullptr);
@@ -129,39 +122,21 @@ TEST(WheelChartFill, SeriesLooksAndAxesAsDesigned)
   EXPECT_EQ(series->pen().color(), QColor(0, 64, 128));
   EXPECT_FALSE(series->pointsVisible());
   EXPECT_FALSE(chart.legend()->isVisible());
+  ASSERT_EQ(chart.axes().size(), 2);
   const auto* x = chart.axes(Qt::Horizontal).value(0);
   const auto* y = chart.axes(Qt::Vertical).value(0);
   ASSERT_TRUE(x && y);
-  EXPECT_FALSE(x->isVisible());
-  EXPECT_FALSE(y->isVisible());
+  EXPECT_FALSE(x->isVisible() || y->isVisible());
   EXPECT_EQ(x->titleText(), "Time (s)");
   EXPECT_EQ(y->titleText(), "Suspension");
   EXPECT_TRUE(chart.title().contains("Front Right Wheel"));
-}
 
-TEST(WheelChartFill, RefillingReusesSeriesAndImageAndClearsUntestedTrace)
-{
-  TDAMPRTEST dataSet = ReportDataSet(1);
-  QChart chart;
-  FillWheelChart(chart, dataSet, dataSet.Tests[0], 0);
-  SetUntested(dataSet.Tests[0], 0);
-  FillWheelChart(chart, dataSet, dataSet.Tests[0], 0);
-  QLineSeries* series = OnlySeries(chart);
-  ASSERT_NE(series, nullptr);
-  EXPECT_EQ(series->count(), 0);
-  EXPECT_EQ(chart.axes().size(), 2);
+  SetUntested(dataSet.Tests[0], 1);
+  FillWheelChart(chart, dataSet, dataSet.Tests[0], 1);
+  EXPECT_EQ(OnlySeries(chart)->count(), 0);
   QGraphicsPixmapItem* image = RatingImageItem(chart);
   ASSERT_NE(image, nullptr);
   EXPECT_EQ(image->pixmap().toImage(), RatingImage(TRatingImage::NotAvailable));
-}
-
-TEST(WheelChartFill, SampleCountBeyondTheTraceNeverReadsPastIt)
-{
-  TDAMPRTEST dataSet = ReportDataSet(1);
-  dataSet.Tests[0].Wheels[2].SampleCount = 100000;
-  QChart chart;
-  FillWheelChart(chart, dataSet, dataSet.Tests[0], 2);
-  EXPECT_EQ(OnlySeries(chart)->count(), dataSet.Tests[0].Wheels[2].MAG.size());
 }
 
 TEST(WheelChartFill, RatingImageSitsUnstretchedInTheTopRightCornerAndFollowsResize)
