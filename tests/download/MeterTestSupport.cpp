@@ -1,0 +1,101 @@
+#include "MeterTestSupport.h"
+
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+
+void TRecordingView::SetLabel(TMeterLabel Label, const QString& Text)
+{
+  if (Label == TMeterLabel::Percent)
+    PercentCaptions << Text;
+  else if (Label == TMeterLabel::Downloading)
+    Downloading = Text;
+}
+
+void TRecordingView::SetProgressPosition(int Position)
+{
+  if (Position < LastPosition)
+    PositionWentBack = true;
+  LastPosition = Position;
+}
+
+void TRecordingView::ProcessMessages()
+{
+  ++Pumps;
+  QCoreApplication::processEvents();
+  if (OnPump)
+    OnPump(*this);
+}
+
+void TScriptStream::Disconnect()
+{
+  FConnected = false;
+  ++FDisconnects;
+}
+
+bool TScriptStream::Read(unsigned char& Data)
+{
+  if (!FConnected || FInput.empty())
+    return false;
+  Data = static_cast<unsigned char>(FInput.front());
+  FInput.pop_front();
+  return true;
+}
+
+bool TScriptStream::Write(unsigned char Data)
+{
+  if (!FConnected)
+    return false;
+  FWritten.append(char(Data));
+  for (auto it = FReplies.begin(); it != FReplies.end(); ++it) {
+    if (FWritten.endsWith(it->first)) {
+      FInput.insert(FInput.end(), it->second.begin(), it->second.end());
+      GetIncDataEvent().SetEvent();
+      FReplies.erase(it);
+      break;
+    }
+  }
+  return true;
+}
+
+int TScriptStream::ReadData(void* const Buffer, const int Count)
+{
+  int n = 0;
+  auto* bytes = static_cast<unsigned char*>(Buffer);
+  while (n < Count && Read(bytes[n]))
+    ++n;
+  return n;
+}
+
+QByteArray Lines(const QStringList& Texts)
+{
+  QByteArray bytes;
+  for (const QString& text : Texts)
+    bytes += text.toLatin1() + '\r';
+  return bytes;
+}
+
+TSimulatedMeter::TSimulatedMeter(const QStringList& Arguments)
+{
+  FProcess.setProcessChannelMode(QProcess::SeparateChannels);
+  FProcess.start(QStringLiteral(METER_SIM_PATH), Arguments);
+  if (!FProcess.waitForStarted(5000)) {
+    ADD_FAILURE() << "the simulated meter did not start";
+    return;
+  }
+  while (!FProcess.canReadLine() && FProcess.waitForReadyRead(5000)) {
+  }
+  FDevicePath = QString::fromLocal8Bit(FProcess.readLine()).trimmed();
+  if (FDevicePath.isEmpty())
+    ADD_FAILURE() << "the simulated meter named no device: "
+                  << FProcess.readAllStandardError().toStdString();
+}
+
+TSimulatedMeter::~TSimulatedMeter()
+{
+  if (FProcess.state() != QProcess::NotRunning) {
+    FProcess.terminate();
+    if (!FProcess.waitForFinished(3000))
+      FProcess.kill();
+    FProcess.waitForFinished(1000);
+  }
+}
