@@ -275,12 +275,15 @@ void TSerialCommStream::Connect()
     RaiseLastOSError();
   FHandle.store(fd);
   try {
-    // Exclusive: the kernel refuses other opens of the tty (except a superuser's), and the lock
-    // also turns away a superuser's second stream on the same port.
-    if (ioctl(fd, TIOCEXCL) < 0 && errno != ENOTTY)
-      RaiseLastOSError();
+    // Exclusive: the lock turns away any other stream (also a superuser's), and the kernel
+    // refuses other opens of the tty except a superuser's.
     if (flock(fd, LOCK_EX | LOCK_NB) < 0)
       throw EOSError(errno == EWOULDBLOCK ? EBUSY : errno);
+    FOwnsPort = true;
+    if (ioctl(fd, TIOCEXCL) == 0)
+      FExclusiveSet = true;
+    else if (errno != ENOTTY)
+      RaiseLastOSError();
     ConfigureSerialPort();
     FReaderThread =
         std::make_unique<TReaderThread>(this, GetIncDataEvent(), GetOnIncData(), fd, path);
@@ -306,10 +309,16 @@ void TSerialCommStream::Disconnect()
   const int fd = FHandle.exchange(-1);
   if (fd < 0)
     return;
-  tcflush(fd, TCIOFLUSH);
+  // Only the owner of the port touches the tty: a refused Connect must neither flush the
+  // owner's bytes nor open the owner's port to others.
+  if (FOwnsPort)
+    tcflush(fd, TCIOFLUSH);
   // Left set, the exclusive flag outlives this descriptor while the far end of a
   // pseudo-terminal is open, and our own next Connect would be refused.
-  ioctl(fd, TIOCNXCL);
+  if (FExclusiveSet)
+    ioctl(fd, TIOCNXCL);
+  FOwnsPort = false;
+  FExclusiveSet = false;
   close(fd);
 }
 

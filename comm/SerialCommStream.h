@@ -78,4 +78,6 @@ private:
   std::unique_ptr<TReaderThread> FReaderThread;
   std::unique_ptr<TWriterThread> FWriterThread;
   std::atomic<int> FHandle{-1};
+  bool FOwnsPort = false;
+  bool FExclusiveSet = false;
 };

@@ -5,6 +5,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <stdexcept>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 unsigned PtyOutputSpeed(int Fd); // PtySpeed.cpp
@@ -83,6 +84,12 @@ termios TPtyPair::FarSettings() const
 unsigned TPtyPair::FarSpeed() const
 {
   return PtyOutputSpeed(FDeviceKeeper);
+}
+
+bool TPtyPair::DeviceIsExclusive() const
+{
+  int exclusive = 0;
+  return ioctl(FDeviceKeeper, TIOCGEXCL, &exclusive) == 0 && exclusive != 0;
 }
 
 void TPtyPair::CloseFar()

@@ -21,6 +21,8 @@ public:
   termios FarSettings() const;
   // The line speed in bit/s, also for rates without a standard code.
   unsigned FarSpeed() const;
+  // Whether the device side is in exclusive mode (no further opens but a superuser's).
+  bool DeviceIsExclusive() const;
   // The far end goes away: the device side hangs up.
   void CloseFar();
 

@@ -139,13 +139,17 @@ TEST(SerialCommStream, FailedConnectGivesTheSystemTextAndStaysDisconnected)
 TEST_F(SerialCommStreamTest, DeviceInUseIsRefusedUntilItsOwnerDisconnects)
 {
   ConnectToPty();
+  EXPECT_EQ(Stream.WriteString("ok"), 2);
   TSerialCommStream second;
   second.SetPortName(Pty.DevicePath());
   EXPECT_EQ(ConnectError(second), "Device or resource busy");
   EXPECT_FALSE(second.IsConnected());
-  EXPECT_EQ(Stream.WriteString("ok"), 2); // the owner is undisturbed
-  EXPECT_EQ(Pty.FarRead(2), "ok");
+  // The refused attempt left the owner's port alone: its bytes and its exclusive mode.
+  EXPECT_EQ(Pty.FarRead(2, 1000), "ok");
+  EXPECT_TRUE(Pty.DeviceIsExclusive());
   Stream.Disconnect();
+  // Left set, exclusive mode would outlive the close and refuse the next non-root open.
+  EXPECT_FALSE(Pty.DeviceIsExclusive());
   EXPECT_EQ(ConnectError(second), "connected");
 }
 
