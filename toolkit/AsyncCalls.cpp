@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QSocketNotifier>
 #include <QThread>
+#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <deque>
@@ -53,17 +54,20 @@ public:
     return dispatcher;
   }
 
-  // UI thread only: starts watching the eventfd (again, if the application was replaced).
-  void EnsureWatching()
+  // Makes sure the UI thread watches the eventfd (again, if the application was replaced).
+  void RequestWatching()
   {
-    if (FNotifier || !OnUiThread() || FFd < 0)
-      return;
-    FNotifier = new QSocketNotifier(FFd, QSocketNotifier::Read, QCoreApplication::instance());
-    QObject::connect(FNotifier, &QSocketNotifier::activated, [this] { RunPending(); });
+    if (OnUiThread())
+      EnsureWatching();
+    else if (QCoreApplication* app = QCoreApplication::instance();
+             app && !FWatching.load() && !FWatchRequested.exchange(true))
+      QMetaObject::invokeMethod(
+          app, [this] { EnsureWatching(); }, Qt::QueuedConnection);
   }
 
   void Post(std::shared_ptr<TAsyncCalls::TShared> Poster)
   {
+    RequestWatching();
     {
       std::lock_guard lock(FMutex);
       FEntries.push_back(std::move(Poster));
@@ -75,6 +79,15 @@ public:
 
 private:
   TUiCallDispatcher() : FFd(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {}
+
+  void EnsureWatching()
+  {
+    if (FNotifier || FFd < 0)
+      return;
+    FNotifier = new QSocketNotifier(FFd, QSocketNotifier::Read, QCoreApplication::instance());
+    QObject::connect(FNotifier, &QSocketNotifier::activated, [this] { RunPending(); });
+    FWatching.store(true);
+  }
 
   void RunPending()
   {
@@ -102,7 +115,10 @@ private:
   }
 
   int FFd;
-  QPointer<QSocketNotifier> FNotifier;
+  QPointer<QSocketNotifier> FNotifier; // UI thread only
+  std::atomic<bool> FWatching{false};
+  // Asked of the UI thread when a worker posts first (rare: posters are made on the UI thread).
+  std::atomic<bool> FWatchRequested{false};
   std::mutex FMutex;
   std::deque<std::shared_ptr<TAsyncCalls::TShared>> FEntries;
 };
@@ -111,11 +127,7 @@ private:
 
 TAsyncCalls::TAsyncCalls() : FShared(std::make_shared<TShared>())
 {
-  if (OnUiThread())
-    TUiCallDispatcher::Instance().EnsureWatching();
-  else if (QCoreApplication* app = QCoreApplication::instance())
-    QMetaObject::invokeMethod(
-        app, [] { TUiCallDispatcher::Instance().EnsureWatching(); }, Qt::QueuedConnection);
+  TUiCallDispatcher::Instance().RequestWatching();
 }
 
 TAsyncCalls::~TAsyncCalls()
