@@ -124,9 +124,10 @@ void TDataFileReader::ReadTest(TTest& Test)
   Test.ExaminerID = ExpectText("Examiner ID\t");
   Test.CustomerName = ExpectText("Customer name\t");
   Test.VehicleRegistration = ExpectText("Vehicle registration\t");
-  // Every part of the program reads wheels 0 to 3 of each test.
+  // A meter may test fewer than four wheels; the test still carries four wheel records and
+  // those from the count up are untested.
   Test.WheelsCount = StrToInt(Expect("Wheels Count\t"));
-  if (Test.WheelsCount != WheelCountFixed)
+  if (Test.WheelsCount < 0 || Test.WheelsCount > WheelCountFixed)
     throw TInvalidData();
   Test.Wheels.resize(WheelCountFixed);
   static constexpr std::string_view samplesLabels[] = {"Wheel1 Samples\t", "Wheel2 Samples\t",
@@ -145,6 +146,11 @@ void TDataFileReader::ReadTest(TTest& Test)
   for (int j = 0; j < WheelCountFixed; ++j) {
     TWheel& wheel = Test.Wheels[j];
     wheel.Version = QStringLiteral("0");
+    if (j >= Test.WheelsCount) {
+      if (wheel.SampleCount != 0)
+        throw TInvalidData();
+      continue;
+    }
     // A tested wheel that recorded no samples still has its block.
     const bool present = wheel.SampleCount != 0 || NextIsWheelBlock(j);
     Test.WheelPresent[size_t(j)] = present ? 1 : 0;

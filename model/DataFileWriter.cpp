@@ -15,10 +15,20 @@ TDataFileWriter::TDataFileWriter(QIODevice& Device, const TDAMPRTEST& DataSet,
   FBuffer.reserve(FlushSize + 4096);
 }
 
+qint32 TDataFileWriter::WrittenWheelsCount(const TTest& Test)
+{
+  return std::clamp(Test.WheelsCount, 0, WheelCountFixed);
+}
+
+bool TDataFileWriter::WrittenAsTested(const TTest& Test, int Index)
+{
+  return Index >= 0 && Index < WrittenWheelsCount(Test) && Index < Test.Wheels.size() &&
+         Test.WheelPresent[size_t(Index)] == 1;
+}
+
 qint32 TDataFileWriter::WrittenSampleCount(const TTest& Test, int Index)
 {
-  if (Index < 0 || Index >= WheelCountFixed || Index >= Test.Wheels.size() ||
-      Test.WheelPresent[size_t(Index)] != 1)
+  if (!WrittenAsTested(Test, Index))
     return 0;
   const TWheel& wheel = Test.Wheels[Index];
   const qsizetype held =
@@ -113,7 +123,7 @@ void TDataFileWriter::WriteTest(const TTest& Test)
   line("Customer name\t", Test.CustomerName);
   line("Vehicle registration\t", Test.VehicleRegistration);
   Label("Wheels Count\t");
-  AppendInt(FBuffer, Test.WheelsCount);
+  AppendInt(FBuffer, WrittenWheelsCount(Test));
   EndLine();
   for (int j = 0; j < WheelCountFixed; ++j) {
     FBuffer.append("Wheel");
@@ -128,8 +138,8 @@ void TDataFileWriter::WriteTest(const TTest& Test)
     line("Front Axle Rating\t", Test.FrontAxleRating);
     line("Rear Axle Rating\t", Test.RearAxleRating);
   }
-  for (int j = 0; j < WheelCountFixed && j < Test.Wheels.size(); ++j)
-    if (Test.WheelPresent[size_t(j)] == 1) {
+  for (int j = 0; j < WheelCountFixed; ++j)
+    if (WrittenAsTested(Test, j)) {
       WriteWheel(Test, j);
       if (!FlushIfFull())
         return;

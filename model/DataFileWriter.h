@@ -14,6 +14,10 @@ public:
   // False when the device refused a write; the text may then be incomplete.
   bool Write();
 
+  // The wheel count written: at most the four wheel records a test carries.
+  static qint32 WrittenWheelsCount(const TTest& Test);
+  // Whether wheel Index gets a wheel block: tested, and within the wheel count.
+  static bool WrittenAsTested(const TTest& Test, int Index);
   // The number of sample lines written for wheel Index of Test (0 for a wheel without a block).
   static qint32 WrittenSampleCount(const TTest& Test, int Index);
   // The number of maxima or minima rows a count text stands for: 0 to 6.

@@ -278,7 +278,8 @@ TEST(DataFileReader, EveryStatusAndTheDataSetStaysAsItWas)
   EXPECT_EQ(Load(d, Replace(SmallFileText, "\t-7.250000", "\t-7,25")), lsInvalidData);
   EXPECT_EQ(Load(d, Replace(SmallFileText, "00:00.003", "00:00.004")), lsInvalidData);
   EXPECT_EQ(Load(d, Replace(SmallFileText, "WHEEL#1\r\n", "WHEEL#2\r\n")), lsInvalidData);
-  EXPECT_EQ(Load(d, Replace(SmallFileText, "Wheels Count\t4", "Wheels Count\t3")), lsInvalidData);
+  EXPECT_EQ(Load(d, Replace(SmallFileText, "Wheels Count\t4", "Wheels Count\t1")), lsInvalidData);
+  EXPECT_EQ(Load(d, Replace(SmallFileText, "Wheels Count\t4", "Wheels Count\t-1")), lsInvalidData);
   EXPECT_EQ(Load(d, Replace(SmallFileText, "Wheels Count\t4", "Wheels Count\t5")), lsInvalidData);
   EXPECT_EQ(Load(d, Replace(SmallFileText, "NoMn\t1", "NoMn\t-1")), lsInvalidData);
   EXPECT_EQ(Load(d, Replace(SmallFileText, "file\t1", "file\t-1")), lsInvalidData);
@@ -390,6 +391,16 @@ TEST(DataFileEdgeCases, WhatTheWriterWritesAlwaysReadsBack)
   EXPECT_TRUE(r.Wheels[2].MagMax.isEmpty());
   EXPECT_EQ(r.Wheels[3].SampleCount, 0);
   EXPECT_EQ(DataFileBytes(read), bytes);
+}
+
+TEST(DataFileEdgeCases, AMeterThatTestedFewerThanFourWheels)
+{
+  TDAMPRTEST d = SmallDataSet();
+  d.Tests[0].WheelsCount = 2; // as downloaded: four wheel records, the last two untested
+  TDAMPRTEST read;
+  ASSERT_EQ(Load(read, DataFileBytes(d)), lsOK);
+  EXPECT_TRUE(read == ExpectedAfterRead(d, "mem.dpr"));
+  EXPECT_EQ(read.Tests[0].Wheels.size(), 4);
 }
 
 TEST(DataFileEdgeCases, TestWithoutTestedWheelsIsFollowedByTheNextTest)
