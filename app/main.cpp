@@ -16,6 +16,9 @@ int main(int argc, char** argv)
   } catch (const Exception& E) {
     ShowTopLevelException(E.Message());
     return 1;
+  } catch (const std::exception& E) {
+    ShowTopLevelException(QString::fromLocal8Bit(E.what()));
+    return 1;
   }
   forms->Main.show();
 

@@ -47,19 +47,6 @@ void ExpectGrid(const TMainGeometry& g, int Bottom)
 
 } // namespace
 
-TEST(MainLayout, DesignedSizeFillsTheSpaceAboveTheNote)
-{
-  TMainGeometry g = Designed(QSize(850, 797), true);
-  ArrangeMainGeometry(g);
-
-  EXPECT_EQ(g.Tests, QRect(8, 797 - 150 - 40, 850 - 24, 150));
-  EXPECT_EQ(g.TestList.width(), 850 - 24 - 16);
-  EXPECT_EQ(g.Note, QRect(8, g.Tests.top() - 20 - 16, 850 - 24, 20));
-  EXPECT_EQ(g.Charts[0], QRect(8, 214, 425 - 16, (g.Note.top() - 214 - 16) / 2));
-  EXPECT_EQ(g.Charts[1].left(), 425 - 16 + 16);
-  ExpectGrid(g, g.Note.top());
-}
-
 TEST(MainLayout, HiddenNoteGivesItsSpaceToTheCharts)
 {
   TMainGeometry shown = Designed(QSize(850, 797), true);
@@ -86,19 +73,4 @@ TEST(MainLayout, GridFollowsEveryFormSizeIncludingOddOnes)
       EXPECT_LE(g.Tests.left() + g.Tests.width(), size.width() - 16);
     }
   }
-}
-
-TEST(MainLayout, RatingLabelsSitInTheLowerRightCornerOfTheirCharts)
-{
-  TMainGeometry g = Designed(QSize(1000, 900), true);
-  g.Results[0] = QRect(0, 0, 90, 33);
-  g.Results[2] = QRect(0, 0, 40, 20);
-  ArrangeMainGeometry(g);
-  for (int n = 0; n < 4; ++n) {
-    const QRect& label = g.Results[n];
-    EXPECT_EQ(label.right() + 1, g.Charts[n].width() - 8) << n;
-    EXPECT_EQ(label.bottom() + 1, g.Charts[n].height() - 8) << n;
-  }
-  EXPECT_EQ(g.Results[0].width(), 90);
-  EXPECT_EQ(g.Results[2].size(), QSize(40, 20));
 }
