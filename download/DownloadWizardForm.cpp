@@ -120,6 +120,42 @@ void TDownloadWizard::CreatePages()
   buttons->addWidget(bbNext);
   buttons->addWidget(bbFinish);
 
+  // Components carry their names, so tests and style sheets can find them.
+  const std::pair<QObject*, const char*> named[] = {
+      {pcWizard, "pcWizard"},
+      {tsSelectCommMethod, "tsSelectCommMethod"},
+      {tsSelectSerialConnection, "tsSelectSerialConnection"},
+      {tsSelectUSBConnection, "tsSelectUSBConnection"},
+      {tsSelectBTConnection, "tsSelectBTConnection"},
+      {tsWaitingForConnection, "tsWaitingForConnection"},
+      {tsTestSelection, "tsTestSelection"},
+      {tsDownloading, "tsDownloading"},
+      {tsFinished, "tsFinished"},
+      {rbSerialConnection, "rbSerialConnection"},
+      {rbUSBConnection, "rbUSBConnection"},
+      {rbBTConnection, "rbBTConnection"},
+      {cbSerialPort, "cbSerialPort"},
+      {cbUSBPort, "cbUSBPort"},
+      {cbBTPort, "cbBTPort"},
+      {lvTestSelection, "lvTestSelection"},
+      {chkSelectAll, "chkSelectAll"},
+      {lDownloadingHeader, "lDownloadingHeader"},
+      {leExaminerID, "leExaminerID"},
+      {leVehicleRegoNo, "leVehicleRegoNo"},
+      {lDownloading, "lDownloading"},
+      {pbDownloading, "pbDownloading"},
+      {lPercent, "lPercent"},
+      {leSerialNo, "leSerialNo"},
+      {leNumberOfTests, "leNumberOfTests"},
+      {lNoData, "lNoData"},
+      {bbCancel, "bbCancel"},
+      {bbBack, "bbBack"},
+      {bbNext, "bbNext"},
+      {bbFinish, "bbFinish"},
+  };
+  for (const auto& [object, name] : named)
+    object->setObjectName(QLatin1String(name));
+
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(pcWizard, 1);
   layout->addLayout(buttons);
@@ -407,7 +443,7 @@ void TDownloadWizard::bbFinishClick()
   if (!bbFinish->isVisible() || !bbFinish->isEnabled())
     return;
   FTarget = FData;
-  QDialog::done(QDialog::Accepted);
+  done(QDialog::Accepted);
 }
 
 void TDownloadWizard::chkSelectAllClick()
@@ -433,7 +469,7 @@ void TDownloadWizard::done(int Result)
 
 void TDownloadWizard::CloseWizard()
 {
-  QDialog::done(QDialog::Rejected);
+  done(QDialog::Rejected);
 }
 
 // Waits while the window stays live; Cancel and Back act through the request flags meanwhile.

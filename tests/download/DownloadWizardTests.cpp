@@ -1,1 +1,370 @@
-// placeholder
+// The download wizard on the offscreen platform, driven through its buttons against the
+// simulated meter; every message box goes through a recording fake.
+#include "DownloadWizardForm.h"
+#include "MeterTestSupport.h"
+#include "TempDir.h"
+#include "UserDialogs.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QTimer>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+namespace {
+
+class TRecordingDialogs : public TUserDialogs {
+public:
+  TMsgResult MessageBox(QWidget*, const QString& Text, const QString& Caption, TMsgIcon Icon,
+                        TMsgButtons) override
+  {
+    Messages << Text;
+    Captions << Caption;
+    Icons << Icon;
+    return TMsgResult::OK;
+  }
+  bool OpenFile(QWidget*, TFileDialogOptions&, QString&) override { return false; }
+  bool SaveFile(QWidget*, TFileDialogOptions&, QString&) override { return false; }
+  void ShowException(QWidget*, const QString& Message) override { Messages << Message; }
+
+  QStringList Messages;
+  QStringList Captions;
+  QList<TMsgIcon> Icons;
+};
+
+class DownloadWizard : public ::testing::Test {
+protected:
+  void SetUp() override
+  {
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Settings.Path());
+    SetUserDialogs(&Dialogs);
+    Target.ProductName = "shown before";
+  }
+  void TearDown() override
+  {
+    SetUserDialogs(nullptr);
+    qunsetenv("DAMPOLOG_EXTRA_PORTS");
+  }
+
+  template <typename T> T* Get(const char* Name) { return Wizard.findChild<T*>(Name); }
+  QString Page() { return Get<QStackedWidget>("pcWizard")->currentWidget()->objectName(); }
+  void Click(const char* Button) { Get<QPushButton>(Button)->click(); }
+  // Clicks Button once the running exchange has pumped the UI for a while.
+  void ClickLater(const char* Button, int Ms)
+  {
+    QTimer::singleShot(Ms, &Wizard, [this, Button] { Click(Button); });
+  }
+  void ShowWith(const QString& DevicePath)
+  {
+    qputenv("DAMPOLOG_EXTRA_PORTS", DevicePath.toLocal8Bit());
+    Wizard.show();
+  }
+  // From the method page to the test list of the first detected port.
+  void ListTests()
+  {
+    Get<QRadioButton>("rbSerialConnection")->setChecked(true);
+    Click("bbNext");
+    ASSERT_EQ(Page(), "tsSelectSerialConnection");
+    Get<QComboBox>("cbSerialPort")->setCurrentIndex(1);
+    Click("bbNext");
+    ASSERT_EQ(Page(), "tsTestSelection") << Dialogs.Messages.join("|").toStdString();
+  }
+  void Tick(int Row)
+  {
+    Get<QTableWidget>("lvTestSelection")->item(Row, 0)->setCheckState(Qt::Checked);
+  }
+  struct TButtons {
+    bool CancelVisible, CancelEnabled, BackEnabled, NextVisible, NextEnabled, FinishVisible,
+        FinishEnabled;
+    bool operator==(const TButtons&) const = default;
+  };
+  TButtons Buttons()
+  {
+    auto* cancel = Get<QPushButton>("bbCancel");
+    auto* next = Get<QPushButton>("bbNext");
+    auto* finish = Get<QPushButton>("bbFinish");
+    return {cancel->isVisible(), cancel->isEnabled(), Get<QPushButton>("bbBack")->isEnabled(),
+            next->isVisible(),   next->isEnabled(),   finish->isVisible(),
+            finish->isEnabled()};
+  }
+
+  TTempDir Settings;
+  TRecordingDialogs Dialogs;
+  TDAMPRTEST Target;
+  TDownloadWizard Wizard{Target};
+};
+
+// A terminal nobody answers on.
+class TSilentPort {
+public:
+  TSilentPort() : FMaster(posix_openpt(O_RDWR | O_NOCTTY))
+  {
+    grantpt(FMaster);
+    unlockpt(FMaster);
+  }
+  ~TSilentPort() { close(FMaster); }
+  QString Path() const { return QString::fromLocal8Bit(ptsname(FMaster)); }
+
+private:
+  int FMaster;
+};
+
+} // namespace
+
+TEST_F(DownloadWizard, FullDownloadToFinishHandsTheTestsToTheMainWindow)
+{
+  TSimulatedMeter meter({"--generate", "3"});
+  ShowWith(meter.DevicePath());
+  EXPECT_EQ(Wizard.windowTitle(), "Download Wizard");
+  EXPECT_EQ(Page(), "tsSelectCommMethod");
+  ListTests();
+  auto* list = Get<QTableWidget>("lvTestSelection");
+  ASSERT_EQ(list->rowCount(), 3);
+  EXPECT_EQ(list->horizontalHeaderItem(1)->text(), "Reg.");
+  EXPECT_EQ(list->item(2, 1)->text(), "ABC-003");
+  EXPECT_EQ(list->item(2, 2)->text(), "Customer 3");
+  EXPECT_EQ(list->item(2, 4)->text(), "EX03");
+  EXPECT_EQ(Buttons(), (TButtons{true, true, false, true, true, false, false}));
+  // The port is closed while the user ticks.
+  EXPECT_FALSE(Wizard.SerialCommStream().IsConnected());
+
+  Tick(0);
+  Tick(2);
+  Click("bbNext");
+  ASSERT_EQ(Page(), "tsFinished") << Dialogs.Messages.join("|").toStdString();
+  EXPECT_EQ(Get<QLineEdit>("leSerialNo")->text(), "SIM-0042");
+  EXPECT_EQ(Get<QLineEdit>("leNumberOfTests")->text(), "2");
+  EXPECT_FALSE(Get<QLabel>("lNoData")->isVisible());
+  EXPECT_EQ(Get<QLabel>("lPercent")->text(), "100%");
+  EXPECT_EQ(Buttons(), (TButtons{false, true, false, false, true, true, true}));
+  EXPECT_EQ(Target.ProductName, "shown before");
+
+  Click("bbFinish");
+  EXPECT_EQ(Wizard.result(), QDialog::Accepted);
+  EXPECT_FALSE(Wizard.isVisible());
+  ASSERT_EQ(Target.RecordCount, 2);
+  EXPECT_EQ(Target.Tests[1].TestNumber, 3u);
+  EXPECT_TRUE(Target.HasData);
+  EXPECT_FALSE(Target.Saved);
+  // The wizard's own data set is cleared when it closes.
+  EXPECT_TRUE(Wizard.DataSet().Tests.isEmpty());
+  EXPECT_TRUE(Dialogs.Messages.isEmpty());
+  EXPECT_EQ(QSettings("Velkor", "Ardelo Suspension Meter").value("SerialPort").toInt(), 1);
+}
+
+TEST_F(DownloadWizard, PortListsAndStoredChoicesOnShow)
+{
+  {
+    QSettings store("Velkor", "Ardelo Suspension Meter");
+    store.setValue("CommMethod", 2);
+    store.setValue("SerialPort", 99);
+    store.setValue("BluetoothPort", 3);
+  }
+  ShowWith("/tmp/first:/tmp/second");
+  auto* serial = Get<QComboBox>("cbSerialPort");
+  EXPECT_EQ(serial->itemText(0), " - DETECTED PORTS - ");
+  EXPECT_EQ(serial->itemText(1), "/tmp/first");
+  EXPECT_EQ(serial->itemText(2), "/tmp/second");
+  EXPECT_EQ(serial->currentText(), "COM40");
+  EXPECT_EQ(Get<QComboBox>("cbBTPort")->currentIndex(), 3);
+  EXPECT_EQ(Get<QComboBox>("cbUSBPort")->currentIndex(), 0);
+  EXPECT_TRUE(Get<QRadioButton>("rbBTConnection")->isChecked());
+  EXPECT_EQ(Buttons(), (TButtons{true, true, false, true, true, false, false}));
+}
+
+TEST_F(DownloadWizard, UnusablePortTextsAreRefusedOnThePortPage)
+{
+  TTempDir dir;
+  ShowWith(dir.Path("missing-port"));
+  Click("bbNext");
+  auto* list = Get<QComboBox>("cbSerialPort");
+  list->setCurrentIndex(0);
+  Click("bbNext");
+  list->setCurrentText("COM");
+  Click("bbNext");
+  list->setCurrentIndex(1);
+  Click("bbNext");
+  ASSERT_EQ(Dialogs.Messages.size(), 3);
+  EXPECT_EQ(Dialogs.Messages[0], "Please select a valid serial port.");
+  EXPECT_EQ(Dialogs.Messages[1], "Please select a valid serial port.");
+  EXPECT_EQ(Dialogs.Messages[2],
+            "Failed to open serial port \"" + dir.Path("missing-port") +
+                "\". The specified serial port is either invalid, or it is already in use by "
+                "another application.");
+  EXPECT_EQ(Dialogs.Icons[2], TMsgIcon::Error);
+  EXPECT_EQ(Dialogs.Captions[2], "Download Wizard");
+  EXPECT_EQ(Page(), "tsSelectSerialConnection");
+  // Nothing was opened, so nothing was stored.
+  EXPECT_FALSE(QSettings("Velkor", "Ardelo Suspension Meter").contains("CommMethod"));
+}
+
+TEST_F(DownloadWizard, BackAndCancelOnTheChoicePages)
+{
+  Wizard.show();
+  EXPECT_EQ(Buttons(), (TButtons{true, true, false, true, true, false, false}));
+  Get<QRadioButton>("rbUSBConnection")->setChecked(true);
+  Click("bbNext");
+  EXPECT_EQ(Page(), "tsSelectUSBConnection");
+  EXPECT_EQ(Buttons(), (TButtons{true, true, true, true, true, false, false}));
+  Click("bbBack");
+  EXPECT_EQ(Page(), "tsSelectCommMethod");
+  Get<QRadioButton>("rbBTConnection")->setChecked(true);
+  Click("bbNext");
+  EXPECT_EQ(Page(), "tsSelectBTConnection");
+  Click("bbCancel");
+  EXPECT_FALSE(Wizard.isVisible());
+  EXPECT_EQ(Wizard.result(), QDialog::Rejected);
+
+  Wizard.show();
+  EXPECT_EQ(Page(), "tsSelectCommMethod");
+  Click("bbCancel");
+  EXPECT_FALSE(Wizard.isVisible());
+  EXPECT_EQ(Target.ProductName, "shown before");
+}
+
+TEST_F(DownloadWizard, BackAndCancelWhileWaitingForTheMeter)
+{
+  TSilentPort port;
+  ShowWith(port.Path());
+  Click("bbNext");
+  Get<QComboBox>("cbSerialPort")->setCurrentIndex(1);
+  ClickLater("bbBack", 200);
+  Click("bbNext");
+  EXPECT_EQ(Page(), "tsSelectSerialConnection");
+  EXPECT_TRUE(Wizard.isVisible());
+  EXPECT_FALSE(Wizard.SerialCommStream().IsConnected());
+
+  ClickLater("bbCancel", 200);
+  Click("bbNext");
+  EXPECT_FALSE(Wizard.isVisible());
+  EXPECT_FALSE(Wizard.SerialCommStream().IsConnected());
+  EXPECT_TRUE(Dialogs.Messages.isEmpty());
+}
+
+TEST_F(DownloadWizard, SelectAllAndCancelOnTheTestList)
+{
+  TSimulatedMeter meter({"--generate", "2"});
+  ShowWith(meter.DevicePath());
+  ListTests();
+  auto* selectAll = Get<QCheckBox>("chkSelectAll");
+  selectAll->click();
+  EXPECT_EQ(Get<QTableWidget>("lvTestSelection")->item(1, 0)->checkState(), Qt::Checked);
+  selectAll->click();
+  EXPECT_EQ(Get<QTableWidget>("lvTestSelection")->item(1, 0)->checkState(), Qt::Unchecked);
+  selectAll->click();
+  // The list was read from a port that is closed again: there is no way back to it.
+  EXPECT_FALSE(Get<QPushButton>("bbBack")->isEnabled());
+  Click("bbCancel");
+  EXPECT_FALSE(Wizard.isVisible());
+  EXPECT_EQ(Target.ProductName, "shown before");
+
+  // A new showing starts from scratch with nothing ticked.
+  Wizard.show();
+  ListTests();
+  EXPECT_FALSE(selectAll->isChecked());
+  EXPECT_EQ(Get<QTableWidget>("lvTestSelection")->item(0, 0)->checkState(), Qt::Unchecked);
+}
+
+TEST_F(DownloadWizard, CancelDuringTheDownloadReturnsToTheMethodPage)
+{
+  TSimulatedMeter meter({"--generate", "3", "--bytes-per-second", "20000"});
+  ShowWith(meter.DevicePath());
+  ListTests();
+  Get<QCheckBox>("chkSelectAll")->click();
+  QTimer::singleShot(400, &Wizard, [this] {
+    EXPECT_EQ(Page(), "tsDownloading");
+    EXPECT_EQ(Buttons(), (TButtons{true, true, false, true, false, false, false}));
+    Click("bbCancel");
+  });
+  Click("bbNext");
+  EXPECT_EQ(Page(), "tsSelectCommMethod");
+  EXPECT_TRUE(Wizard.isVisible());
+  EXPECT_FALSE(Wizard.SerialCommStream().IsConnected());
+  EXPECT_EQ(Target.ProductName, "shown before");
+  EXPECT_TRUE(Dialogs.Messages.isEmpty());
+  // The meter was told to stop: a new list on the same meter works.
+  ListTests();
+  EXPECT_EQ(Get<QTableWidget>("lvTestSelection")->rowCount(), 3);
+}
+
+TEST_F(DownloadWizard, InvalidDataClosesTheWizardAndLeavesTheMainWindowsData)
+{
+  TSimulatedMeter meter({"--generate", "2", "--bad-value", "0x403"});
+  ShowWith(meter.DevicePath());
+  ListTests();
+  Tick(0);
+  Click("bbNext");
+  EXPECT_FALSE(Wizard.isVisible());
+  ASSERT_EQ(Dialogs.Messages.size(), 1);
+  EXPECT_TRUE(Dialogs.Messages[0].endsWith("Error Code: 0x403\r\nData Received: abc"));
+  EXPECT_EQ(Dialogs.Icons[0], TMsgIcon::Error);
+  EXPECT_EQ(Target.ProductName, "shown before");
+  EXPECT_FALSE(Wizard.SerialCommStream().IsConnected());
+}
+
+TEST_F(DownloadWizard, NothingDownloadedOffersCloseInsteadOfFinish)
+{
+  TSimulatedMeter meter({"--generate", "0"});
+  ShowWith(meter.DevicePath());
+  ListTests();
+  Click("bbNext");
+  ASSERT_EQ(Page(), "tsFinished");
+  EXPECT_TRUE(Get<QLabel>("lNoData")->isVisible());
+  EXPECT_EQ(Buttons(), (TButtons{true, true, false, false, true, true, false}));
+  EXPECT_EQ(Get<QPushButton>("bbCancel")->text(), "&Close");
+  Click("bbCancel");
+  EXPECT_FALSE(Wizard.isVisible());
+  EXPECT_EQ(Target.ProductName, "shown before");
+}
+
+TEST_F(DownloadWizard, OlderMeterIsDownloadedWholeAndRememberedForTheNextShowing)
+{
+  TSimulatedMeter meter({"--generate", "2", "--firmware", "2", "--suffix", "50"});
+  ShowWith(meter.DevicePath());
+  ListTests();
+  Tick(1);
+  Click("bbNext");
+  ASSERT_EQ(Page(), "tsFinished");
+  EXPECT_EQ(Get<QLineEdit>("leNumberOfTests")->text(), "2");
+  EXPECT_TRUE(Wizard.Protocol().LegacyFirmware());
+  Click("bbFinish");
+  EXPECT_EQ(Target.RecordCount, 2);
+
+  // Next time the port page leads straight to the download.
+  Target.Clear();
+  Wizard.show();
+  Click("bbNext");
+  Get<QComboBox>("cbSerialPort")->setCurrentIndex(1);
+  Click("bbNext");
+  ASSERT_EQ(Page(), "tsFinished");
+  Click("bbFinish");
+  EXPECT_EQ(Target.RecordCount, 2);
+}
+
+TEST_F(DownloadWizard, EscapeActsAsCancel)
+{
+  TSimulatedMeter meter({"--generate", "1"});
+  ShowWith(meter.DevicePath());
+  ListTests();
+  Tick(0);
+  Click("bbNext");
+  ASSERT_EQ(Page(), "tsFinished");
+  // Cancel is hidden on the finished page: Escape does nothing there.
+  Wizard.reject();
+  EXPECT_TRUE(Wizard.isVisible());
+  Wizard.hide();
+  Wizard.show();
+  EXPECT_EQ(Page(), "tsSelectCommMethod");
+  Wizard.reject();
+  EXPECT_FALSE(Wizard.isVisible());
+  EXPECT_TRUE(Target.Tests.isEmpty());
+}

@@ -1,0 +1,101 @@
+// dampolog-cli download as a user runs it: against the simulated meter, with its exit status,
+// its messages and the file it writes (or does not write).
+#include "Damprtest.h"
+#include "MeterTestSupport.h"
+#include "TempDir.h"
+
+#include <QFile>
+#include <QProcess>
+#include <gtest/gtest.h>
+#include <signal.h>
+
+namespace {
+
+struct TCliRun {
+  int ExitCode = -1;
+  QString Errors;
+};
+
+TCliRun RunCli(const QStringList& Arguments, int InterruptAfterMs = -1)
+{
+  QProcess cli;
+  cli.start(QStringLiteral(DAMPOLOG_CLI_PATH), QStringList{"download"} + Arguments);
+  TCliRun run;
+  if (!cli.waitForStarted(5000))
+    return run;
+  if (InterruptAfterMs >= 0) {
+    cli.waitForFinished(InterruptAfterMs);
+    ::kill(pid_t(cli.processId()), SIGINT);
+  }
+  cli.waitForFinished(60000);
+  run.ExitCode = cli.exitStatus() == QProcess::NormalExit ? cli.exitCode() : -1;
+  run.Errors = QString::fromLocal8Bit(cli.readAllStandardError());
+  return run;
+}
+
+} // namespace
+
+TEST(CliDownload, ChosenRowsAreWrittenToTheDataFile)
+{
+  TSimulatedMeter meter({"--generate", "5"});
+  TTempDir dir;
+  const TCliRun run =
+      RunCli({"--port", meter.DevicePath(), "--tests", "2,4-5", "--out", dir.Path("x.dpr")});
+  ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
+  // Not a terminal: one line per test.
+  EXPECT_TRUE(run.Errors.contains("Downloading (3 of 3) ..."));
+  TDAMPRTEST data;
+  ASSERT_EQ(data.LoadFromFile(dir.Path("x.dpr")), lsOK);
+  ASSERT_EQ(data.RecordCount, 3);
+  EXPECT_EQ(data.Tests[0].TestNumber, 2u);
+  EXPECT_EQ(data.Tests[2].TestNumber, 5u);
+  EXPECT_EQ(data.SerialNumber, "SIM-0042");
+}
+
+TEST(CliDownload, InvalidDataGivesTheMessageAndWritesNothing)
+{
+  TSimulatedMeter meter({"--generate", "2", "--bad-value", "0x471"});
+  TTempDir dir;
+  const TCliRun run = RunCli({"--port", meter.DevicePath(), "--all", "--out", dir.Path("x.dpr")});
+  EXPECT_EQ(run.ExitCode, 30);
+  EXPECT_TRUE(run.Errors.contains("Error Code: 0x471\r\nData Received: abc"))
+      << run.Errors.toStdString();
+  EXPECT_FALSE(QFile::exists(dir.Path("x.dpr")));
+}
+
+TEST(CliDownload, CtrlCAndASilentMeterEndWithoutAFile)
+{
+  TTempDir dir;
+  {
+    // At 9600 baud two tests take far longer than the interrupt.
+    TSimulatedMeter meter({"--generate", "2", "--bytes-per-second", "960"});
+    const TCliRun run =
+        RunCli({"--port", meter.DevicePath(), "--all", "--out", dir.Path("x.dpr")}, 1500);
+    EXPECT_EQ(run.ExitCode, 31) << run.Errors.toStdString();
+    EXPECT_TRUE(run.Errors.contains("aborted"));
+  }
+  {
+    TSimulatedMeter meter({"--generate", "2", "--stall"});
+    const TCliRun run = RunCli(
+        {"--port", meter.DevicePath(), "--all", "--out", dir.Path("x.dpr"), "--timeout", "1"});
+    EXPECT_EQ(run.ExitCode, 31);
+    EXPECT_TRUE(run.Errors.contains("stopped answering"));
+  }
+  EXPECT_FALSE(QFile::exists(dir.Path("x.dpr")));
+}
+
+TEST(CliDownload, UsageAndPortErrorsHaveTheirOwnStatus)
+{
+  TTempDir dir;
+  const QString out = dir.Path("x.dpr");
+  EXPECT_EQ(RunCli({"--port", "COM1", "--out", out}).ExitCode, 1);
+  EXPECT_EQ(RunCli({"--port", "COM1", "--all", "--tests", "1", "--out", out}).ExitCode, 1);
+  EXPECT_EQ(RunCli({"--port", "COM1", "--tests", "3-1", "--out", out}).ExitCode, 1);
+  EXPECT_EQ(RunCli({"--port", "COM1", "--all", "--out", out, "--method", "radio"}).ExitCode, 1);
+  const TCliRun missing = RunCli({"--port", dir.Path("no-such-port"), "--all", "--out", out});
+  EXPECT_EQ(missing.ExitCode, 32);
+  EXPECT_TRUE(missing.Errors.contains("Failed to open serial port"));
+  TSimulatedMeter meter({"--generate", "2"});
+  EXPECT_EQ(RunCli({"--port", meter.DevicePath(), "--tests", "3", "--out", out}).ExitCode, 1);
+  EXPECT_FALSE(QFile::exists(out));
+}

@@ -1,0 +1,276 @@
+// dampolog-cli download: the wizard's exchange without windows. Lists the meter's tests, downloads
+// the chosen rows and writes the data file; nothing is written unless every test arrived.
+#include "CliCommand.h"
+#include "Damprtest.h"
+#include "MeterPorts.h"
+#include "MeterProtocol.h"
+#include "SerialCommStream.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QSet>
+#include <QThread>
+#include <csignal>
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+int RunDownload(const QStringList& Arguments);
+
+DAMPOLOG_CLI_COMMAND(DownloadCommand, "download",
+                     "download --port DEVICE (--all | --tests LIST) --out FILE "
+                     "[--method serial|usb|bluetooth] [--timeout SECONDS]",
+                     RunDownload)
+
+TMeterRequests* ActiveRequests = nullptr;
+
+// Ctrl+C: the running exchange stops at its next turn and tells the meter to stop; a second
+// Ctrl+C ends the program at once.
+void OnInterrupt(int)
+{
+  if (ActiveRequests) {
+    ActiveRequests->AbortRequested = true;
+    ActiveRequests->CancelConnectRequested = true;
+  }
+  std::signal(SIGINT, SIG_DFL);
+}
+
+// "1,3,5-7" as 1-based row numbers; false on anything else.
+bool ParseRows(const QString& Text, QSet<int>& Rows)
+{
+  for (const QString& part : Text.split(u',')) {
+    const QStringList range = part.trimmed().split(u'-');
+    bool ok1 = false, ok2 = false;
+    const int first = range.value(0).toInt(&ok1);
+    const int last = range.size() == 2 ? range[1].toInt(&ok2) : first;
+    if (!ok1 || (range.size() == 2 && !ok2) || range.size() > 2 || first < 1 || last < first ||
+        last - first > 100000)
+      return false;
+    for (int row = first; row <= last; ++row)
+      Rows.insert(row);
+  }
+  return !Rows.isEmpty();
+}
+
+// Progress on stderr: a redrawn bar on a terminal, otherwise one line per test.
+class TCliView : public TMeterView {
+public:
+  TCliView(TMeterRequests& Requests, bool All, const QSet<int>& Rows, int TimeoutSeconds)
+      : FRequests(Requests), FAll(All), FSelected(Rows), FTimeoutMs(qint64(TimeoutSeconds) * 1000),
+        FTerminal(isatty(STDERR_FILENO))
+  {
+    FActivity.start();
+    FLastDraw.start();
+  }
+
+  void Alive() { FActivity.restart(); }
+  bool TimedOut() const { return FTimedOut; }
+  QString InvalidData() const { return FInvalidData; }
+  const QList<QStringList>& Rows() const { return FRows; }
+  void EndLine()
+  {
+    if (FTerminal && FBarShown)
+      cli::Err() << "\n" << Qt::flush;
+    FBarShown = false;
+  }
+
+  void SetLabel(TMeterLabel Label, const QString& Text) override
+  {
+    if (Label == TMeterLabel::Downloading && Text.startsWith("Downloading (")) {
+      FTestText = Text;
+      if (FDownloading && !FTerminal)
+        cli::Err() << Text << Qt::endl;
+    } else if (Label == TMeterLabel::Percent) {
+      FPercent = Text;
+    }
+    Draw(false);
+  }
+  void SetProgressRange(int Maximum) override { FMaximum = Maximum; }
+  void SetProgressPosition(int Position) override
+  {
+    FPosition = Position;
+    Draw(false);
+  }
+  void ShowPage(TMeterPage Page) override { FDownloading = Page == TMeterPage::Downloading; }
+  void ShowPortPage(int) override {}
+  void UpdateButtons() override {}
+  void CloseWizard() override {}
+  void ClearTestList() override { FRows.clear(); }
+  void AddTestRow(const QStringList& Columns) override { FRows << Columns; }
+  int TestRowCount() const override { return int(FRows.size()); }
+  bool IsTestRowTicked(int Row) const override { return FAll || FSelected.contains(Row + 1); }
+  void ShowTestIdentity(const QString&, const QString&) override {}
+  void ShowInvalidData(const QString& Message) override { FInvalidData = Message; }
+  void ProcessMessages() override
+  {
+    QCoreApplication::processEvents();
+    if (FTimeoutMs > 0 && FActivity.elapsed() > FTimeoutMs && !FTimedOut) {
+      FTimedOut = true;
+      FRequests.AbortRequested = true;
+      FRequests.CancelConnectRequested = true;
+    }
+  }
+
+private:
+  void Draw(bool Force)
+  {
+    if (!FTerminal || !FDownloading || (!Force && FLastDraw.elapsed() < 100))
+      return;
+    FLastDraw.restart();
+    constexpr int Width = 40;
+    const int filled = FMaximum > 0 ? int(qint64(FPosition) * Width / FMaximum) : 0;
+    cli::Err() << "\r[" << QString(filled, u'#') << QString(Width - filled, u'.') << "] "
+               << FPercent.rightJustified(4) << "  " << FTestText << "   " << Qt::flush;
+    FBarShown = true;
+  }
+
+  TMeterRequests& FRequests;
+  bool FAll;
+  QSet<int> FSelected;
+  qint64 FTimeoutMs;
+  bool FTerminal;
+  bool FDownloading = false;
+  bool FBarShown = false;
+  bool FTimedOut = false;
+  QElapsedTimer FActivity;
+  QElapsedTimer FLastDraw;
+  QList<QStringList> FRows;
+  QString FInvalidData;
+  QString FTestText;
+  QString FPercent = QStringLiteral("0%");
+  int FMaximum = 0;
+  int FPosition = 0;
+};
+
+int RunDownload(const QStringList& Arguments)
+{
+  QCommandLineParser parser;
+  const QCommandLineOption portOption("port", "", "DEVICE");
+  const QCommandLineOption allOption("all");
+  const QCommandLineOption testsOption("tests", "", "LIST");
+  const QCommandLineOption outOption("out", "", "FILE");
+  const QCommandLineOption methodOption("method", "", "METHOD", "serial");
+  const QCommandLineOption timeoutOption("timeout", "", "SECONDS", "60");
+  parser.addOptions({portOption, allOption, testsOption, outOption, methodOption, timeoutOption});
+  if (!parser.parse(QStringList{"download"} + Arguments))
+    return cli::UsageError(DownloadCommand, parser.errorText());
+  if (!parser.positionalArguments().isEmpty())
+    return cli::UsageError(DownloadCommand, "unexpected " + parser.positionalArguments().first());
+  if (!parser.isSet(portOption) || !parser.isSet(outOption))
+    return cli::UsageError(DownloadCommand, "--port and --out are needed");
+  if (parser.isSet(allOption) == parser.isSet(testsOption))
+    return cli::UsageError(DownloadCommand, "give either --all or --tests");
+  QSet<int> rows;
+  if (parser.isSet(testsOption) && !ParseRows(parser.value(testsOption), rows))
+    return cli::UsageError(DownloadCommand, "--tests takes row numbers like 1,3,5-7");
+  const QStringList methods{"serial", "usb", "bluetooth"};
+  const int method = int(methods.indexOf(parser.value(methodOption)));
+  if (method < 0)
+    return cli::UsageError(DownloadCommand, "--method is serial, usb or bluetooth");
+  bool ok = false;
+  const int timeout = parser.value(timeoutOption).toInt(&ok);
+  if (!ok || timeout < 0)
+    return cli::UsageError(DownloadCommand, "--timeout takes whole seconds (0: wait for ever)");
+
+  const QString portText = parser.value(portOption);
+  TPortChoice port = ParsePortText(portText);
+  if (!port.Valid)
+    port.DevicePath = QFileInfo(portText).absoluteFilePath();
+
+  TDAMPRTEST data;
+  TMeterRequests requests;
+  TCliView view(requests, parser.isSet(allOption), rows, timeout);
+  TMeterProtocol protocol(data, requests, view);
+  TSerialCommStream stream;
+  stream.SetPortName(port.DevicePath);
+  if (port.DevicePath.isEmpty())
+    stream.SetComPortNo(port.ComPortNo);
+  stream.SetBaudRate(9600);
+  stream.SetFlowControl(method == 1 ? fctHardware : fctNone);
+  stream.SetParity(ptNone);
+  stream.SetStopBits(sbtOne);
+  stream.SetOnIncData([&view](TCommStream*, int Count) {
+    if (Count > 0)
+      view.Alive();
+  });
+  protocol.SetStream(&stream);
+
+  ActiveRequests = &requests;
+  std::signal(SIGINT, OnInterrupt);
+  struct TRestore {
+    ~TRestore()
+    {
+      std::signal(SIGINT, SIG_DFL);
+      ActiveRequests = nullptr;
+    }
+  } restore;
+
+  // Opened afresh for each exchange, as the wizard does.
+  auto open = [&]() {
+    try {
+      stream.Connect();
+    } catch (const Exception& E) {
+      cli::Err() << "Failed to open serial port \"" << portText
+                 << "\". The specified serial port is either invalid, or it is already in use by "
+                    "another application.\n("
+                 << E.Message() << ")" << Qt::endl;
+      return false;
+    }
+    if (method != 0)
+      QThread::msleep(1000);
+    view.Alive();
+    return true;
+  };
+  auto failed = [&](bool SendAbort) {
+    if (SendAbort)
+      protocol.SendAbort();
+    stream.Disconnect();
+    view.EndLine();
+    if (!view.InvalidData().isEmpty()) {
+      cli::Err() << view.InvalidData() << Qt::endl;
+      return int(cli::esInvalidData);
+    }
+    cli::Err() << (view.TimedOut() ? QString("dampolog-cli: the meter stopped answering (no data "
+                                             "for %1 s); nothing was written")
+                                         .arg(timeout)
+                                   : QString("dampolog-cli: download aborted; nothing was written"))
+               << Qt::endl;
+    return int(cli::esAborted);
+  };
+
+  if (!open())
+    return cli::esPortOpen;
+  if (!protocol.DownloadTestList(method))
+    return failed(false);
+  stream.Disconnect();
+  cli::Err() << data.ProductName << " S/N " << data.SerialNumber << ": " << view.Rows().size()
+             << " tests" << Qt::endl;
+  for (int row : std::as_const(rows))
+    if (row > view.Rows().size()) {
+      cli::Err() << "dampolog-cli: the meter lists no test " << row << Qt::endl;
+      return cli::esUsage;
+    }
+
+  if (!open())
+    return cli::esPortOpen;
+  if (!protocol.DownloadSelectedTests(method))
+    return failed(true);
+  stream.Disconnect();
+  view.EndLine();
+  if (protocol.LegacyFirmware() && parser.isSet(testsOption))
+    cli::Err() << "The meter's firmware offers no test selection: all its tests were downloaded."
+               << Qt::endl;
+
+  const QString out = parser.value(outOption);
+  if (!data.SaveToFile(out)) {
+    cli::Err() << WriteFailureMessage(out) << Qt::endl;
+    return cli::esWriteFailed;
+  }
+  cli::Err() << "Downloaded " << data.RecordCount << " tests into " << out << Qt::endl;
+  return cli::esSuccess;
+}
+
+} // namespace
