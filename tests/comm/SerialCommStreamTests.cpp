@@ -242,10 +242,12 @@ TEST_F(SerialCommStreamTest, BytesCrossUnchangedBothWaysInBurstsOfManyChunks)
 
 TEST_F(SerialCommStreamTest, ReceiveQueueGivesPartialReadsOldestFirstAndPurges)
 {
+  TNotifications n; // only to know when each burst has arrived; it reads nothing
+  Stream.SetOnIncData(n.Handler());
   ConnectToPty();
   const QByteArray thirty = Pattern(30);
   ASSERT_TRUE(Pty.FarWrite(thirty));
-  ASSERT_TRUE(WaitForData()); // one write on a pty arrives in one read
+  ASSERT_TRUE(PumpUntil([&] { return n.NonZero() == std::vector<int>{30}; }));
   char buffer[100];
   EXPECT_EQ(Stream.ReadData(buffer, 10), 10);
   EXPECT_EQ(QByteArray(buffer, 10), thirty.left(10));
@@ -259,7 +261,7 @@ TEST_F(SerialCommStreamTest, ReceiveQueueGivesPartialReadsOldestFirstAndPurges)
   EXPECT_EQ(byte, 0x33);
 
   ASSERT_TRUE(Pty.FarWrite("stale"));
-  ASSERT_TRUE(WaitForData());
+  ASSERT_TRUE(PumpUntil([&] { return n.NonZero().size() == 2; }));
   Stream.PurgeRxBuffer();
   EXPECT_EQ(Stream.ReadData(buffer, 100), 0);
   ASSERT_TRUE(Pty.FarWrite("fresh"));
@@ -327,7 +329,8 @@ TEST_F(SerialCommStreamTest, EachAppendGetsItsOwnHandlerCallInOrder)
   for (int k = 1; k <= 5; ++k) {
     sent += Pattern(k + 5).right(k);
     ASSERT_TRUE(Pty.FarWrite(Pattern(k + 5).right(k)));
-    ASSERT_TRUE(WaitForData()); // no event loop: all five wait in the call list
+    // Each burst in before the next is written, so no read can join two of them.
+    ASSERT_TRUE(PumpUntil([&] { return static_cast<int>(n.NonZero().size()) == k; }));
   }
   ASSERT_TRUE(PumpUntil([&] { return taken.size() == sent.size(); }));
   PumpFor(50);
