@@ -10,14 +10,23 @@ TDampologApplication::TDampologApplication(int& Argc, char** Argv) : QApplicatio
   setApplicationVersion(QStringLiteral("3.00"));
   setOrganizationName(QStringLiteral("Velkor"));
   setDesktopFileName(QStringLiteral("example.velkor.Dampolog"));
-  // Workers' exceptions reach the user-interface thread and are shown in the same box.
-  SetApplicationShowException([](const Exception& E) { ShowTopLevelException(E.Message()); });
+  InstallExceptionDisplay();
 }
 
 bool TDampologApplication::notify(QObject* Receiver, QEvent* Event)
 {
+  return CallShowingExceptions([&] { return QApplication::notify(Receiver, Event); });
+}
+
+void ShowTopLevelException(const QString& Message)
+{
+  UserDialogs().ShowException(QApplication::activeWindow(), Message);
+}
+
+bool CallShowingExceptions(const std::function<bool()>& Deliver)
+{
   try {
-    return QApplication::notify(Receiver, Event);
+    return Deliver();
   } catch (const Exception& E) {
     ShowTopLevelException(E.Message());
   } catch (const std::exception& E) {
@@ -26,7 +35,7 @@ bool TDampologApplication::notify(QObject* Receiver, QEvent* Event)
   return false;
 }
 
-void ShowTopLevelException(const QString& Message)
+void InstallExceptionDisplay()
 {
-  UserDialogs().ShowException(QApplication::activeWindow(), Message);
+  SetApplicationShowException([](const Exception& E) { ShowTopLevelException(E.Message()); });
 }
