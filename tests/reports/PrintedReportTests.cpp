@@ -227,8 +227,9 @@ TEST(PrintedReportPdf, MarginsInPortraitAndLandscape)
     EXPECT_NEAR(page.Find("Serial")->Box.left(), left, 0.5);
     // The table is inset by half the margin on both sides.
     const TPdfWord* wheel = TableHeading(page);
-    if (wheel)
+    if (wheel) {
       EXPECT_GT(wheel->Box.left(), left * 1.5);
+    }
   }
 }
 
