@@ -38,6 +38,31 @@ bool IsPlainDecimal(std::string_view Text)
   return i > fracStart && i == Text.size();
 }
 
+// A plain decimal of at most 15 digits is an exact integer divided by an exact power of ten, and
+// one IEEE division of the two is the correctly rounded value: the common case of sample values.
+bool ParseShortPlainDecimal(std::string_view Text, double& Value)
+{
+  static constexpr double powers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                      1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  const bool negative = Text.front() == '-';
+  quint64 mantissa = 0;
+  int digits = 0, decimals = -1;
+  for (size_t i = negative ? 1 : 0; i < Text.size(); ++i) {
+    if (Text[i] == '.') {
+      decimals = 0;
+      continue;
+    }
+    if (++digits > 15)
+      return false;
+    mantissa = mantissa * 10 + quint64(Text[i] - '0');
+    if (decimals >= 0)
+      ++decimals;
+  }
+  const double v = double(mantissa) / powers[decimals < 0 ? 0 : decimals];
+  Value = negative ? -v : v;
+  return true;
+}
+
 template <typename T> bool ParseDecimal(std::string_view Text, T& Value)
 {
   const char* first = Text.data();
@@ -96,6 +121,8 @@ bool TNumberParser::Parse(const QString& Text, double& Value) const
 bool TNumberParser::Parse(std::string_view Text, double& Value) const
 {
   if (FFastPath && IsPlainDecimal(Text)) {
+    if (ParseShortPlainDecimal(Text, Value))
+      return true;
     const auto [ptr, ec] = std::from_chars(Text.data(), Text.data() + Text.size(), Value);
     return ec == std::errc() && ptr == Text.data() + Text.size();
   }

@@ -8,6 +8,7 @@
 
 #include <QDate>
 #include <gtest/gtest.h>
+#include <random>
 
 TEST(ParseNumber, DotTextsConvertUnderADotLocale)
 {
@@ -65,6 +66,20 @@ TEST(ParseNumber, FastAndLocalePathsAgreeOnManyDigits)
       ASSERT_TRUE(parser.Parse(std::string_view(text), viaBytes)) << text;
       EXPECT_EQ(viaText, viaBytes) << text;
     }
+  }
+}
+
+TEST(ParseNumber, SampleTextsReadToTheCorrectlyRoundedValue)
+{
+  TNumberParser parser(true);
+  std::mt19937_64 random(5);
+  std::uniform_real_distribution<double> spread(-1e9, 1e9);
+  for (int i = 0; i < 20000; ++i) {
+    QByteArray text;
+    AppendFixed6(text, spread(random) / double(1 << (i % 30)));
+    double fast = 0;
+    ASSERT_TRUE(parser.Parse(std::string_view(text.constData(), size_t(text.size())), fast));
+    ASSERT_EQ(fast, QLocale::c().toDouble(QString::fromLatin1(text))) << text.constData();
   }
 }
 
