@@ -234,7 +234,7 @@ TEST(DataFileRoundTrip, ALargerDataSetThroughARealFileUnderACommaLocale)
 
 TEST(DataFileReader, AcceptsLineFeedsAloneAndTrimsValues)
 {
-  QByteArray text = SmallFileText;
+  QByteArray text = "\xEF\xBB\xBF" + SmallFileText; // an editor's byte order mark
   text.replace("\r\n", "\n");
   text = Replace(text, "Customer name\tSmith", "Customer name\t  Smith \t");
   TDAMPRTEST d;
@@ -265,6 +265,9 @@ TEST(DataFileReader, EveryStatusAndTheDataSetStaysAsItWas)
   EXPECT_EQ(d.LoadFromFile(dir.Path("missing.dpr")), lsCannotOpen);
   EXPECT_EQ(d.LoadFromFile(dir.Path()), lsCannotOpen); // a folder
   EXPECT_EQ(Load(d, ""), lsNoSignature);
+  if (QFile::exists("/dev/zero")) { // endless bytes without a line end
+    EXPECT_EQ(d.LoadFromFile("/dev/zero"), lsNoSignature);
+  }
   EXPECT_EQ(Load(d, "Software version\tDAMPR"), lsNoSignature);
   EXPECT_EQ(Load(d, "software version\tDAMPR 1.21\r\n"), lsNoSignature);
   EXPECT_EQ(Load(d, "\x89PNG\r\n\x1a\n"), lsNoSignature);
