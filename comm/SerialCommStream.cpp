@@ -211,10 +211,10 @@ private:
     int offset = 0;
     while (Count > 0 && !Terminated()) {
       const ssize_t n = write(FHandle, FBuffer.data() + offset, static_cast<size_t>(Count));
-      if (n >= 0) {
+      if (n > 0) {
         offset += static_cast<int>(n);
         Count -= static_cast<int>(n);
-      } else if (errno == EAGAIN) {
+      } else if (n == 0 || errno == EAGAIN) {
         // The driver is full: sleep until it takes more or we are woken (new bytes queued, which
         // the outer loop picks up anyway, or a stop).
         short revents = 0;
