@@ -169,12 +169,54 @@ quint32 StrToUInt(std::string_view Text)
   return value;
 }
 
+// Six decimals of the exact binary value, rounded half to even like "%.6f": the value is
+// Mantissa x 2^Exponent, so Mantissa x 10^6 / 2^-Exponent is exact in 128-bit integers.
+static bool AppendFixed6Exact(QByteArray& Out, double Value)
+{
+  int exponent = 0;
+  const double fraction = std::frexp(std::fabs(Value), &exponent); // in [0.5, 1)
+  const auto mantissa = static_cast<quint64>(std::ldexp(fraction, 53));
+  const int shift = 53 - exponent; // |Value| = mantissa / 2^shift
+  if (shift < 0 || shift > 120)
+    return false;
+  using u128 = unsigned __int128;
+  const u128 scaled = u128(mantissa) * 1000000u;
+  u128 units = scaled >> shift;
+  if (shift > 0) {
+    const u128 remainder = scaled - (units << shift);
+    const u128 half = u128(1) << (shift - 1);
+    if (remainder > half || (remainder == half && (units & 1)))
+      ++units;
+  }
+  if (units > u128(std::numeric_limits<quint64>::max()))
+    return false;
+  const auto whole = quint64(units / 1000000u);
+  const auto micro = unsigned(units % 1000000u);
+  char buffer[32];
+  char* p = buffer;
+  if (std::signbit(Value))
+    *p++ = '-';
+  p = std::to_chars(p, buffer + 24, whole).ptr;
+  *p++ = '.';
+  unsigned rest = micro;
+  for (int i = 5; i >= 0; --i, rest /= 10)
+    p[i] = char('0' + rest % 10);
+  Out.append(buffer, p + 6 - buffer);
+  return true;
+}
+
 void AppendFixed6(QByteArray& Out, double Value)
 {
   if (std::isnan(Value)) {
     Out.append("nan");
     return;
   }
+  if (Value == 0.0) {
+    Out.append(std::signbit(Value) ? "-0.000000" : "0.000000");
+    return;
+  }
+  if (std::isfinite(Value) && AppendFixed6Exact(Out, Value))
+    return;
   char buffer[400]; // the largest double has 309 integer digits
   const auto result =
       std::to_chars(buffer, buffer + sizeof buffer, Value, std::chars_format::fixed, 6);

@@ -7,8 +7,10 @@
 #include "TextDecoding.h"
 
 #include <QDate>
+#include <charconv>
 #include <gtest/gtest.h>
 #include <random>
+#include <vector>
 
 TEST(ParseNumber, DotTextsConvertUnderADotLocale)
 {
@@ -114,6 +116,30 @@ TEST(NumberFormats, FixedSixDecimalsAlwaysWithADot)
   out.clear();
   AppendFixed6(out, -std::numeric_limits<double>::quiet_NaN());
   EXPECT_EQ(out, "nan"); // "-nan" would not read back
+}
+
+TEST(NumberFormats, FixedSixDecimalsRoundTheExactValueLikeTheCLibrary)
+{
+  std::mt19937_64 random(11);
+  std::uniform_real_distribution<double> spread(-1e7, 1e7);
+  const auto reference = [](double v) {
+    char buffer[400];
+    return QByteArray(
+        buffer,
+        std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed, 6).ptr - buffer);
+  };
+  // Halfway cases that are exact in binary, tiny and huge values, then random ones.
+  std::vector<double> values = {0.0078125,  0.0234375, -0.0078125, 1000.0078125,
+                                0.0000005,  0.0000015, 0.0000025,  2.5e-7,
+                                -0.0000005, 1e-300,    5e-324,     1e13,
+                                9.5e15,     -1e300,    0.1,        123456.7890125};
+  for (int i = 0; i < 20000; ++i)
+    values.push_back(spread(random) / double(1 << (i % 40)));
+  for (const double v : values) {
+    QByteArray text;
+    AppendFixed6(text, v);
+    ASSERT_EQ(text, reference(v)) << v;
+  }
 }
 
 TEST(NumberFormats, GeneralTextFollowsTheLocale)
