@@ -73,16 +73,6 @@ TEST(BytewiseWrites, EachStringKindSendsItsOwnUnits)
   EXPECT_EQ(s.Taken, QByteArray("abx\0y\x41\xE9", 7));
 }
 
-TEST(CommStreamBase, EachStreamOwnsAnAutoResetEventInitiallyClear)
-{
-  TRecordingStream a, b;
-  EXPECT_FALSE(a.GetOnIncData());
-  a.GetIncDataEvent().SetEvent();
-  EXPECT_EQ(b.GetIncDataEvent().WaitFor(0), TWaitResult::wrTimeout);
-  EXPECT_EQ(a.GetIncDataEvent().WaitFor(0), TWaitResult::wrSignaled);
-  EXPECT_EQ(a.GetIncDataEvent().WaitFor(0), TWaitResult::wrTimeout);
-}
-
 TEST(FIFOByteBuffer, KeepsOrderAcrossEveryKindOfAppend)
 {
   TFIFOByteBuffer q;

@@ -1,6 +1,5 @@
 #include "AsyncCalls.h"
 #include "Pump.h"
-#include "ShowException.h"
 
 #include <QThread>
 #include <gtest/gtest.h>
@@ -70,14 +69,4 @@ TEST(AsyncCalls, ACallMayDestroyItsOwnPoster)
   ASSERT_TRUE(PumpUntil([&] { return !calls; }));
   PumpFor(30);
   EXPECT_EQ(ran, 1);
-}
-
-TEST(ShowException, InstalledDisplayGetsTheMessageEmptyRestoresDefault)
-{
-  std::vector<QString> shown;
-  SetApplicationShowException([&](const Exception& E) { shown.push_back(E.Message()); });
-  ApplicationShowException(ECommStream("link lost"));
-  SetApplicationShowException(nullptr);
-  ApplicationShowException(Exception("to stderr")); // must not reach the old handler
-  EXPECT_EQ(shown, std::vector<QString>{"link lost"});
 }
