@@ -8,6 +8,7 @@
 
 #include <QDate>
 #include <charconv>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <random>
 #include <vector>
@@ -78,7 +79,7 @@ TEST(ParseNumber, SampleTextsReadToTheCorrectlyRoundedValue)
   std::uniform_real_distribution<double> spread(-1e9, 1e9);
   for (int i = 0; i < 20000; ++i) {
     QByteArray text;
-    AppendFixed6(text, spread(random) / double(1 << (i % 30)));
+    AppendFixed6(text, spread(random) / std::ldexp(1.0, i % 30));
     double fast = 0;
     ASSERT_TRUE(parser.Parse(std::string_view(text.constData(), size_t(text.size())), fast));
     ASSERT_EQ(fast, QLocale::c().toDouble(QString::fromLatin1(text))) << text.constData();
@@ -134,7 +135,7 @@ TEST(NumberFormats, FixedSixDecimalsRoundTheExactValueLikeTheCLibrary)
                                 -0.0000005, 1e-300,    5e-324,     1e13,
                                 9.5e15,     -1e300,    0.1,        123456.7890125};
   for (int i = 0; i < 20000; ++i)
-    values.push_back(spread(random) / double(1 << (i % 40)));
+    values.push_back(spread(random) / std::ldexp(1.0, i % 40));
   for (const double v : values) {
     QByteArray text;
     AppendFixed6(text, v);
