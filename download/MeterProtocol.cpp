@@ -86,11 +86,23 @@ void TMeterProtocol::Idle()
   FView.ProcessMessages();
 }
 
+bool TMeterProtocol::TakeByte(unsigned char& Byte)
+{
+  if (FInputPos == FInputLength) {
+    FInputPos = 0;
+    FInputLength = std::max(0, FStream->ReadData(FInput.data(), int(FInput.size())));
+    if (FInputLength == 0)
+      return false;
+  }
+  Byte = FInput[FInputPos++];
+  return true;
+}
+
 // One byte if one is waiting; otherwise an idle turn and false. The UI is also pumped now and
 // then while bytes keep coming, so a fast meter cannot freeze the window.
 bool TMeterProtocol::NextByte(unsigned char& Byte)
 {
-  if (FStream->Read(Byte)) {
+  if (TakeByte(Byte)) {
     if (++FBytesSincePump >= BytesPerPump) {
       FBytesSincePump = 0;
       FView.ProcessMessages();
@@ -129,12 +141,14 @@ bool TMeterProtocol::ReadLine(QString& Target)
 bool TMeterProtocol::WaitForReady(int CommMethod)
 {
   FView.SetLabel(TMeterLabel::Downloading, QStringLiteral("Status: Connecting..."));
+  // Whatever was taken from an earlier connection is gone with it.
+  FInputPos = FInputLength = 0;
   int matched = 0;
   bool send = true;
   auto lastSend = std::chrono::steady_clock::now();
   while (FStream && !FRequests.CancelConnectRequested && !FRequests.BackRequested) {
     unsigned char byte;
-    const bool got = FStream->Read(byte);
+    const bool got = TakeByte(byte);
     if (got) {
       // A mismatching byte restarts the match without being compared with the prompt's start.
       if (byte == static_cast<unsigned char>(ReadyPrompt[matched])) {

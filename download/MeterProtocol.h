@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <atomic>
 #include <chrono>
 
@@ -99,6 +100,7 @@ public:
   const QString& LastErrorCode() const { return FLastErrorCode; }
 
 private:
+  bool TakeByte(unsigned char& Byte);
   bool NextByte(unsigned char& Byte);
   void Idle();
   bool ReadInteger(qint32& Value, const char* Code);
@@ -119,6 +121,10 @@ private:
   bool FLegacyFirmware = false;
   std::chrono::milliseconds FResendInterval{3000};
   QByteArray FLine;
+  // Bytes taken from the stream in one go and handed out one at a time.
+  std::array<unsigned char, 4096> FInput{};
+  int FInputPos = 0;
+  int FInputLength = 0;
   int FBytesSincePump = 0;
   QString FLastErrorCode;
   // Progress state of the running selected download.

@@ -20,6 +20,7 @@ const QByteArray MaskEnd = QByteArray("\r\r\0", 3);
 constexpr int MaxCommandLine = 4096;
 constexpr int MaxMask = 1 << 20;
 constexpr int WriteChunk = 4096;
+constexpr qint64 UartBurst = 14;
 
 using TClock = std::chrono::steady_clock;
 
@@ -164,8 +165,11 @@ int TPtyMeter::Send()
   if (FOptions.BytesPerSecond > 0) {
     const double elapsed = std::chrono::duration<double>(TClock::now() - FReplyStart).count();
     const qint64 due = qint64(elapsed * double(FOptions.BytesPerSecond)) - FOutPos;
-    if (due <= 0) {
-      const double next = double(FOutPos + 1) / double(FOptions.BytesPerSecond) - elapsed;
+    // Bytes leave in small bursts, as from a UART's receive FIFO or a USB serial adapter,
+    // rather than one wake-up per byte.
+    const qint64 burst = std::min<qint64>(UartBurst, FOut.size() - FOutPos);
+    if (due < burst) {
+      const double next = double(FOutPos + burst) / double(FOptions.BytesPerSecond) - elapsed;
       return std::max(1, int(next * 1000.0));
     }
     allowed = std::min<qsizetype>(allowed, due);

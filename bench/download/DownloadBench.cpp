@@ -1,0 +1,212 @@
+// Speed of the meter protocol on the serial comm stream, against dampolog-meter-sim.
+//
+// BM_PtyReference: the simulator's 50-test reply drained by a bare read() loop: the simulator's
+//   own send rate through the pseudo-terminal, the reference for the next line.
+// BM_Download50Unthrottled: the same reply taken by the protocol (one byte per Read, the UI
+//   pumped meanwhile), from its first test record to the last. Compare bytes_per_second with the
+//   reference's.
+// BM_Download960BytesPerSecond: a download at 9600 baud for a fixed stretch of wall time; the
+//   counter cpu_share is this process's CPU time (all threads) over the wall time.
+#include "MeterProtocol.h"
+#include "SerialCommStream.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/resource.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+
+class TSim {
+public:
+  explicit TSim(const QStringList& Arguments)
+  {
+    FProcess.start(QStringLiteral(METER_SIM_PATH), Arguments);
+    FProcess.waitForStarted();
+    while (!FProcess.canReadLine() && FProcess.waitForReadyRead(5000)) {
+    }
+    Path = QString::fromLocal8Bit(FProcess.readLine()).trimmed();
+  }
+  ~TSim()
+  {
+    FProcess.terminate();
+    FProcess.waitForFinished(3000);
+  }
+  QString Path;
+
+private:
+  QProcess FProcess;
+};
+
+double CpuSeconds()
+{
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+         double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+class THeadlessView : public TMeterView {
+public:
+  void SetLabel(TMeterLabel Label, const QString&) override
+  {
+    if (Label == TMeterLabel::DownloadingHeader && !Started) {
+      Started = true;
+      FirstTest = std::chrono::steady_clock::now();
+      CpuAtFirstTest = CpuSeconds();
+    }
+  }
+  void SetProgressRange(int) override {}
+  void SetProgressPosition(int) override {}
+  void ShowPage(TMeterPage) override {}
+  void ShowPortPage(int) override {}
+  void UpdateButtons() override {}
+  void CloseWizard() override {}
+  void ClearTestList() override { Rows = 0; }
+  void AddTestRow(const QStringList&) override { ++Rows; }
+  int TestRowCount() const override { return Rows; }
+  bool IsTestRowTicked(int) const override { return true; }
+  void ShowTestIdentity(const QString&, const QString&) override {}
+  void ShowInvalidData(const QString&) override { Invalid = true; }
+  void ProcessMessages() override
+  {
+    QCoreApplication::processEvents();
+    if (Deadline && std::chrono::steady_clock::now() > *Deadline)
+      Requests->AbortRequested = true;
+  }
+  int Rows = 0;
+  bool Invalid = false;
+  bool Started = false;
+  std::chrono::steady_clock::time_point FirstTest;
+  double CpuAtFirstTest = 0;
+  TMeterRequests* Requests = nullptr;
+  const std::chrono::steady_clock::time_point* Deadline = nullptr;
+};
+
+void BM_PtyReference(benchmark::State& State)
+{
+  TSim sim({"--generate", "50"});
+  for (auto _ : State) {
+    const int fd = open(sim.Path.toLocal8Bit().constData(), O_RDWR | O_NOCTTY);
+    termios tio{};
+    tcgetattr(fd, &tio);
+    cfmakeraw(&tio);
+    tcsetattr(fd, TCSANOW, &tio);
+    auto send = [fd](const char* Text) { (void)!write(fd, Text, strlen(Text)); };
+    char buffer[25600];
+    // The handshake, then the selected download of all 50 tests, read until the line goes quiet.
+    send("INIT_DAMPR+DATALOGGER\r");
+    usleep(50000);
+    (void)!read(fd, buffer, sizeof buffer);
+    send("SELECTEDUPLOAD\r");
+    const QByteArray mask = QByteArray(50, '1') + QByteArray("\r\r\0", 3);
+    (void)!write(fd, mask.constData(), mask.size());
+    qint64 bytes = 0;
+    std::chrono::steady_clock::time_point first, last;
+    for (;;) {
+      pollfd p{fd, POLLIN, 0};
+      if (poll(&p, 1, 300) <= 0)
+        break;
+      const ssize_t n = read(fd, buffer, sizeof buffer);
+      if (n <= 0)
+        break;
+      if (bytes == 0)
+        first = std::chrono::steady_clock::now();
+      last = std::chrono::steady_clock::now();
+      bytes += n;
+    }
+    close(fd);
+    const double seconds = std::chrono::duration<double>(last - first).count();
+    State.SetIterationTime(seconds);
+    State.SetBytesProcessed(bytes);
+    State.counters["reply_bytes"] = double(bytes);
+  }
+}
+
+void BM_Download50Unthrottled(benchmark::State& State)
+{
+  TSim sim({"--generate", "50"});
+  for (auto _ : State) {
+    TDAMPRTEST data;
+    TMeterRequests requests;
+    THeadlessView view;
+    TMeterProtocol protocol(data, requests, view);
+    TSerialCommStream stream;
+    stream.SetPortName(sim.Path);
+    protocol.SetStream(&stream);
+    stream.Connect();
+    protocol.DownloadTestList(0);
+    stream.Disconnect();
+    // Timed from the first test record: the mask's 1 ms per byte and the simulator building its
+    // reply are not the protocol's reading speed.
+    qint64 bytes = 0;
+    stream.SetOnIncData([&](TCommStream*, int Count) {
+      if (view.Started)
+        bytes += Count;
+    });
+    stream.Connect();
+    const bool ok = protocol.DownloadSelectedTests(0);
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - view.FirstTest).count();
+    const double cpuStart = view.CpuAtFirstTest;
+    State.counters["cpu_share"] = (CpuSeconds() - cpuStart) / seconds;
+    stream.Disconnect();
+    if (!ok || data.RecordCount != 50)
+      State.SkipWithError("the download did not complete");
+    State.SetIterationTime(seconds);
+    State.SetBytesProcessed(bytes);
+    State.counters["reply_bytes"] = double(bytes);
+  }
+}
+
+void BM_Download960BytesPerSecond(benchmark::State& State)
+{
+  // Firmware without test selection sends every test at once, so no list is needed first.
+  TSim sim({"--generate", "50", "--bytes-per-second", "960", "--firmware", "2", "--suffix", "50"});
+  for (auto _ : State) {
+    TDAMPRTEST data;
+    TMeterRequests requests;
+    THeadlessView view;
+    TMeterProtocol protocol(data, requests, view);
+    TSerialCommStream stream;
+    stream.SetPortName(sim.Path);
+    protocol.SetStream(&stream);
+    protocol.SetLegacyFirmware(true);
+    stream.Connect();
+    const auto start = std::chrono::steady_clock::now();
+    const auto deadline = start + std::chrono::seconds(8);
+    view.Requests = &requests;
+    view.Deadline = &deadline;
+    const double cpuStart = CpuSeconds();
+    protocol.DownloadSelectedTests(0);
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    State.counters["cpu_share"] = (CpuSeconds() - cpuStart) / seconds;
+    protocol.SendAbort();
+    stream.Disconnect();
+    State.SetIterationTime(seconds);
+  }
+}
+
+} // namespace
+
+BENCHMARK(BM_PtyReference)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Download50Unthrottled)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Download960BytesPerSecond)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+  QCoreApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
