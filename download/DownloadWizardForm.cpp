@@ -240,6 +240,9 @@ QWidget* TDownloadWizard::CreateTestSelection()
     lvTestSelection->setColumnWidth(c, widths[c]);
   lvTestSelection->verticalHeader()->hide();
   lvTestSelection->setShowGrid(true);
+  // One line per test: a date and time wider than its column is elided, not wrapped.
+  lvTestSelection->setWordWrap(false);
+  lvTestSelection->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   lvTestSelection->setSelectionBehavior(QAbstractItemView::SelectRows);
   lvTestSelection->setSelectionMode(QAbstractItemView::SingleSelection);
   lvTestSelection->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -628,6 +631,10 @@ void TDownloadWizard::AddTestRow(const QStringList& Columns)
     item->setFlags(flags);
     lvTestSelection->setItem(row, c, item);
   }
+  // The meter's date and time format may be wider than the column was made for.
+  const int dateWidth = lvTestSelection->fontMetrics().horizontalAdvance(Columns.value(3)) + 12;
+  if (dateWidth > lvTestSelection->columnWidth(3))
+    lvTestSelection->setColumnWidth(3, dateWidth);
 }
 
 int TDownloadWizard::TestRowCount() const
