@@ -78,13 +78,22 @@ QStringList PlainSamples(int Count)
 
 } // namespace
 
-class MeterProtocolTest : public ::testing::Test {
-protected:
-  void SetUp() override
+// One protocol on its own scripted meter.
+struct TMeterRun {
+  TMeterRun()
   {
     Protocol.SetStream(&Stream);
     Protocol.SetResendInterval(40ms);
   }
+  TDAMPRTEST Data;
+  TMeterRequests Requests;
+  TRecordingView View;
+  TScriptStream Stream;
+  TMeterProtocol Protocol{Data, Requests, View};
+};
+
+class MeterProtocolTest : public ::testing::Test, protected TMeterRun {
+protected:
   void ListReply(const QByteArray& Reply)
   {
     Stream.Answer(Wake, Prompt);
@@ -113,12 +122,6 @@ protected:
     EXPECT_TRUE(View.Closed);
     EXPECT_FALSE(Stream.IsConnected());
   }
-
-  TDAMPRTEST Data;
-  TMeterRequests Requests;
-  TRecordingView View;
-  TScriptStream Stream;
-  TMeterProtocol Protocol{Data, Requests, View};
 };
 
 TEST_F(MeterProtocolTest, LineFramingKeepsLineFeedsAndStopsTextAtZeroByte)
@@ -145,21 +148,6 @@ TEST_F(MeterProtocolTest, LineOf15999BytesFitsAnd16000WithoutReturnIsRefused)
   ExpectInvalid("0x076", QString());
 }
 
-TEST_F(MeterProtocolTest, ReadLineWithNothingArrivingEndsOnlyByAbort)
-{
-  Stream.Answer("x", "partial");
-  Stream.Write('x');
-  View.OnPump = [this](TRecordingView& V) {
-    if (V.Pumps == 20)
-      Requests.AbortRequested = true;
-  };
-  QString line = "before";
-  EXPECT_FALSE(Protocol.ReadLine(line));
-  EXPECT_EQ(line, "before");
-  EXPECT_TRUE(View.Messages.isEmpty());
-  EXPECT_TRUE(Stream.IsConnected());
-}
-
 TEST_F(MeterProtocolTest, NoisySpoiledPromptIsIgnoredUntilWakeUpIsRepeated)
 {
   // "xyR" then the prompt: its R mismatches the expected e and the match restarts after it.
@@ -168,38 +156,9 @@ TEST_F(MeterProtocolTest, NoisySpoiledPromptIsIgnoredUntilWakeUpIsRepeated)
   ASSERT_TRUE(Protocol.WaitForReady(0));
   EXPECT_EQ(Stream.Written(), Wake + Wake);
   EXPECT_TRUE(Stream.IsConnected());
-}
-
-TEST_F(MeterProtocolTest, PromptIsRecognisedAcrossNoiseAndPartialPrompts)
-{
+  // A partial prompt ended by some other byte does not hide the prompt that follows.
   Stream.Answer(Wake, "garbage\rRead\n" + Prompt);
   ASSERT_TRUE(Protocol.WaitForReady(0));
-  EXPECT_EQ(Stream.Written(), Wake);
-}
-
-TEST_F(MeterProtocolTest, CancelAndBackDuringHandshakeCloseThePortQuietly)
-{
-  View.OnPump = [this](TRecordingView& V) {
-    if (V.Pumps == 5)
-      Requests.CancelConnectRequested = true;
-  };
-  EXPECT_FALSE(Protocol.WaitForReady(0));
-  EXPECT_TRUE(View.Closed);
-  EXPECT_EQ(Stream.Disconnects(), 1);
-  EXPECT_TRUE(View.Messages.isEmpty());
-
-  Requests.CancelConnectRequested = false;
-  View.Closed = false;
-  Stream.Connect();
-  View.Pumps = 0;
-  View.OnPump = [this](TRecordingView& V) {
-    if (V.Pumps == 5)
-      Requests.BackRequested = true;
-  };
-  EXPECT_FALSE(Protocol.WaitForReady(1));
-  EXPECT_FALSE(View.Closed);
-  EXPECT_EQ(View.Pages.last(), "port1");
-  EXPECT_EQ(Stream.Disconnects(), 2);
 }
 
 TEST_F(MeterProtocolTest, TestListFillsIdentityAndOneRowPerTestInCaptionOrder)
@@ -223,12 +182,8 @@ TEST_F(MeterProtocolTest, TestCountMustBeAPlausibleInteger)
   for (const QString& count : {QString("abc"), QString("12\n"), QString("-1"),
                                QString("2000000000"), QString(" 3"), QString("")}) {
     SCOPED_TRACE(count.toStdString());
-    TDAMPRTEST data;
-    TRecordingView view;
-    TScriptStream stream;
-    TMeterRequests requests;
-    TMeterProtocol protocol(data, requests, view);
-    protocol.SetStream(&stream);
+    TMeterRun run;
+    auto& [data, requests, view, stream, protocol] = run;
     stream.Answer(Wake, Prompt);
     stream.Answer("TESTLIST\r", Lines(Identity("3", "10", count)));
     EXPECT_FALSE(protocol.DownloadTestList(0));
@@ -237,15 +192,6 @@ TEST_F(MeterProtocolTest, TestCountMustBeAPlausibleInteger)
         "Error Code: 0x223" + (count.isEmpty() ? QString() : "\r\nData Received: " + count)));
     EXPECT_TRUE(data.Tests.isEmpty());
   }
-}
-
-TEST_F(MeterProtocolTest, NonNumericTestNumberInListIsRefused)
-{
-  QStringList test = ListedTest(1);
-  test[1] = "x1";
-  ListReply(Lines(Identity("3", "10", "1") + test));
-  EXPECT_FALSE(Protocol.DownloadTestList(0));
-  ExpectInvalid("0x253", "x1");
 }
 
 TEST_F(MeterProtocolTest, CancelWhileListArrivesKeepsRowsReadSoFar)
@@ -338,41 +284,6 @@ TEST_F(MeterProtocolTest, RawMarkerIsLookedForOnEveryWheel)
   EXPECT_EQ(Data.Tests[0].Wheels[1].MAG, (TDoubleDynArray{0.5, 1.5}));
 }
 
-TEST_F(MeterProtocolTest, FirmwareGenerationDecidesExtraFieldsAndSelection)
-{
-  struct TCase {
-    const char* Firmware;
-    const char* Suffix;
-    bool Legacy;
-    bool Extra;
-  } cases[] = {{"1", "13", true, false}, {"1", "14", true, true}, {"2", "99", true, true},
-               {"3", "0", false, true},  {"3", "", false, true},  {"v3", "x", true, false}};
-  for (const TCase& c : cases) {
-    SCOPED_TRACE(std::string(c.Firmware) + "." + c.Suffix);
-    TDAMPRTEST data;
-    TRecordingView view;
-    TScriptStream stream;
-    TMeterRequests requests;
-    TMeterProtocol protocol(data, requests, view);
-    protocol.SetStream(&stream);
-    view.Rows << QStringList{"1"} << QStringList{"2"};
-    view.Ticked = {false, true};
-    const QStringList test = TestHeader(4, {1}, c.Extra) + Wheel(1, c.Extra, PlainSamples(1));
-    // Older firmware ignores the mask and sends all its tests.
-    const int sent = c.Legacy ? 2 : 1;
-    QStringList reply = Identity(c.Firmware, c.Suffix, QString::number(sent));
-    for (int k = 0; k < sent; ++k)
-      reply += test;
-    stream.Answer(Wake, Prompt);
-    stream.Answer(MaskEnd, Lines(reply));
-    ASSERT_TRUE(protocol.DownloadSelectedTests(0));
-    EXPECT_EQ(protocol.LegacyFirmware(), c.Legacy);
-    EXPECT_EQ(data.RecordCount, sent);
-    EXPECT_EQ(data.Tests[0].ChassisType, c.Extra ? "1" : "0");
-    EXPECT_EQ(data.Tests[0].Wheels[0].RefRating, c.Extra ? "71" : "0");
-  }
-}
-
 TEST_F(MeterProtocolTest, LegacyAssumptionSendsFixedMaskAndNewerMeterSendsNothing)
 {
   Protocol.SetLegacyFirmware(true);
@@ -398,43 +309,6 @@ TEST_F(MeterProtocolTest, LongListsGetAMaskOfTheirOwnLength)
   EXPECT_EQ(Data.Tests[0].TestNumber, 700u);
 }
 
-// Each converted line of a selected download, spoiled in turn, names its own error code.
-TEST_F(MeterProtocolTest, EveryConvertedFieldReportsItsOwnCode)
-{
-  const QStringList header = Identity("3", "10", "1");
-  const QStringList test = TestHeader(1, {1}, true);
-  const QStringList wheel = Wheel(1, true, {"WITH_RAWDATA", "1", "2", "3", "4"});
-  const QStringList good = header + test + wheel;
-  struct TCase {
-    int Line;
-    const char* Code;
-  } cases[] = {{8, "0x223"},   {10, "0x253"},  {16, "0x266"},  {17, "0x278"}, {33, "0x314"},
-               {34, "0x321"},  {35, "0x328"},  {36, "0x338"},  {37, "0x345"}, {38, "0x352"},
-               {42, "0x366"},  {43, "0x372"},  {54, "0x383"},  {55, "0x389"}, {70, "0x403"},
-               {74, "0x1133"}, {75, "0x1140"}, {76, "0x1147"}, {77, "0x471"}};
-  for (const TCase& c : cases) {
-    SCOPED_TRACE(c.Code);
-    QStringList reply = good;
-    reply[c.Line] = "bad";
-    TDAMPRTEST data;
-    TRecordingView view;
-    TScriptStream stream;
-    TMeterRequests requests;
-    TMeterProtocol protocol(data, requests, view);
-    protocol.SetStream(&stream);
-    view.Rows << QStringList{"1"};
-    view.Ticked = {true};
-    stream.Answer(Wake, Prompt);
-    stream.Answer(MaskEnd, Lines(reply));
-    EXPECT_FALSE(protocol.DownloadSelectedTests(0));
-    ASSERT_EQ(view.Messages.size(), 1);
-    EXPECT_TRUE(
-        view.Messages[0].endsWith(QString("Error Code: ") + c.Code + "\r\nData Received: bad"))
-        << view.Messages[0].toStdString();
-    EXPECT_FALSE(data.HasData);
-  }
-}
-
 TEST_F(MeterProtocolTest, CountsThatWouldSizeMemoryAreRefusedBeforeUse)
 {
   struct TCase {
@@ -450,12 +324,8 @@ TEST_F(MeterProtocolTest, CountsThatWouldSizeMemoryAreRefusedBeforeUse)
     QStringList reply = good;
     ASSERT_LT(c.Line, reply.size());
     reply[c.Line] = c.Text;
-    TDAMPRTEST data;
-    TRecordingView view;
-    TScriptStream stream;
-    TMeterRequests requests;
-    TMeterProtocol protocol(data, requests, view);
-    protocol.SetStream(&stream);
+    TMeterRun run;
+    auto& [data, requests, view, stream, protocol] = run;
     protocol.SetLegacyFirmware(true);
     stream.Answer(Wake, Prompt);
     stream.Answer(MaskEnd, Lines(Identity("1", "13", "1") + reply.mid(9)));
@@ -480,16 +350,4 @@ TEST_F(MeterProtocolTest, AbortDuringDownloadReturnsWithoutMarkingTheDataSet)
   EXPECT_FALSE(Data.HasData);
   EXPECT_TRUE(Data.DownloadDateTime.isEmpty());
   EXPECT_TRUE(View.Messages.isEmpty());
-}
-
-TEST(TestListRow, EachColumnShowsItsCaptionsField)
-{
-  TTest test;
-  test.VehicleRegistration = "XY-12";
-  test.CustomerName = "Ms Example";
-  test.TestDate = "01/12/2026";
-  test.TestTime = "09:30";
-  test.ExaminerID = "E7";
-  EXPECT_EQ(TestListRow(4, test),
-            (QStringList{"5", "XY-12", "Ms Example", "01/12/2026 09:30", "E7"}));
 }

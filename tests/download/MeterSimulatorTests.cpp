@@ -90,12 +90,14 @@ TEST(MeterSimulator, EveryFirmwareGenerationDownloadsAllItsTests)
   } cases[] = {{"3", "10", false, true},
                {"2", "50", true, true},
                {"1", "13", true, false},
-               {"1", "14", true, true}};
+               {"1", "14", true, true},
+               {"v3", "x", true, false}};
   for (const TCase& c : cases) {
     SCOPED_TRACE(std::string(c.Firmware) + "." + c.Suffix);
     SimulatedDownload run({"--generate", "3", "--firmware", c.Firmware, "--suffix", c.Suffix});
     ASSERT_TRUE(run.List());
     ASSERT_TRUE(run.Download({true, true, true}));
+    // A version that is no number counts as the oldest firmware.
     EXPECT_EQ(run.Protocol.LegacyFirmware(), c.Legacy);
     ASSERT_EQ(run.Data.RecordCount, 3);
     // The third generated test has its rear left wheel untested.
