@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QUrl>
@@ -119,6 +120,15 @@ void TAbout::showEvent(QShowEvent* Event)
 {
   FormShow();
   QDialog::showEvent(Event);
+}
+
+void TAbout::keyPressEvent(QKeyEvent* Event)
+{
+  if (Event->key() == Qt::Key_Escape && Event->modifiers() == Qt::NoModifier) {
+    accept();
+    return;
+  }
+  QDialog::keyPressEvent(Event);
 }
 
 void TAbout::FormShow()

@@ -38,6 +38,8 @@ public:
 
 protected:
   void showEvent(QShowEvent* Event) override;
+  // OK is also the cancel button: Escape closes the box with OK.
+  void keyPressEvent(QKeyEvent* Event) override;
 
 private:
   void FormShow();

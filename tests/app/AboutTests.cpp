@@ -4,6 +4,7 @@
 #include "FakeUserDialogs.h"
 
 #include <QLabel>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -79,7 +80,10 @@ TEST(About, EveryShowingSetsTitleAndVersion)
   EXPECT_EQ(version->text(), "Version x.xx");
   for (int showing = 0; showing < 2; ++showing) {
     version->setText("changed");
-    QTimer::singleShot(0, &about, &QDialog::accept);
+    // OK is the default and the cancel button: Return and Escape both close with OK.
+    QTimer::singleShot(0, &about, [&about, showing] {
+      QTest::keyClick(&about, showing == 0 ? Qt::Key_Escape : Qt::Key_Return);
+    });
     EXPECT_EQ(about.exec(), QDialog::Accepted);
     EXPECT_EQ(version->text(), "Version 3.00");
     EXPECT_EQ(title->text(), "Ardelo Dampolog");
