@@ -154,6 +154,27 @@ TEST_F(MainFormTest, OddTextsAndUnconvertibleNumbersDisplayWithoutHarm)
   EXPECT_EQ(SeriesPoints(Chart(1)), 60);
 }
 
+TEST_F(MainFormTest, DataSetWithoutTestsShowsNothingOfThePreviousOne)
+{
+  OpenThroughButton(WriteFile("full.dpr"));
+  ASSERT_EQ(Main->SelectedTest(), 0);
+  TDAMPRTEST empty = MakeDataSet();
+  empty.Tests.clear();
+  empty.RecordCount = 0;
+  empty.SerialNumber = "SN-2";
+  OpenThroughButton(WriteFile("empty.dpr", empty));
+
+  EXPECT_EQ(Main->windowTitle(), "empty - Ardelo Dampolog");
+  EXPECT_EQ(Text("leSerialNo"), "SN-2");
+  EXPECT_EQ(Tests()->topLevelItemCount(), 0);
+  EXPECT_EQ(Main->SelectedTest(), -1) << "the reports must not read a test that is gone";
+  for (const char* name : {"leCustomerName", "leTestDateTime", "leRatingWheel1", "leRatingWheel4"})
+    EXPECT_EQ(Text(name), "") << name;
+  EXPECT_EQ(Label("leResultWheel2"), "");
+  EXPECT_EQ(Chart(3)->title(), "");
+  EXPECT_FALSE(Find("stNote")->isVisible());
+}
+
 TEST_F(MainFormTest, ResizingKeepsTheTwoByTwoGridAboveTheNote)
 {
   OpenThroughButton(WriteFile("grid.dpr"));
