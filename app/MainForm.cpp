@@ -124,8 +124,12 @@ TMain::TMain(QWidget* Parent) : QWidget(Parent)
 
   setMinimumSize(MinimumClientSize);
   resize(DesignedClientSize);
-  if (const QScreen* screen = QGuiApplication::primaryScreen())
-    move(screen->availableGeometry().center() - rect().center());
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    // A small screen gets a smaller window (title bar included) rather than one running off it.
+    const QRect available = screen->availableGeometry();
+    resize(size().boundedTo(available.size() - QSize(0, 40)).expandedTo(MinimumClientSize));
+    move(available.center() - rect().center());
+  }
   SetTitleFromFile(QStringLiteral("Blank"));
   Layout();
 }
