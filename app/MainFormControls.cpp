@@ -1,0 +1,260 @@
+// Building the main window's controls at their designed places.
+#include "LogoWidget.h"
+#include "MainForm.h"
+#include "MainFormDesign.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QTreeWidget>
+
+using namespace MainFormDesign;
+
+namespace {
+
+QLineEdit* AddField(QWidget* Group, const char* Name, const QString& Caption, int Top,
+                    int LabelLeft, int LabelWidth, int EditWidth)
+{
+  auto* label = new QLabel(Caption, Group);
+  label->setGeometry(LabelLeft, Top, LabelWidth, 21);
+  label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  auto* edit = new QLineEdit(Group);
+  edit->setObjectName(QString::fromLatin1(Name));
+  edit->setReadOnly(true);
+  edit->setGeometry(LabelLeft + LabelWidth + 4, Top, EditWidth, 21);
+  label->setBuddy(edit);
+  return edit;
+}
+
+QIcon Glyph(const char* Name)
+{
+  return QIcon(QStringLiteral(":/app/glyphs/%1.svg").arg(QLatin1String(Name)));
+}
+
+} // namespace
+
+void MainFormDesign::SetTextColor(QWidget* Widget, QRgb Color)
+{
+  QPalette palette = Widget->palette();
+  palette.setColor(QPalette::Text, QColor::fromRgb(Color));
+  palette.setColor(QPalette::WindowText, QColor::fromRgb(Color));
+  Widget->setPalette(palette);
+}
+
+// Resources of a static library are registered by hand, and only at global scope.
+static void InitAppResources()
+{
+  Q_INIT_RESOURCE(AppGlyphs);
+}
+
+TMain::TMain(QWidget* Parent) : QWidget(Parent)
+{
+  InitAppResources();
+  setObjectName(QStringLiteral("Main"));
+  setFont(QFont(QStringLiteral("Tahoma"), 8));
+  setWindowIcon(QIcon(QStringLiteral(":/app/dampolog.svg")));
+  setAcceptDrops(true);
+
+  CreateButtons();
+  CreateDeviceInfo();
+  CreateSummary();
+  CreateCharts();
+  CreateTests();
+  CreateShortcuts();
+
+  stNote = new QLabel(QStringLiteral("Note:"), this);
+  stNote->setObjectName(QStringLiteral("stNote"));
+  QFont noteFont(QStringLiteral("Arial"), 11);
+  noteFont.setBold(true);
+  stNote->setFont(noteFont);
+  SetTextColor(stNote, Maroon);
+  stNote->setGeometry(Margin, 0, 400, NoteHeight);
+  stNote->hide();
+
+  setMinimumSize(MinimumClientSize);
+  resize(ClientSize);
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    // A small screen gets a smaller window (title bar included) rather than one running off it.
+    const QRect available = screen->availableGeometry();
+    resize(size().boundedTo(available.size() - QSize(0, 40)).expandedTo(MinimumClientSize));
+    move(available.center() - rect().center());
+  }
+  SetTitleFromFile(QStringLiteral("Blank"));
+  Layout();
+}
+
+TMain::~TMain() = default;
+
+void TMain::CreateButtons()
+{
+  struct TButtonDef {
+    QPushButton** Button;
+    const char* Name;
+    const char* Caption;
+    const char* Glyph;
+    void (TMain::*Click)();
+  };
+  const TButtonDef defs[] = {
+      {&bbDownload, "bbDownload", "&Download", "download", &TMain::bbDownloadClick},
+      {&bbOpen, "bbOpen", "&Open", "open", &TMain::bbOpenClick},
+      {&bbSaveAs, "bbSaveAs", "&Save As", "saveas", &TMain::bbSaveAsClick},
+      {&bbExport, "bbExport", "&Export", "export", &TMain::bbExportClick},
+      {&bbHtmlReport, "bbHtmlReport", "HTML &Report", "htmlreport", &TMain::bbHtmlReportClick},
+      {&bbPrint, "bbPrint", "&Print", "print", &TMain::bbPrintClick},
+      {&bbAbout, "bbAbout", "&About", "about", &TMain::bbAboutClick},
+  };
+  int left = Margin;
+  for (const TButtonDef& def : defs) {
+    auto* button = new QPushButton(Glyph(def.Glyph), QString::fromLatin1(def.Caption), this);
+    button->setObjectName(QString::fromLatin1(def.Name));
+    button->setIconSize(QSize(20, 20));
+    button->setGeometry(left, Margin, ButtonWidth, ButtonHeight);
+    connect(button, &QPushButton::clicked, this, def.Click);
+    *def.Button = button;
+    left += ButtonWidth + ButtonGap;
+  }
+
+  iVelkorLogo = new TLogoWidget(this);
+  iVelkorLogo->setObjectName(QStringLiteral("iVelkorLogo"));
+  iVelkorLogo->resize(LogoSize);
+}
+
+void TMain::CreateDeviceInfo()
+{
+  groupDeviceInfo = new QGroupBox(QStringLiteral("Device Info:"), this);
+  groupDeviceInfo->setObjectName(QStringLiteral("groupDeviceInfo"));
+  groupDeviceInfo->setGeometry(Margin, GroupTop, 250, GroupHeight);
+
+  auto* product = new QLabel(QStringLiteral("Ardelo Suspension Meter"), groupDeviceInfo);
+  QFont bold = font();
+  bold.setBold(true);
+  product->setFont(bold);
+  SetTextColor(product, Maroon);
+  product->setGeometry(10, 22, 230, 18);
+
+  leFirmware = AddField(groupDeviceInfo, "leFirmware", "Firmware:", 50, 6, 70, 156);
+  leSerialNo = AddField(groupDeviceInfo, "leSerialNo", "Serial No.:", 80, 6, 70, 156);
+  leCalDate = AddField(groupDeviceInfo, "leCalDate", "Last calib:", 110, 6, 70, 156);
+}
+
+void TMain::CreateSummary()
+{
+  groupSummary = new QGroupBox(QStringLiteral(" Summary "), this);
+  groupSummary->setObjectName(QStringLiteral("groupSummary"));
+  groupSummary->setGeometry(266, GroupTop, ClientSize.width() - 266 - Margin, GroupHeight);
+
+  leCustomerName = AddField(groupSummary, "leCustomerName", "Customer name:", 18, 6, 92, 180);
+  leVehicleRegistration =
+      AddField(groupSummary, "leVehicleRegistration", "Vehicle Reg.:", 44, 6, 92, 180);
+  leExaminerID = AddField(groupSummary, "leExaminerID", "Examiner ID:", 70, 6, 92, 180);
+  leTestDateTime = AddField(groupSummary, "leTestDateTime", "Test Date/Time:", 96, 6, 92, 180);
+  leDownloadDate = AddField(groupSummary, "leDownloadDate", "Downloaded:", 122, 6, 92, 180);
+
+  auto* bevel = new QFrame(groupSummary);
+  bevel->setFrameShape(QFrame::VLine);
+  bevel->setFrameShadow(QFrame::Sunken);
+  bevel->setGeometry(292, 16, 4, 126);
+
+  static const char* const names[] = {"leRatingWheel1", "leRatingWheel2", "leRatingWheel3",
+                                      "leRatingWheel4"};
+  QFont ratingFont = font();
+  ratingFont.setPointSize(10);
+  ratingFont.setBold(true);
+  for (int j = 0; j < 4; ++j) {
+    QLineEdit* box = AddField(groupSummary, names[j], WheelPositionName(j) + " Wheel:", 22 + 30 * j,
+                              302, 110, 130);
+    box->setFont(ratingFont);
+    box->setAlignment(Qt::AlignCenter);
+    box->setFixedHeight(24);
+    FRatingBoxes[j] = box;
+  }
+}
+
+void TMain::CreateCharts()
+{
+  QFont resultFont(QStringLiteral("Tahoma"), 20);
+  for (int n = 0; n < 4; ++n) {
+    auto* chart = new QChart;
+    chart->legend()->hide();
+    auto* view = new QChartView(chart, this);
+    view->setObjectName(QStringLiteral("chartWheel%1").arg(n + 1));
+    // Vector drawing at the screen's own resolution keeps the graph crisp on high-DPI screens.
+    view->setRenderHint(QPainter::Antialiasing);
+    view->setRenderHint(QPainter::TextAntialiasing);
+    view->setRubberBand(QChartView::NoRubberBand);
+    view->setFrameShape(QFrame::StyledPanel);
+    view->setGeometry(Margin, ChartTop, 400, 150);
+    FCharts[n] = view;
+
+    auto* result = new QLabel(view);
+    result->setObjectName(QStringLiteral("leResultWheel%1").arg(n + 1));
+    result->setFont(resultFont);
+    result->setAttribute(Qt::WA_TransparentForMouseEvents);
+    FResultLabels[n] = result;
+  }
+}
+
+void TMain::CreateTests()
+{
+  groupTests = new QGroupBox(QStringLiteral("Tests:"), this);
+  groupTests->setObjectName(QStringLiteral("groupTests"));
+  groupTests->setGeometry(Margin, 600, 800, TestsHeight);
+
+  lvTests = new QTreeWidget(groupTests);
+  lvTests->setObjectName(QStringLiteral("lvTests"));
+  lvTests->setGeometry(8, 18, 780, TestsHeight - 26);
+  lvTests->setRootIsDecorated(false);
+  lvTests->setItemsExpandable(false);
+  lvTests->setUniformRowHeights(true);
+  lvTests->setSelectionMode(QAbstractItemView::SingleSelection);
+  lvTests->setSelectionBehavior(QAbstractItemView::SelectRows);
+  lvTests->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  lvTests->setAllColumnsShowFocus(true);
+  lvTests->setHeaderLabels({QStringLiteral("Test No."), QStringLiteral("Vehicle Reg."),
+                            QStringLiteral("Examiner"), QStringLiteral("Customer"),
+                            QStringLiteral("Test Date/Time")});
+  const int widths[] = {70, 150, 120, 150, 130};
+  for (int c = 0; c < 5; ++c)
+    lvTests->setColumnWidth(c, widths[c]);
+  lvTests->headerItem()->setTextAlignment(4, Qt::AlignRight | Qt::AlignVCenter);
+  lvTests->header()->setStretchLastSection(false);
+  // The selection keeps its colour when the list loses focus.
+  QPalette palette = lvTests->palette();
+  palette.setColor(QPalette::Inactive, QPalette::Highlight,
+                   palette.color(QPalette::Active, QPalette::Highlight));
+  palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                   palette.color(QPalette::Active, QPalette::HighlightedText));
+  lvTests->setPalette(palette);
+  connect(lvTests, &QTreeWidget::itemSelectionChanged, this, &TMain::lvTestsSelectItem);
+
+  leTestChoice = new QComboBox(groupTests);
+  leTestChoice->setObjectName(QStringLiteral("leTestChoice"));
+  leTestChoice->hide();
+}
+
+void TMain::CreateShortcuts()
+{
+  const std::pair<QKeySequence, QPushButton*> keys[] = {
+      {QKeySequence(Qt::CTRL | Qt::Key_O), bbOpen},
+      {QKeySequence(Qt::CTRL | Qt::Key_S), bbSaveAs},
+      {QKeySequence(Qt::CTRL | Qt::Key_E), bbExport},
+      {QKeySequence(Qt::CTRL | Qt::Key_P), bbPrint},
+      {QKeySequence(Qt::Key_F1), bbAbout},
+  };
+  for (const auto& [key, button] : keys) {
+    auto* shortcut = new QShortcut(key, this);
+    connect(shortcut, &QShortcut::activated, button, [button] {
+      if (button->isEnabled() && button->isVisible())
+        button->click();
+    });
+  }
+}

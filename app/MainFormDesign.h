@@ -1,0 +1,27 @@
+#pragma once
+// The main window's designed geometry and the helpers its two source files share.
+#include <QColor>
+#include <QSize>
+
+class QWidget;
+
+namespace MainFormDesign {
+
+inline constexpr QSize ClientSize{842, 765};
+inline constexpr QSize MinimumClientSize{700, 600};
+inline constexpr int Margin = 8;
+inline constexpr int ButtonWidth = 97;
+inline constexpr int ButtonHeight = 41;
+inline constexpr int ButtonGap = 4;
+inline constexpr QSize LogoSize{120, 45};
+inline constexpr int GroupTop = 56;
+inline constexpr int GroupHeight = 150;
+inline constexpr int ChartTop = GroupTop + GroupHeight + Margin;
+inline constexpr int TestsHeight = 150;
+inline constexpr int NoteHeight = 20;
+inline constexpr QRgb Maroon = 0xff800000;
+
+// Sets the colour of the widget's text, for edits and labels alike.
+void SetTextColor(QWidget* Widget, QRgb Color);
+
+} // namespace MainFormDesign
