@@ -5,7 +5,6 @@
 #include "TempDir.h"
 
 #include <QFile>
-#include <QProcess>
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -18,18 +17,14 @@ struct TCliRun {
 
 TCliRun RunCli(const QStringList& Arguments, int InterruptAfterMs = -1)
 {
-  QProcess cli;
-  cli.start(QStringLiteral(DAMPOLOG_CLI_PATH), QStringList{"download"} + Arguments);
-  TCliRun run;
-  if (!cli.waitForStarted(5000))
-    return run;
+  TChildProcess cli(QStringLiteral(DAMPOLOG_CLI_PATH), QStringList{"download"} + Arguments);
   if (InterruptAfterMs >= 0) {
-    cli.waitForFinished(InterruptAfterMs);
-    ::kill(pid_t(cli.processId()), SIGINT);
+    cli.Wait(InterruptAfterMs);
+    cli.Signal(SIGINT);
   }
-  cli.waitForFinished(60000);
-  run.ExitCode = cli.exitStatus() == QProcess::NormalExit ? cli.exitCode() : -1;
-  run.Errors = QString::fromLocal8Bit(cli.readAllStandardError());
+  TCliRun run;
+  run.ExitCode = cli.Wait(60000);
+  run.Errors = cli.ErrorOutput();
   return run;
 }
 

@@ -72,8 +72,10 @@ public:
   const QList<QStringList>& Rows() const { return FRows; }
   void EndLine()
   {
-    if (FTerminal && FBarShown)
+    if (FTerminal && FBarShown) {
+      Draw(true); // the bar's last state, not the last one drawn
       cli::Err() << "\n" << Qt::flush;
+    }
     FBarShown = false;
   }
 
