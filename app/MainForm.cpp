@@ -385,6 +385,10 @@ void TMain::Layout()
   g.Form = size() + FormFrameAllowance;
   g.Margin = groupDeviceInfo->x();
   g.Note = stNote->geometry();
+  // A note with both axle sentences can be longer than a line: it wraps and takes the lines it
+  // needs, and the charts give way.
+  const int noteWidth = g.Form.width() - 3 * g.Note.left();
+  g.Note.setHeight(qMax(NoteHeight, stNote->heightForWidth(noteWidth)));
   g.NoteVisible = !stNote->isHidden();
   g.Tests = groupTests->geometry();
   g.TestList = lvTests->geometry();

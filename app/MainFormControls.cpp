@@ -78,6 +78,8 @@ TMain::TMain(QWidget* Parent) : QWidget(Parent)
   stNote->setFont(noteFont);
   SetTextColor(stNote, Maroon);
   stNote->setGeometry(Margin, 0, 400, NoteHeight);
+  stNote->setWordWrap(true);
+  stNote->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   stNote->hide();
 
   setMinimumSize(MinimumClientSize);

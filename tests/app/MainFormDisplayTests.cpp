@@ -175,6 +175,21 @@ TEST_F(MainFormTest, DataSetWithoutTestsShowsNothingOfThePreviousOne)
   EXPECT_FALSE(Find("stNote")->isVisible());
 }
 
+TEST_F(MainFormTest, LongNoteWrapsAndStaysBetweenChartsAndTests)
+{
+  TDAMPRTEST data = MakeDataSet();
+  data.Tests[0].Wheels[1].RefRating = "99"; // front difference 39
+  data.Tests[0].Wheels[3].RefRating = "10"; // rear difference 70
+  OpenThroughButton(WriteFile("axles.dpr", data));
+  ASSERT_TRUE(Label("stNote").endsWith("The rating difference of the rear axle exceeds 15%."));
+  Main->resize(700, 600);
+  QApplication::processEvents();
+  const QLabel* note = Find<QLabel>("stNote");
+  EXPECT_GE(note->height(), note->heightForWidth(note->width())) << "every line of it shows";
+  EXPECT_LT(Find("chartWheel3")->geometry().bottom(), note->y());
+  EXPECT_LT(note->geometry().bottom(), Find("groupTests")->y());
+}
+
 TEST_F(MainFormTest, ResizingKeepsTheTwoByTwoGridAboveTheNote)
 {
   OpenThroughButton(WriteFile("grid.dpr"));
