@@ -46,7 +46,7 @@ void TDAMPRTEST::MarkDownloaded()
 
 bool TDAMPRTEST::ParseNumber(const QString& Text, double& Value) const
 {
-  return TNumberParser(DecimalPointIsDot).Parse(Text, Value);
+  return CurrentNumberParser(DecimalPointIsDot).Parse(Text, Value);
 }
 
 double TDAMPRTEST::NumberOrZero(const QString& Text) const

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -90,6 +91,20 @@ TNumberParser::TNumberParser(bool DecimalPointIsDot)
 {
   double probe = 0.0;
   FFastPath = ParseWithLocale(QStringLiteral("-12.5"), probe) && probe == -12.5;
+}
+
+const TNumberParser& CurrentNumberParser(bool DecimalPointIsDot)
+{
+  struct TCached {
+    QLocale Locale;
+    bool DecimalPointIsDot;
+    TNumberParser Parser;
+  };
+  thread_local std::optional<TCached> cached;
+  const QLocale current;
+  if (!cached || cached->DecimalPointIsDot != DecimalPointIsDot || cached->Locale != current)
+    cached.emplace(TCached{current, DecimalPointIsDot, TNumberParser(DecimalPointIsDot)});
+  return cached->Parser;
 }
 
 bool TNumberParser::ParseWithLocale(QString Text, double& Value) const

@@ -24,6 +24,10 @@ private:
   bool FFastPath; // the locale reads "-12.5" (dot replaced where needed) as -12.5
 };
 
+// The parser for the locale that is current now, kept per thread until the locale changes, so a
+// caller converting one text at a time does not look the locale up on every call.
+const TNumberParser& CurrentNumberParser(bool DecimalPointIsDot);
+
 // Whether the current locale parses "1.2345" as a number.
 bool LocaleParsesDot();
 
