@@ -1,7 +1,7 @@
 // dampolog-cli report: the printed report as a PDF, or the HTML report page with its charts.
 #include "CliCommand.h"
+#include "CliDataFile.h"
 #include "Damprtest.h"
-#include "Exceptions.h"
 #include "HtmlReport.h"
 #include "PrintedReport.h"
 
@@ -131,16 +131,8 @@ int RunReport(const QStringList& Arguments)
     return cli::UsageError(ReportCommand, error);
 
   TDAMPRTEST dataSet;
-  try {
-    const TLoadStatus status = dataSet.LoadFromFile(options.File);
-    if (status != lsOK) {
-      cli::Err() << LoadStatusMessage(status, options.File) << Qt::endl;
-      return cli::esReadBase + int(status);
-    }
-  } catch (const EConvertError& error) {
-    cli::Err() << error.Message() << Qt::endl;
-    return cli::esReadNotInteger;
-  }
+  if (const int status = cli::ReadDataFile(options.File, dataSet); status != cli::esSuccess)
+    return status;
   return options.Pdf.isEmpty() ? WriteHtml(dataSet, options) : WritePdf(dataSet, options);
 }
 
