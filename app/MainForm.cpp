@@ -262,10 +262,7 @@ void TMain::ShowDataSet()
     leSerialNo->clear();
     leFirmware->clear();
     leCalDate->clear();
-    FCharts[0]->chart()->setTitle(QString());
-    for (QAbstractSeries* series : FCharts[0]->chart()->series())
-      if (auto* line = qobject_cast<QLineSeries*>(series))
-        line->clear();
+    ClearTestDisplay();
     // The list is hidden now; emptying it keeps the reports from reading a test that is gone.
     const QSignalBlocker blocker(lvTests);
     lvTests->clear();
