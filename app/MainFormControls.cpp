@@ -3,8 +3,10 @@
 #include "MainForm.h"
 #include "MainFormDesign.h"
 
+#include <QAction>
 #include <QChart>
 #include <QChartView>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
@@ -196,6 +198,14 @@ void TMain::CreateCharts()
     view->setFrameShape(QFrame::StyledPanel);
     view->setGeometry(Margin, ChartTop, 400, 150);
     FCharts[n] = view;
+
+    // The graph as shown, rating word included, for pasting into a letter or a spreadsheet.
+    auto* copy = new QAction(QStringLiteral("&Copy Graph"), view);
+    copy->setObjectName(QStringLiteral("acCopyGraph%1").arg(n + 1));
+    connect(copy, &QAction::triggered, view,
+            [view] { QGuiApplication::clipboard()->setPixmap(view->grab()); });
+    view->addAction(copy);
+    view->setContextMenuPolicy(Qt::ActionsContextMenu);
 
     auto* result = new QLabel(view);
     result->setObjectName(QStringLiteral("leResultWheel%1").arg(n + 1));

@@ -2,7 +2,9 @@
 // data, and how it lays itself out when resized.
 #include "MainFormFixture.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QGroupBox>
 #include <QLineSeries>
 #include <QTest>
@@ -173,6 +175,27 @@ TEST_F(MainFormTest, DataSetWithoutTestsShowsNothingOfThePreviousOne)
   EXPECT_EQ(Label("leResultWheel2"), "");
   EXPECT_EQ(Chart(3)->title(), "");
   EXPECT_FALSE(Find("stNote")->isVisible());
+}
+
+TEST_F(MainFormTest, CopyGraphPutsTheChartAsShownOnTheClipboard)
+{
+  OpenThroughButton(WriteFile("copy.dpr"));
+  QGuiApplication::clipboard()->clear();
+  auto* copy = Find<QAction>("acCopyGraph3");
+  EXPECT_EQ(copy->text(), "&Copy Graph");
+  copy->trigger();
+  const QImage image = QGuiApplication::clipboard()->image();
+  const QWidget* chart = Find("chartWheel3");
+  EXPECT_EQ(image.size(), chart->size() * chart->devicePixelRatio());
+  // The rating word GOOD is drawn in green on top of the chart: it is part of the copy.
+  const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+  int green = 0;
+  for (int y = 0; y < rgb.height(); ++y)
+    for (int x = 0; x < rgb.width(); ++x) {
+      const QColor c = rgb.pixelColor(x, y);
+      green += c.green() > 100 && c.red() < 60 && c.blue() < 60;
+    }
+  EXPECT_GT(green, 20);
 }
 
 TEST_F(MainFormTest, LongNoteWrapsAndStaysBetweenChartsAndTests)
