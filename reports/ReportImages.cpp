@@ -57,6 +57,16 @@ QImage RatingImage(TRatingImage Rating)
   return *it;
 }
 
+QImage RatingImage(TRatingImage Rating, qreal Ratio)
+{
+  if (Ratio <= 1.0)
+    return RatingImage(Rating);
+  const int side = qRound(RatingImageSize * Ratio);
+  QImage image = RenderSvg(RatingImagePath(Rating), QSize(side, side));
+  image.setDevicePixelRatio(Ratio);
+  return image;
+}
+
 QSize VelkorLogoSize()
 {
   return QSize(827, 312);

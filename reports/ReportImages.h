@@ -13,6 +13,9 @@ inline constexpr int RatingImageSize = 40;
 
 // The 40 x 40 background image of a wheel chart.
 QImage RatingImage(TRatingImage Rating);
+// The same image drawn with Ratio device pixels per pixel (devicePixelRatio set), so it stays
+// sharp on high-density screens and in chart images.
+QImage RatingImage(TRatingImage Rating, qreal Ratio);
 
 // The logo's designed size in pixels; it is printed at 600 pixels per inch.
 QSize VelkorLogoSize();

@@ -18,6 +18,7 @@ namespace {
 
 constexpr int ImageItemKey = 0x5743; // marks the rating image among the chart's child items
 constexpr qreal ImageInset = 5;
+constexpr qreal HighDensityRatio = 4;
 const QColor SeriesColor(0, 64, 128);
 
 // The position of the wheel's own WheelNumber, or its index when that is missing or out of range
@@ -40,7 +41,7 @@ QGraphicsPixmapItem* RatingImageItem(QChart& Chart)
   // Behind the series and the title, in front of the chart's background.
   item->setZValue(-0.5);
   QObject::connect(&Chart, &QChart::geometryChanged, &Chart, [&Chart, item] {
-    item->setPos(Chart.size().width() - item->pixmap().width() - ImageInset, ImageInset);
+    item->setPos(Chart.size().width() - RatingImageSize - ImageInset, ImageInset);
   });
   return item;
 }
@@ -48,8 +49,10 @@ QGraphicsPixmapItem* RatingImageItem(QChart& Chart)
 void SetChartImage(QChart& Chart, TRatingImage Rating)
 {
   QGraphicsPixmapItem* item = RatingImageItem(Chart);
-  item->setPixmap(QPixmap::fromImage(RatingImage(Rating)));
-  item->setPos(Chart.size().width() - item->pixmap().width() - ImageInset, ImageInset);
+  // Drawn at a high density: the chart is shown on any screen and rendered into print and images.
+  item->setPixmap(QPixmap::fromImage(RatingImage(Rating, HighDensityRatio)));
+  item->setTransformationMode(Qt::SmoothTransformation);
+  item->setPos(Chart.size().width() - RatingImageSize - ImageInset, ImageInset);
 }
 
 QLineSeries* SeriesOf(QChart& Chart)

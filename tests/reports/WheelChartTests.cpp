@@ -136,7 +136,8 @@ TEST(WheelChartFill, RefillingKeepsOneStyledSeriesAndClearsAnUntestedTrace)
   EXPECT_EQ(OnlySeries(chart)->count(), 0);
   QGraphicsPixmapItem* image = RatingImageItem(chart);
   ASSERT_NE(image, nullptr);
-  EXPECT_EQ(image->pixmap().toImage(), RatingImage(TRatingImage::NotAvailable));
+  EXPECT_EQ(image->pixmap().toImage(),
+            RatingImage(TRatingImage::NotAvailable, image->pixmap().devicePixelRatio()));
 }
 
 TEST(WheelChartFill, RatingImageSitsUnstretchedInTheTopRightCornerAndFollowsResize)
@@ -147,8 +148,11 @@ TEST(WheelChartFill, RatingImageSitsUnstretchedInTheTopRightCornerAndFollowsResi
   FillWheelChart(chart, dataSet, dataSet.Tests[0], 0);
   QGraphicsPixmapItem* image = RatingImageItem(chart);
   ASSERT_NE(image, nullptr);
-  EXPECT_EQ(image->pixmap().size(), QSize(RatingImageSize, RatingImageSize));
-  EXPECT_EQ(image->pixmap().toImage(), RatingImage(TRatingImage::Good));
+  // 40 x 40 on the chart, drawn with more device pixels so it stays sharp on dense screens.
+  EXPECT_EQ(image->boundingRect().size(), QSizeF(RatingImageSize, RatingImageSize));
+  EXPECT_GT(image->pixmap().devicePixelRatio(), 1.0);
+  EXPECT_EQ(image->pixmap().toImage(),
+            RatingImage(TRatingImage::Good, image->pixmap().devicePixelRatio()));
   EXPECT_EQ(image->pos(), QPointF(400 - 40 - 5, 5));
   chart.resize(300, 200);
   EXPECT_EQ(image->pos(), QPointF(300 - 40 - 5, 5));
