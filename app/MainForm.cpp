@@ -160,12 +160,8 @@ bool TMain::OpenDataFile(const QString& Path)
 
 void TMain::bbSaveAsClick()
 {
-  TFileDialogOptions options;
-  options.Title = QStringLiteral("Save As");
-  options.Filter = DialogFilter(SaveFileFilter);
-  options.DefaultSuffix = QStringLiteral("dpr");
   QString path;
-  if (!UserDialogs().SaveFile(this, options, path))
+  if (!RunSaveDialog(path))
     return;
   if (!FDataSet.SaveToFile(path))
     ShowWriteFailure(path);
@@ -355,12 +351,8 @@ bool TMain::QuerySave()
   if (answer != TMsgResult::Yes)
     return false;
 
-  TFileDialogOptions options;
-  options.Title = QStringLiteral("Save As");
-  options.Filter = DialogFilter(SaveFileFilter);
-  options.DefaultSuffix = QStringLiteral("dpr");
   QString path;
-  if (!UserDialogs().SaveFile(this, options, path))
+  if (!RunSaveDialog(path))
     return false;
   if (!FDataSet.SaveToFile(path)) {
     ShowWriteFailure(path);
@@ -368,6 +360,15 @@ bool TMain::QuerySave()
   }
   SetTitleFromFile(path);
   return true;
+}
+
+bool TMain::RunSaveDialog(QString& Path)
+{
+  TFileDialogOptions options;
+  options.Title = QStringLiteral("Save As");
+  options.Filter = DialogFilter(SaveFileFilter);
+  options.DefaultSuffix = QStringLiteral("dpr");
+  return UserDialogs().SaveFile(this, options, Path);
 }
 
 void TMain::ShowWriteFailure(const QString& Path)

@@ -82,6 +82,8 @@ private:
   bool UnsavedData() const { return FDataSet.HasData && !FDataSet.Saved; }
   void Layout();
   void ShowWriteFailure(const QString& Path);
+  // The "Save As" dialog, started with an empty file name; true with Path when confirmed.
+  bool RunSaveDialog(QString& Path);
 
   TDAMPRTEST FDataSet;
   TMainDialogs FDialogs;
