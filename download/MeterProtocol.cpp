@@ -1,8 +1,10 @@
 #include "MeterProtocol.h"
 
 #include "CommStream.h"
+#include "NumberText.h"
 
 #include <algorithm>
+#include <cstring>
 #include <thread>
 
 namespace {
@@ -98,44 +100,65 @@ bool TMeterProtocol::TakeByte(unsigned char& Byte)
   return true;
 }
 
-// One byte if one is waiting; otherwise an idle turn and false. The UI is also pumped now and
-// then while bytes keep coming, so a fast meter cannot freeze the window.
-bool TMeterProtocol::NextByte(unsigned char& Byte)
+// While bytes keep coming the UI is still pumped now and then, so a fast meter cannot freeze the
+// window.
+void TMeterProtocol::PumpWhenDue(int Bytes)
 {
-  if (TakeByte(Byte)) {
-    if (++FBytesSincePump >= BytesPerPump) {
-      FBytesSincePump = 0;
-      FView.ProcessMessages();
-    }
-    return true;
+  FBytesSincePump += Bytes;
+  if (FBytesSincePump >= BytesPerPump) {
+    FBytesSincePump = 0;
+    FView.ProcessMessages();
   }
-  Idle();
-  return false;
 }
 
-bool TMeterProtocol::ReadLine(QString& Target)
+// Takes whole runs of bytes up to the carriage return at once; the outcome is that of reading
+// them one by one: at most LineBufferSize - 1 bytes before the carriage return, a line feed is an
+// ordinary byte, an abort ends the line.
+bool TMeterProtocol::ReadLineBytes(std::string_view& Line)
 {
   FLine.clear();
   if (!FStream)
     return false;
   for (;;) {
-    unsigned char byte;
-    if (NextByte(byte)) {
-      if (byte == '\r') {
-        // A zero byte ends the text early, as it would in the meter's own strings.
-        Target =
-            QString::fromLocal8Bit(FLine.constData(), qstrnlen(FLine.constData(), FLine.size()));
-        return true;
+    if (FInputPos == FInputLength) {
+      FInputPos = 0;
+      FInputLength = std::max(0, FStream->ReadData(FInput.data(), int(FInput.size())));
+      if (FInputLength == 0) {
+        Idle();
+        if (FRequests.AbortRequested)
+          return false;
+        continue;
       }
-      FLine.append(static_cast<char>(byte));
-      if (FLine.size() >= LineBufferSize) {
-        ReportInvalidData(QStringLiteral("0x076"), QString());
-        return false;
-      }
+    }
+    const unsigned char* begin = FInput.data() + FInputPos;
+    const auto room = qsizetype(LineBufferSize) - FLine.size();
+    const auto scan = std::min<qsizetype>(FInputLength - FInputPos, room);
+    const auto* cr = static_cast<const unsigned char*>(std::memchr(begin, '\r', size_t(scan)));
+    const auto take = cr ? qsizetype(cr - begin) : scan;
+    FLine.append(reinterpret_cast<const char*>(begin), take);
+    FInputPos += int(take) + (cr ? 1 : 0);
+    PumpWhenDue(int(take) + (cr ? 1 : 0));
+    if (cr) {
+      // A zero byte ends the text early, as it would in the meter's own strings.
+      Line = std::string_view(FLine.constData(), qstrnlen(FLine.constData(), size_t(FLine.size())));
+      return true;
+    }
+    if (FLine.size() >= LineBufferSize) {
+      ReportInvalidData(QStringLiteral("0x076"), QString());
+      return false;
     }
     if (FRequests.AbortRequested)
       return false;
   }
+}
+
+bool TMeterProtocol::ReadLine(QString& Target)
+{
+  std::string_view line;
+  if (!ReadLineBytes(line))
+    return false;
+  Target = QString::fromLocal8Bit(line.data(), qsizetype(line.size()));
+  return true;
 }
 
 bool TMeterProtocol::WaitForReady(int CommMethod)
@@ -167,12 +190,10 @@ bool TMeterProtocol::WaitForReady(int CommMethod)
     // Counted in time rather than polling cycles, so sleeping on the event cannot shorten it.
     if (std::chrono::steady_clock::now() - lastSend >= FResendInterval)
       send = true;
-    if (!got)
+    if (got)
+      PumpWhenDue(1);
+    else
       Idle();
-    else if (++FBytesSincePump >= BytesPerPump) {
-      FBytesSincePump = 0;
-      FView.ProcessMessages();
-    }
   }
   if (FStream)
     FStream->Disconnect();
@@ -245,6 +266,17 @@ bool TMeterProtocol::ReadNumber(double& Value, const char* Code)
     return false;
   }
   return true;
+}
+
+// Samples are the bulk of a download: parsed from the line's bytes, the same conversion as
+// ParseNumber, with the text made only for an error report.
+bool TMeterProtocol::ParseSample(std::string_view Line, double& Value, const char* Code)
+{
+  if (CurrentNumberParser(FData.DecimalPointIsDot).Parse(Line, Value))
+    return true;
+  ReportInvalidData(QLatin1String(Code),
+                    QString::fromLocal8Bit(Line.data(), qsizetype(Line.size())));
+  return false;
 }
 
 bool TMeterProtocol::ReadTestHeader(TTest& Test)
@@ -506,25 +538,23 @@ bool TMeterProtocol::ReadSamples(TWheel& Wheel, int TestIndex, int WheelIndex)
   bool raw = false;
   for (int s = 0; s < count; ++s) {
     SetPosition(WheelIndex * 10 + TestIndex * 40 + int(qint64(s) * 10 / count));
-    QString line;
-    if (!ReadLine(line))
+    std::string_view line;
+    if (!ReadLineBytes(line))
       return false;
     // Each wheel says for itself whether its samples carry the X, Y and Z values too.
     if (s == 0) {
-      raw = line == QLatin1String(RawDataMarker);
-      if (raw && !ReadLine(line))
+      raw = line == RawDataMarker;
+      if (raw && !ReadLineBytes(line))
         return false;
     }
     double x = 0, y = 0, z = 0, mag = 0;
     if (raw) {
-      if (!FData.ParseNumber(line, x)) {
-        ReportInvalidData(QStringLiteral("0x1133"), line);
+      if (!ParseSample(line, x, "0x1133") || !ReadLineBytes(line) ||
+          !ParseSample(line, y, "0x1140") || !ReadLineBytes(line) ||
+          !ParseSample(line, z, "0x1147") || !ReadLineBytes(line) ||
+          !ParseSample(line, mag, "0x471"))
         return false;
-      }
-      if (!ReadNumber(y, "0x1140") || !ReadNumber(z, "0x1147") || !ReadNumber(mag, "0x471"))
-        return false;
-    } else if (!FData.ParseNumber(line, mag)) {
-      ReportInvalidData(QStringLiteral("0x471"), line);
+    } else if (!ParseSample(line, mag, "0x471")) {
       return false;
     }
     Wheel.X.append(x);

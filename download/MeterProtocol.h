@@ -11,6 +11,7 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <string_view>
 
 class TCommStream;
 
@@ -101,8 +102,11 @@ public:
 
 private:
   bool TakeByte(unsigned char& Byte);
-  bool NextByte(unsigned char& Byte);
   void Idle();
+  void PumpWhenDue(int Bytes);
+  // One reply line as bytes (up to a zero byte), valid until the next read.
+  bool ReadLineBytes(std::string_view& Line);
+  bool ParseSample(std::string_view Line, double& Value, const char* Code);
   bool ReadInteger(qint32& Value, const char* Code);
   bool ReadCount(qint32& Value, qint32 Maximum, const char* Code);
   bool ReadNumber(double& Value, const char* Code);

@@ -142,6 +142,9 @@ void BM_Download50Unthrottled(benchmark::State& State)
     stream.Connect();
     protocol.DownloadTestList(0);
     stream.Disconnect();
+    // The test list shows "Downloading Test #1:" too: start the clock again at the first test
+    // record of the selected download.
+    view.Started = false;
     // Timed from the first test record: the mask's 1 ms per byte and the simulator building its
     // reply are not the protocol's reading speed.
     qint64 bytes = 0;
