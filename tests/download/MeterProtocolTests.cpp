@@ -269,6 +269,36 @@ TEST_F(MeterProtocolTest, WheelRecordFieldsAndSamplesLandInTheirPlaces)
   EXPECT_EQ(wheel.X, (TDoubleDynArray{0, 0, 0}));
 }
 
+TEST(MeterProtocolDelivery, BytewiseAndSplitDeliveryGiveTheSameDataSetAsBulk)
+{
+  // Lines split across reads at every possible place, and a carriage return as a read's last
+  // or first byte, must frame exactly as one bulk read does.
+  const QByteArray reply =
+      Lines(Identity("3", "10", "1") + TestHeader(4, {1, 0, 1, 1}, true) +
+            Wheel(5, true, PlainSamples(5)) +
+            Wheel(2, true, {"WITH_RAWDATA", "1", "2", "3", "4", "5", "6", "7", "8"}) +
+            Wheel(1, true, {"0.125"}));
+  TDAMPRTEST bulk;
+  for (int chunk : {0, 1, 2, 7, 13}) {
+    TMeterRun run;
+    run.Stream.ChunkLimit = chunk;
+    run.View.Rows << QStringList{"1"};
+    run.View.Ticked = {true};
+    run.Stream.Answer(Wake, Prompt);
+    run.Stream.Answer(MaskEnd, reply);
+    ASSERT_TRUE(run.Protocol.DownloadSelectedTests(0)) << chunk;
+    run.Data.DownloadDateTime.clear();
+    if (chunk == 0) {
+      bulk = run.Data;
+      ASSERT_EQ(bulk.Tests.size(), 1);
+      EXPECT_EQ(bulk.Tests[0].Wheels[2].Y, (TDoubleDynArray{2, 6}));
+      EXPECT_EQ(bulk.Tests[0].Wheels[3].MAG, (TDoubleDynArray{0.125}));
+    } else {
+      EXPECT_EQ(run.Data.Tests, bulk.Tests) << chunk;
+    }
+  }
+}
+
 TEST_F(MeterProtocolTest, RawMarkerIsLookedForOnEveryWheel)
 {
   View.Rows << QStringList{"1"};

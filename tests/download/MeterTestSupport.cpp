@@ -1,6 +1,7 @@
 #include "MeterTestSupport.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <chrono>
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -67,7 +68,8 @@ int TScriptStream::ReadData(void* const Buffer, const int Count)
 {
   int n = 0;
   auto* bytes = static_cast<unsigned char*>(Buffer);
-  while (n < Count && Read(bytes[n]))
+  const int limit = ChunkLimit > 0 ? std::min(ChunkLimit, Count) : Count;
+  while (n < limit && Read(bytes[n]))
     ++n;
   return n;
 }

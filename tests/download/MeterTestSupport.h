@@ -59,6 +59,8 @@ public:
   }
   QByteArray Written() const { return FWritten; }
   int Disconnects() const { return FDisconnects; }
+  // At most this many bytes per ReadData (0: all that is waiting), as a driver hands them out.
+  int ChunkLimit = 0;
 
   void Connect() override { FConnected = true; }
   void Disconnect() override;
