@@ -42,12 +42,15 @@ void AddChart(QStringList& Lines, const QString& Path, const QString& Performanc
         << "<br>Performance: " + Escaped(Performance) << "<br><br><br></center></td>";
 }
 
-// The damping ratio of the page's table: only for a wheel that was tested.
+// The damping ratio of the page's table: only for a wheel that was tested, and worked out
+// afresh, a text that is no number counting as 0.
 QString DampingRatioCell(const TDAMPRTEST& DataSet, const TTest& Test, int Index)
 {
-  if (!WheelTested(Test, Index))
+  const TWheel wheel = ReportWheel(Test, Index);
+  // The same display condition as the chart title: the text sorts above "0".
+  if (!WheelTested(Test, Index) || !(wheel.DampingEfficiency > QLatin1String("0")))
     return QStringLiteral("N/A");
-  return DampingRatioText(DataSet, ReportWheel(Test, Index));
+  return PercentText(DataSet.NumberOrZero(wheel.DampingEfficiency));
 }
 
 bool WriteFile(const QString& Path, const QByteArray& Bytes, QString& Error)

@@ -24,6 +24,32 @@ TPageGeometry PageGeometry(int Width, int Height, bool Landscape)
   return g;
 }
 
+QRect SectionGraphArea(const TPageGeometry& Page, int Top)
+{
+  int bottom = Page.Bottom;
+  if (!Page.Landscape && bottom - Top > Page.PrintableHeight() / 2)
+    bottom = Top + Page.PrintableHeight() / 2;
+  return QRect(Page.Left, Top, Page.Right - Page.Left, bottom - Top);
+}
+
+std::array<QRect, WheelCountFixed> GraphQuadrants(const TPageGeometry& Page, const QRect& Area)
+{
+  const int L = Area.left(), T = Area.top(), R = Area.left() + Area.width(),
+            B = Area.top() + Area.height();
+  const int g = Page.Left / 4;
+  const int mx = (L + R) / 2 - g;
+  const int my = (T + B) / 2 - g;
+  auto rect = [](int Left, int Top, int Right, int Bottom) {
+    return QRect(Left, Top, Right - Left, Bottom - Top);
+  };
+  std::array<QRect, WheelCountFixed> quadrants;
+  quadrants[0] = rect(L, T, mx, my);
+  quadrants[1] = rect(mx + 2 * g, T, R, my);
+  quadrants[2] = rect(mx + 2 * g, my + 2 * g, R, B);
+  quadrants[3] = rect(L, my + 2 * g, mx, B);
+  return quadrants;
+}
+
 TPrintRange PrintRange(int From, int To, int TestCount)
 {
   TPrintRange range;
@@ -186,32 +212,16 @@ QRect TReportJob::GraphArea(int Y)
 {
   const int printable = FGeometry.PrintableHeight();
   int top = Y;
-  int bottom = FGeometry.Bottom;
   // Too little room left for the graphs: they go to the next page, under a fresh header.
-  if (bottom - top < (FGeometry.Landscape ? printable / 2 : printable / 3))
+  if (FGeometry.Bottom - top < (FGeometry.Landscape ? printable / 2 : printable / 3))
     top = NewPage();
-  if (!FGeometry.Landscape && bottom - top > printable / 2)
-    bottom = top + printable / 2;
-  return QRect(QPoint(FGeometry.Left, top), QPoint(FGeometry.Right, bottom));
+  return SectionGraphArea(FGeometry, top);
 }
 
 void TReportJob::Graphs(const TTest& Test, const QRect& Area)
 {
-  // Rectangles as left, top, right, bottom; right and bottom are edges, not last pixels.
-  const int L = Area.left(), T = Area.top(), R = Area.left() + Area.width(),
-            B = Area.top() + Area.height();
+  const std::array<QRect, WheelCountFixed> quadrants = GraphQuadrants(FGeometry, Area);
   const int g = FGeometry.Left / 4;
-  const int mx = (L + R) / 2 - g;
-  const int my = (T + B) / 2 - g;
-  auto rect = [](int Left, int Top, int Right, int Bottom) {
-    return QRect(Left, Top, Right - Left, Bottom - Top);
-  };
-  std::array<QRect, WheelCountFixed> quadrants; // by wheel index
-  quadrants[0] = rect(L, T, mx, my);
-  quadrants[1] = rect(mx + 2 * g, T, R, my);
-  quadrants[2] = rect(mx + 2 * g, my + 2 * g, R, B);
-  quadrants[3] = rect(L, my + 2 * g, mx, B);
-
   for (int j = 0; j < WheelCountFixed; ++j)
     FCharts.Draw(FPainter, quadrants[j], FDataSet, Test, j);
 

@@ -4,7 +4,9 @@
 // four wheel graphs in a 2 x 2 grid with their rating words, and the wheel table.
 #include "Damprtest.h"
 
+#include <QRect>
 #include <QString>
+#include <array>
 
 class QPagedPaintDevice;
 
@@ -20,6 +22,14 @@ struct TPageGeometry {
   int PrintableHeight() const { return Bottom - Top; }
 };
 TPageGeometry PageGeometry(int Width, int Height, bool Landscape);
+
+// Rectangles below hold edges: left() + width() is the right edge, top() + height() the bottom.
+// The graph area of a section whose graphs start at Top: from the left margin to the right edge
+// and down to the bottom edge, in portrait no taller than half the printable height.
+QRect SectionGraphArea(const TPageGeometry& Page, int Top);
+// The four graphs' rectangles in Area, by wheel index (rear right lies bottom right), with a gap
+// of half the left margin between them.
+std::array<QRect, WheelCountFixed> GraphQuadrants(const TPageGeometry& Page, const QRect& Area);
 
 // Tests First .. Last - 1 (0-based) from the 1-based, inclusive numbers of the range boxes:
 // To is clipped to the number of tests, From below 1 is taken as 1; an empty range stays empty.

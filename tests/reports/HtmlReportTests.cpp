@@ -83,6 +83,20 @@ TEST(HtmlReportPage, UntestedWheelAndZeroDampingShowNotAvailable)
                          {"45.7%", "N/A", "N/A", "N/A"}));
 }
 
+TEST(HtmlReportPage, DampingRatioIsWorkedOutAfreshUnderTheTextCondition)
+{
+  // A text that sorts above "0" but is no number counts as 0; one that sorts below "0" (a sign
+  // or a blank first) is not shown at all.
+  TDAMPRTEST dataSet = ReportDataSet(1);
+  dataSet.Tests[0].Wheels[0].DampingEfficiency = "abc";
+  dataSet.Tests[0].Wheels[1].DampingEfficiency = "-12.5";
+  dataSet.Tests[0].Wheels[2].DampingEfficiency = " 45";
+  dataSet.Tests[0].Wheels[3].DampingEfficiency = "1234";
+  EXPECT_EQ(HtmlReportLines(dataSet, dataSet.Tests[0], Files),
+            ExpectedPage(StandardFields, {"GOOD", "SOFT", "POOR", "HARD"},
+                         {"0.0%", "N/A", "N/A", "1.23E+3%"}));
+}
+
 TEST(HtmlReportPage, PresentFlagDecidesEvenWhenTheWheelHasData)
 {
   // A wheel whose present flag is not exactly 1 gets no damping ratio.

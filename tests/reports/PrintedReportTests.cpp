@@ -100,6 +100,28 @@ TEST(PrintedReportLayout, PageGeometrySwapsMarginRatiosWithOrientation)
   EXPECT_EQ(landscape.Right, 14033 - 350);
 }
 
+TEST(PrintedReportLayout, GraphAreaAndQuadrantsEndExactlyAtTheirEdges)
+{
+  // Left, top, right and bottom edges of a rectangle.
+  auto edges = [](const QRect& R) {
+    return std::array<int, 4>{R.left(), R.top(), R.left() + R.width(), R.top() + R.height()};
+  };
+  const TPageGeometry portrait = PageGeometry(9917, 14033, false); // P = 13333
+  const QRect area = SectionGraphArea(portrait, 3000);
+  EXPECT_EQ(edges(area), (std::array<int, 4>{495, 3000, 9422, 3000 + 13333 / 2}));
+  // Less than half the printable height left: the area reaches the bottom edge.
+  EXPECT_EQ(edges(SectionGraphArea(portrait, 8000)), (std::array<int, 4>{495, 8000, 9422, 13683}));
+  const TPageGeometry landscape = PageGeometry(14033, 9917, true);
+  EXPECT_EQ(edges(SectionGraphArea(landscape, 2000)), (std::array<int, 4>{350, 2000, 13683, 9422}));
+
+  // g = 123, mx = (495 + 9422) / 2 - g = 4835, my = (3000 + 9666) / 2 - g = 6210.
+  const auto quadrants = GraphQuadrants(portrait, area);
+  EXPECT_EQ(edges(quadrants[0]), (std::array<int, 4>{495, 3000, 4835, 6210}));  // front left
+  EXPECT_EQ(edges(quadrants[1]), (std::array<int, 4>{5081, 3000, 9422, 6210})); // front right
+  EXPECT_EQ(edges(quadrants[2]), (std::array<int, 4>{5081, 6456, 9422, 9666})); // rear right
+  EXPECT_EQ(edges(quadrants[3]), (std::array<int, 4>{495, 6456, 4835, 9666}));  // rear left
+}
+
 TEST(PrintedReportLayout, RangeBoxesClipAndEmptyRanges)
 {
   auto range = [](int From, int To, int Count) {
