@@ -2,6 +2,7 @@
 
 #include "CommStream.h"
 #include "NumberText.h"
+#include "TextDecoding.h"
 
 #include <algorithm>
 #include <cstring>
@@ -157,7 +158,8 @@ bool TMeterProtocol::ReadLine(QString& Target)
   std::string_view line;
   if (!ReadLineBytes(line))
     return false;
-  Target = QString::fromLocal8Bit(line.data(), qsizetype(line.size()));
+  // The meter's 8-bit texts read as the data file's do, so a byte above 0x7F is not lost.
+  Target = DecodeFileText(line);
   return true;
 }
 
@@ -274,8 +276,7 @@ bool TMeterProtocol::ParseSample(std::string_view Line, double& Value, const cha
 {
   if (CurrentNumberParser(FData.DecimalPointIsDot).Parse(Line, Value))
     return true;
-  ReportInvalidData(QLatin1String(Code),
-                    QString::fromLocal8Bit(Line.data(), qsizetype(Line.size())));
+  ReportInvalidData(QLatin1String(Code), DecodeFileText(Line));
   return false;
 }
 

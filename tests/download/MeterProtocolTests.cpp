@@ -137,6 +137,30 @@ TEST_F(MeterProtocolTest, LineFramingKeepsLineFeedsAndStopsTextAtZeroByte)
   EXPECT_EQ(line, "");
 }
 
+TEST_F(MeterProtocolTest, EightBitTextsKeepEveryCharacter)
+{
+  // A name stored by the meter in 8-bit Windows text, the same name in UTF-8, and a refused
+  // sample whose text is shown back to the user.
+  View.Rows << QStringList{"1"};
+  View.Ticked = {true};
+  QByteArray reply = Lines(Identity("3", "10", "1"));
+  reply += "3\r1\r05/12/2026\r10:00\rEX1\rM\xfcller\rK\xc3\xb6ln-1\r1\r1\r1\r80\r75\r2\r";
+  reply += Lines(Wheel(1, true, {}).mid(0, 51)) + "\xb0"
+                                                  "5\r";
+  DownloadReply(reply);
+  EXPECT_FALSE(Protocol.DownloadSelectedTests(0));
+  ExpectInvalid("0x471", QString::fromUtf8("\xc2\xb0"
+                                           "5"));
+  TMeterRun list;
+  list.Stream.Answer(Wake, Prompt);
+  list.Stream.Answer("TESTLIST\r", Lines(Identity("3", "10", "1")) +
+                                       "3\r1\r05/12/2026\r10:00\rEX1\rM\xfcller\rK\xc3\xb6ln-1\r" +
+                                       Lines(ListedTest(1).mid(7)));
+  ASSERT_TRUE(list.Protocol.DownloadTestList(0));
+  EXPECT_EQ(list.Data.Tests[0].CustomerName, QString::fromUtf8("M\xc3\xbcller"));
+  EXPECT_EQ(list.Data.Tests[0].VehicleRegistration, QString::fromUtf8("K\xc3\xb6ln-1"));
+}
+
 TEST_F(MeterProtocolTest, LineOf15999BytesFitsAnd16000WithoutReturnIsRefused)
 {
   Stream.Answer("x", QByteArray(15999, 'a') + '\r' + QByteArray(16000, 'b') + '\r');
