@@ -76,6 +76,17 @@ TEST(CliDownload, CtrlCAndASilentMeterEndWithoutAFile)
     EXPECT_EQ(run.ExitCode, 31);
     EXPECT_TRUE(run.Errors.contains("stopped answering"));
   }
+  {
+    // Interrupted while the test list still arrives: the meter is told to stop there too.
+    TSimulatedMeter meter({"--generate", "6", "--bytes-per-second", "100", "--log-commands"});
+    const TCliRun run =
+        RunCli({"--port", meter.DevicePath(), "--all", "--out", dir.Path("x.dpr")}, 1500);
+    EXPECT_EQ(run.ExitCode, 31) << run.Errors.toStdString();
+    QStringList commands;
+    for (QString command; !(command = meter.ReadCommand(500)).isEmpty();)
+      commands << command;
+    EXPECT_EQ(commands, (QStringList{"INIT_DAMPR+DATALOGGER", "TESTLIST", "CANCEL_CALL"}));
+  }
   EXPECT_FALSE(QFile::exists(dir.Path("x.dpr")));
 }
 

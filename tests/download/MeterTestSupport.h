@@ -124,6 +124,8 @@ public:
   explicit TSimulatedMeter(const QStringList& Arguments);
   QString DevicePath() const { return FDevicePath; }
   bool Running() { return FProcess.Running(); }
+  // With --log-commands: the next command the meter received, empty after TimeoutMs.
+  QString ReadCommand(int TimeoutMs) { return FProcess.ReadLine(TimeoutMs); }
 
 private:
   TChildProcess FProcess;

@@ -226,9 +226,9 @@ int RunDownload(const QStringList& Arguments)
     view.Alive();
     return true;
   };
-  auto failed = [&](bool SendAbort) {
-    if (SendAbort)
-      protocol.SendAbort();
+  // Whatever the meter is still sending, it is told to stop before the port closes.
+  auto failed = [&]() {
+    protocol.SendAbort();
     stream.Disconnect();
     view.EndLine();
     if (!view.InvalidData().isEmpty()) {
@@ -246,7 +246,7 @@ int RunDownload(const QStringList& Arguments)
   if (!open())
     return cli::esPortOpen;
   if (!protocol.DownloadTestList(method))
-    return failed(false);
+    return failed();
   stream.Disconnect();
   cli::Err() << data.ProductName << " S/N " << data.SerialNumber << ": " << view.Rows().size()
              << " tests" << Qt::endl;
@@ -259,7 +259,7 @@ int RunDownload(const QStringList& Arguments)
   if (!open())
     return cli::esPortOpen;
   if (!protocol.DownloadSelectedTests(method))
-    return failed(true);
+    return failed();
   stream.Disconnect();
   view.EndLine();
   if (protocol.LegacyFirmware() && parser.isSet(testsOption))

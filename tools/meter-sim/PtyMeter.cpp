@@ -118,6 +118,12 @@ void TPtyMeter::Received(const char* Bytes, int Count)
 
 void TPtyMeter::CommandLine(const QByteArray& Line)
 {
+  for (const QByteArray& command :
+       {WakeUpCommand, AbortCommand, TestListCommand, SelectedDownloadCommand})
+    if (FOptions.LogCommands && Line.endsWith(command)) {
+      std::printf("%s\n", command.constData());
+      std::fflush(stdout);
+    }
   // Stray bytes before a command (a line feed, noise) do not hide it.
   if (Line.endsWith(WakeUpCommand)) {
     DropOutput();

@@ -25,4 +25,6 @@ struct TSimOptions {
   qint64 HangupAfter = -1;
   // A line on stderr after every reply: its size, duration and rate.
   bool Stats = false;
+  // A line on stdout for every command understood, so a test can see what the program sent.
+  bool LogCommands = false;
 };

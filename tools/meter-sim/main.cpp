@@ -45,6 +45,7 @@ int main(int argc, char** argv)
       {"stall-after", "Where --stall stops: after N bytes (default 200).", "N", "200"},
       {"hangup-after", "Hang up after N bytes of the selected download.", "N"},
       {"stats", "Report each reply's size and send rate on stderr."},
+      {"log-commands", "Print every command received on standard output."},
   };
   for (const QCommandLineOption& option : options)
     parser.addOption(option);
@@ -75,6 +76,7 @@ int main(int argc, char** argv)
   if (parser.isSet("hangup-after"))
     number("hangup-after", sim.HangupAfter);
   sim.Stats = parser.isSet("stats");
+  sim.LogCommands = parser.isSet("log-commands");
 
   TDAMPRTEST data;
   if (parser.isSet("file")) {
