@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <cmath>
 
@@ -35,9 +36,11 @@ void TDAMPRTEST::MarkDownloaded()
 {
   const QLocale locale;
   const QDateTime now = QDateTime::currentDateTime();
-  // The long time format without its time zone, as the examiner's clock shows it.
+  // The long time format without its time zone, as the examiner's clock shows it; the brackets
+  // or comma that set the zone apart ("H:mm:ss (t)", "HH:mm:ss, t") go with it.
+  static const QRegularExpression zone(QStringLiteral(R"([\s,]*\(?\bt+\b\)?)"));
   QString timeFormat = locale.timeFormat(QLocale::LongFormat);
-  timeFormat.remove(QLatin1Char('t'));
+  timeFormat.remove(zone);
   DownloadDateTime = locale.toString(now.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
                      locale.toString(now.time(), timeFormat.trimmed());
   if (RecordCount > 0)

@@ -197,6 +197,18 @@ TEST(DataSet, MarkDownloadedStampsTimeAndHasDataOnlyWithTests)
   EXPECT_TRUE(one.HasData);
   const QString today = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
   EXPECT_TRUE(one.DownloadDateTime.startsWith(today + " ")) << one.DownloadDateTime.toStdString();
+  // Locales that set the time zone apart in brackets or after a comma keep no remnant of it.
+  for (const QLocale& locale :
+       {QLocale(QLocale::Catalan, QLocale::Spain), QLocale(QLocale::Belarusian, QLocale::Belarus),
+        QLocale(QLocale::English, QLocale::UnitedStates)}) {
+    TLocaleScope scope(locale);
+    one.MarkDownloaded();
+    const QString& stamp = one.DownloadDateTime;
+    EXPECT_FALSE(stamp.contains('(') || stamp.contains(')') || stamp.endsWith(',') ||
+                 stamp != stamp.trimmed())
+        << stamp.toStdString();
+    EXPECT_TRUE(stamp.back().isLetterOrNumber()) << stamp.toStdString();
+  }
 }
 
 TEST(Messages, StatusAndWriteFailureTexts)
