@@ -357,7 +357,9 @@ void TDownloadWizard::UpdateButtons()
   bool next = true;
   if (IsPortPage(page) || page == tsWaitingForConnection)
     back = true;
-  if (page == tsWaitingForConnection || page == tsDownloading)
+  // The test list is shown while it still arrives; its download starts once the list is whole.
+  if (page == tsWaitingForConnection || page == tsDownloading ||
+      (page == tsTestSelection && FExchangeRunning))
     next = false;
   bbBack->setEnabled(back && !finished);
   bbNext->setVisible(!finished);
@@ -532,6 +534,7 @@ void TDownloadWizard::StartDownload(QWidget* Page)
       WritePortIndex(method, std::max(0, list->currentIndex()));
       FPortOpen = true;
     }
+    FExchangeRunning = true;
 
     FRequests.CancelConnectRequested = false;
     FRequests.BackRequested = false;
@@ -557,6 +560,7 @@ void TDownloadWizard::StartDownload(QWidget* Page)
     // The meter turned out to offer test selection: its list comes next, on the open port.
     legacyBefore = false;
   }
+  FExchangeRunning = false;
 
   if (FPortOpen) {
     FPortOpen = false;

@@ -94,6 +94,8 @@ private:
   // Survive from one showing to the next.
   int FLastCommMethod = cmNone;
   bool FPortOpen = false;
+  // A meter exchange is under way; its pumps must not start another one.
+  bool FExchangeRunning = false;
 
   QStackedWidget* pcWizard = nullptr;
   QWidget* tsSelectCommMethod = nullptr;

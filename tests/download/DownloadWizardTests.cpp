@@ -296,6 +296,37 @@ TEST_F(DownloadWizard, CancelDuringTheDownloadReturnsToTheMethodPage)
   EXPECT_EQ(Get<QTableWidget>("lvTestSelection")->rowCount(), 3);
 }
 
+TEST_F(DownloadWizard, NextWaitsUntilTheWholeTestListHasArrived)
+{
+  // Rows show up while the list still arrives; the user may tick them but not start the
+  // download in the middle of the reply.
+  TSimulatedMeter meter({"--generate", "12", "--bytes-per-second", "1500"});
+  ShowWith(meter.DevicePath());
+  auto* list = Get<QTableWidget>("lvTestSelection");
+  int rowsWhenClicked = -1;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, &Wizard, [&] {
+    if (list->rowCount() < 2)
+      return;
+    poll.stop();
+    rowsWhenClicked = list->rowCount();
+    EXPECT_EQ(Buttons(), (TButtons{true, true, false, true, false, false, false}));
+    Tick(0);
+    Click("bbNext");
+    EXPECT_EQ(Page(), "tsTestSelection");
+  });
+  poll.start(10);
+  ListTests();
+  EXPECT_GE(rowsWhenClicked, 2);
+  EXPECT_LT(rowsWhenClicked, 12);
+  ASSERT_EQ(list->rowCount(), 12);
+  EXPECT_EQ(Buttons(), (TButtons{true, true, false, true, true, false, false}));
+  EXPECT_EQ(list->item(0, 0)->checkState(), Qt::Checked);
+  EXPECT_EQ(list->item(11, 1)->text(), "ABC-012");
+  EXPECT_FALSE(Wizard.SerialCommStream().IsConnected());
+  EXPECT_TRUE(Dialogs.Messages.isEmpty());
+}
+
 TEST_F(DownloadWizard, InvalidDataClosesTheWizardAndLeavesTheMainWindowsData)
 {
   TSimulatedMeter meter({"--generate", "2", "--bad-value", "0x403"});
