@@ -78,9 +78,10 @@ TEST(CliDownload, CtrlCAndASilentMeterEndWithoutAFile)
   }
   {
     // Interrupted while the test list still arrives: the meter is told to stop there too.
+    // Six tests at 100 bytes a second take about seven seconds to list.
     TSimulatedMeter meter({"--generate", "6", "--bytes-per-second", "100", "--log-commands"});
     const TCliRun run =
-        RunCli({"--port", meter.DevicePath(), "--all", "--out", dir.Path("x.dpr")}, 1500);
+        RunCli({"--port", meter.DevicePath(), "--all", "--out", dir.Path("x.dpr")}, 2500);
     EXPECT_EQ(run.ExitCode, 31) << run.Errors.toStdString();
     QStringList commands;
     for (QString command; !(command = meter.ReadCommand(500)).isEmpty();)
