@@ -61,6 +61,13 @@ void TDataFileWriter::EndLine()
   FBuffer.append("\r\n", 2);
 }
 
+void TDataFileWriter::TextLine(std::string_view LabelText, const QString& Value)
+{
+  Label(LabelText);
+  Text(Value);
+  EndLine();
+}
+
 bool TDataFileWriter::FlushIfFull()
 {
   if (FBuffer.size() < FlushSize || FFailed)
@@ -73,23 +80,18 @@ bool TDataFileWriter::FlushIfFull()
 
 bool TDataFileWriter::Write()
 {
-  const auto line = [this](std::string_view label, const QString& value) {
-    Label(label);
-    Text(value);
-    EndLine();
-  };
   Label(datafile::Signature);
   FBuffer.append(FFormat.VersionText);
   EndLine();
-  line("Product Name\t", FDataSet.ProductName);
-  line("Firmware version\t", FDataSet.FirmwareVersion);
-  line("Firmware version suffix\t", FDataSet.FirmwareVersionSuffix);
-  line("Serial number\t", FDataSet.SerialNumber);
-  line("Calibration date\t", FDataSet.CalibrationDate);
-  line("Calibration due date\t", FDataSet.CalibrationDueDate);
-  line("Imperial or metric\t", FDataSet.ImperialOrMetric);
-  line("Tests performed since last calibration\t", FDataSet.TestsSinceCalibration);
-  line("Date and time of data download\t", FDataSet.DownloadDateTime);
+  TextLine("Product Name\t", FDataSet.ProductName);
+  TextLine("Firmware version\t", FDataSet.FirmwareVersion);
+  TextLine("Firmware version suffix\t", FDataSet.FirmwareVersionSuffix);
+  TextLine("Serial number\t", FDataSet.SerialNumber);
+  TextLine("Calibration date\t", FDataSet.CalibrationDate);
+  TextLine("Calibration due date\t", FDataSet.CalibrationDueDate);
+  TextLine("Imperial or metric\t", FDataSet.ImperialOrMetric);
+  TextLine("Tests performed since last calibration\t", FDataSet.TestsSinceCalibration);
+  TextLine("Date and time of data download\t", FDataSet.DownloadDateTime);
   Label("Number of records in file\t");
   AppendInt(FBuffer, FDataSet.Tests.size());
   EndLine();
@@ -106,22 +108,17 @@ bool TDataFileWriter::Write()
 
 void TDataFileWriter::WriteTest(const TTest& Test)
 {
-  const auto line = [this](std::string_view label, const QString& value) {
-    Label(label);
-    Text(value);
-    EndLine();
-  };
   FBuffer.append(datafile::SeparatorLength, '#');
   EndLine();
   Label("Test #");
   AppendInt(FBuffer, Test.TestNumber);
   EndLine();
-  line("Version\t", Test.Version);
-  line("Test date\t", Test.TestDate);
-  line("Test time\t", Test.TestTime);
-  line("Examiner ID\t", Test.ExaminerID);
-  line("Customer name\t", Test.CustomerName);
-  line("Vehicle registration\t", Test.VehicleRegistration);
+  TextLine("Version\t", Test.Version);
+  TextLine("Test date\t", Test.TestDate);
+  TextLine("Test time\t", Test.TestTime);
+  TextLine("Examiner ID\t", Test.ExaminerID);
+  TextLine("Customer name\t", Test.CustomerName);
+  TextLine("Vehicle registration\t", Test.VehicleRegistration);
   Label("Wheels Count\t");
   AppendInt(FBuffer, WrittenWheelsCount(Test));
   EndLine();
@@ -133,10 +130,10 @@ void TDataFileWriter::WriteTest(const TTest& Test)
     EndLine();
   }
   if (FFormat.AxleLines) {
-    line("Calc Method\t", Test.CalcMethod);
-    line("Chassis Type\t", Test.ChassisType);
-    line("Front Axle Rating\t", Test.FrontAxleRating);
-    line("Rear Axle Rating\t", Test.RearAxleRating);
+    TextLine("Calc Method\t", Test.CalcMethod);
+    TextLine("Chassis Type\t", Test.ChassisType);
+    TextLine("Front Axle Rating\t", Test.FrontAxleRating);
+    TextLine("Rear Axle Rating\t", Test.RearAxleRating);
   }
   for (int j = 0; j < WheelCountFixed; ++j)
     if (WrittenAsTested(Test, j)) {
@@ -173,11 +170,6 @@ void TDataFileWriter::WritePeaks(const char* Label, const QString& CountText,
 void TDataFileWriter::WriteWheel(const TTest& Test, int Index)
 {
   const TWheel& wheel = Test.Wheels[Index];
-  const auto line = [this](std::string_view label, const QString& value) {
-    Label(label);
-    Text(value);
-    EndLine();
-  };
   const auto integers = [this](const char* label, const std::array<qint32, 3>& values) {
     FBuffer.append(label);
     for (const qint32 v : values) {
@@ -195,25 +187,25 @@ void TDataFileWriter::WriteWheel(const TTest& Test, int Index)
   FBuffer.append("WHEEL#");
   AppendInt(FBuffer, Index);
   EndLine();
-  line("Version\t", wheel.Version);
-  line("Test date\t", wheel.TestDate);
-  line("Test time\t", wheel.TestTime);
-  line("Damping efficiency\t", wheel.DampingEfficiency);
-  line("Fundamental Freq.\t", wheel.FundamentalFreq);
-  line("No Of Rebounds\t", wheel.NoOfRebounds);
-  line("Shock Result\t", wheel.ResultCode);
-  line("Test duration\t", wheel.TestDuration);
-  line("Sampling Rate\t", wheel.SamplingRate);
+  TextLine("Version\t", wheel.Version);
+  TextLine("Test date\t", wheel.TestDate);
+  TextLine("Test time\t", wheel.TestTime);
+  TextLine("Damping efficiency\t", wheel.DampingEfficiency);
+  TextLine("Fundamental Freq.\t", wheel.FundamentalFreq);
+  TextLine("No Of Rebounds\t", wheel.NoOfRebounds);
+  TextLine("Shock Result\t", wheel.ResultCode);
+  TextLine("Test duration\t", wheel.TestDuration);
+  TextLine("Sampling Rate\t", wheel.SamplingRate);
   if (FFormat.MCLines) {
     integers("m", wheel.M);
     integers("c", wheel.C);
   }
   if (FFormat.RatingLines) {
-    line("Test Mode\t", wheel.TestMode);
-    line("Ref Rating\t", wheel.RefRating);
+    TextLine("Test Mode\t", wheel.TestMode);
+    TextLine("Ref Rating\t", wheel.RefRating);
   }
   if (FFormat.PeakLines) {
-    line("Init Mag\t", wheel.InitMag);
+    TextLine("Init Mag\t", wheel.InitMag);
     WritePeaks("NoMx\t", wheel.NoMx, wheel.Maxima);
     WritePeaks("NoMn\t", wheel.NoMn, wheel.Minima);
   }

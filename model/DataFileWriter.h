@@ -31,6 +31,8 @@ private:
   void Label(std::string_view Text) { FBuffer.append(Text.data(), qsizetype(Text.size())); }
   void Text(const QString& Value);
   void EndLine();
+  // A label, its text value and the line end.
+  void TextLine(std::string_view Label, const QString& Value);
   bool FlushIfFull();
 
   QIODevice& FDevice;
