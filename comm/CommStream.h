@@ -71,6 +71,19 @@ private:
   TEvent FIncDataEvent{false, false};
 };
 
+// A stream without a bulk write path: the string and block writes offer every byte to Write.
+class TBytewiseCommStream : public TCommStream {
+public:
+  using TCommStream::TCommStream;
+  int WriteString(const char* Text) override { return WriteStringBytewise(*this, Text); }
+  int WriteString(const QString& Text) override { return WriteStringBytewise(*this, Text); }
+  int WriteString(const QByteArray& Text) override { return WriteStringBytewise(*this, Text); }
+  int WriteData(const void* const Data, const int Count) override
+  {
+    return WriteDataBytewise(*this, Data, Count);
+  }
+};
+
 using TCommStreamPacket = std::vector<unsigned char>;
 using TIncPacketNotifyEvent = std::function<void(QObject* Sender)>;
 

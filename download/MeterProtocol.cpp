@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <thread>
 
 namespace {
@@ -26,35 +27,6 @@ constexpr int IdleWaitMs = 2;
 constexpr int BytesPerPump = 256;
 // Samples a wheel normally has; the percent caption is counted against this.
 constexpr int NominalSamplesPerWheel = 400;
-
-// The meter's integers: an optional sign and decimal digits, nothing else (no blanks, no line
-// feed), within 32 bits.
-bool StrictToInt(const QString& Text, qint32& Value)
-{
-  if (Text.isEmpty() || Text.size() > 12)
-    return false;
-  int i = 0;
-  bool negative = false;
-  if (Text[0] == u'-' || Text[0] == u'+') {
-    negative = Text[0] == u'-';
-    i = 1;
-  }
-  if (i == Text.size())
-    return false;
-  qint64 result = 0;
-  for (; i < Text.size(); ++i) {
-    const QChar c = Text[i];
-    if (c < u'0' || c > u'9')
-      return false;
-    result = result * 10 + (c.unicode() - u'0');
-  }
-  if (negative)
-    result = -result;
-  if (result < std::numeric_limits<qint32>::min() || result > std::numeric_limits<qint32>::max())
-    return false;
-  Value = static_cast<qint32>(result);
-  return true;
-}
 
 } // namespace
 
@@ -235,23 +207,25 @@ bool TMeterProtocol::ReadLines(std::initializer_list<QString*> Targets)
 
 bool TMeterProtocol::ReadInteger(qint32& Value, const char* Code)
 {
-  QString line;
-  if (!ReadLine(line))
-    return false;
-  if (!StrictToInt(line, Value)) {
-    ReportInvalidData(QLatin1String(Code), line);
-    return false;
-  }
-  return true;
+  return ReadIntegerWithin(Value, std::numeric_limits<qint32>::min(),
+                           std::numeric_limits<qint32>::max(), Code);
 }
 
 // A count sizes what follows: a negative or absurd one is invalid data like a non-number.
 bool TMeterProtocol::ReadCount(qint32& Value, qint32 Maximum, const char* Code)
 {
+  return ReadIntegerWithin(Value, 0, Maximum, Code);
+}
+
+// The meter's integers: an optional sign and decimal digits, nothing else (no blanks, no line
+// feed).
+bool TMeterProtocol::ReadIntegerWithin(qint32& Value, qint32 Minimum, qint32 Maximum,
+                                       const char* Code)
+{
   QString line;
   if (!ReadLine(line))
     return false;
-  if (!StrictToInt(line, Value) || Value < 0 || Value > Maximum) {
+  if (!ParseInt32(line, Value) || Value < Minimum || Value > Maximum) {
     ReportInvalidData(QLatin1String(Code), line);
     return false;
   }
@@ -274,7 +248,7 @@ bool TMeterProtocol::ReadNumber(double& Value, const char* Code)
 // ParseNumber, with the text made only for an error report.
 bool TMeterProtocol::ParseSample(std::string_view Line, double& Value, const char* Code)
 {
-  if (CurrentNumberParser(FData.DecimalPointIsDot).Parse(Line, Value))
+  if (FData.ParseNumberBytes(Line, Value))
     return true;
   ReportInvalidData(QLatin1String(Code), DecodeFileText(Line));
   return false;

@@ -109,6 +109,7 @@ private:
   bool ParseSample(std::string_view Line, double& Value, const char* Code);
   bool ReadInteger(qint32& Value, const char* Code);
   bool ReadCount(qint32& Value, qint32 Maximum, const char* Code);
+  bool ReadIntegerWithin(qint32& Value, qint32 Minimum, qint32 Maximum, const char* Code);
   bool ReadNumber(double& Value, const char* Code);
   bool ReadLines(std::initializer_list<QString*> Targets);
   bool ReadTestHeader(TTest& Test);

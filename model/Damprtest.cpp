@@ -52,6 +52,11 @@ bool TDAMPRTEST::ParseNumber(const QString& Text, double& Value) const
   return CurrentNumberParser(DecimalPointIsDot).Parse(Text, Value);
 }
 
+bool TDAMPRTEST::ParseNumberBytes(std::string_view Text, double& Value) const
+{
+  return CurrentNumberParser(DecimalPointIsDot).Parse(Text, Value);
+}
+
 double TDAMPRTEST::NumberOrZero(const QString& Text) const
 {
   double value = 0.0;

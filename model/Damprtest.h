@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <array>
+#include <string_view>
 
 // One maxima or minima entry.
 struct TPeak {
@@ -109,6 +110,8 @@ public:
 
   // A dot-decimal text to a number under the user's locale; false when it does not convert.
   bool ParseNumber(const QString& Text, double& Value) const;
+  // The same on 8-bit text as it arrives from the meter.
+  bool ParseNumberBytes(std::string_view Text, double& Value) const;
   double NumberOrZero(const QString& Text) const;
 
   // Writes the data file; on success Saved and FileName are set. A failure leaves the previous

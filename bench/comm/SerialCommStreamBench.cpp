@@ -2,7 +2,6 @@
 // on the same kind of pseudo-terminal, and the CPU a connected but idle stream uses.
 #include "SerialCommStream.h"
 
-#include <QCoreApplication>
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -190,12 +189,3 @@ BENCHMARK(BM_StreamRead)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureP
 BENCHMARK(BM_PlainWrite)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 BENCHMARK(BM_StreamWrite)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 BENCHMARK(BM_StreamIdle)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
-
-int main(int argc, char** argv)
-{
-  QCoreApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

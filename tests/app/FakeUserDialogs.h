@@ -31,17 +31,17 @@ public:
 
   QStringList Questions() const
   {
-    QStringList texts;
-    for (const TShownMessage& m : Messages)
-      if (m.Buttons == TMsgButtons::YesNoCancel)
-        texts << m.Text;
-    return texts;
+    return TextsWhere([](const TShownMessage& m) { return m.Buttons == TMsgButtons::YesNoCancel; });
   }
   QStringList Errors() const
   {
+    return TextsWhere([](const TShownMessage& m) { return m.Icon == TMsgIcon::Error; });
+  }
+  template <typename TPredicate> QStringList TextsWhere(TPredicate Keep) const
+  {
     QStringList texts;
     for (const TShownMessage& m : Messages)
-      if (m.Icon == TMsgIcon::Error)
+      if (Keep(m))
         texts << m.Text;
     return texts;
   }

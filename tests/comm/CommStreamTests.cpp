@@ -7,7 +7,7 @@
 namespace {
 
 // A stream whose only path is Write, refusing from a given byte on; it records what it took.
-class TRecordingStream : public TCommStream {
+class TRecordingStream : public TBytewiseCommStream {
 public:
   explicit TRecordingStream(int RefuseFrom = -1) : FRefuseFrom(RefuseFrom) {}
   QByteArray Taken;
@@ -28,13 +28,6 @@ public:
   void PurgeRxBuffer() override {}
   void PurgeTxBuffer() override {}
   int ReadData(void* const, const int) override { return 0; }
-  int WriteString(const char* Text) override { return WriteStringBytewise(*this, Text); }
-  int WriteString(const QString& Text) override { return WriteStringBytewise(*this, Text); }
-  int WriteString(const QByteArray& Text) override { return WriteStringBytewise(*this, Text); }
-  int WriteData(const void* const Data, const int Count) override
-  {
-    return WriteDataBytewise(*this, Data, Count);
-  }
 
 private:
   int FRefuseFrom;

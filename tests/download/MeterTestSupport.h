@@ -51,7 +51,7 @@ public:
 
 // An in-memory meter: each time the bytes written end with a trigger, its next reply is queued
 // for reading. Read hands out one byte at a time like a serial stream.
-class TScriptStream : public TCommStream {
+class TScriptStream : public TBytewiseCommStream {
 public:
   void Answer(const QByteArray& Trigger, const QByteArray& Reply)
   {
@@ -71,13 +71,6 @@ public:
   void PurgeRxBuffer() override { FInput.clear(); }
   void PurgeTxBuffer() override {}
   int ReadData(void* const Buffer, const int Count) override;
-  int WriteString(const char* Text) override { return WriteStringBytewise(*this, Text); }
-  int WriteString(const QString& Text) override { return WriteStringBytewise(*this, Text); }
-  int WriteString(const QByteArray& Text) override { return WriteStringBytewise(*this, Text); }
-  int WriteData(const void* const Data, const int Count) override
-  {
-    return WriteDataBytewise(*this, Data, Count);
-  }
 
 private:
   bool FConnected = true;

@@ -38,16 +38,21 @@ public:
 };
 
 // A printer list of one that never touches the system's printers.
-void UsePdfPrinter(TPrint& Dialog)
-{
-  Dialog.SetPrinterSource({[] { return QStringList({"PDF"}); }, [] { return QString("PDF"); },
-                           [](QPrinter&, const QString&) {}});
-}
-
 void Settle()
 {
   for (int i = 0; i < 5; ++i)
     QApplication::processEvents();
+}
+
+// Shows the dialog with one printer that writes a PDF to Path.
+void ShowPrintingToPdf(TPrint& Dialog, const QString& Path)
+{
+  Dialog.SetPrinterSource({[] { return QStringList({"PDF"}); }, [] { return QString("PDF"); },
+                           [](QPrinter&, const QString&) {}});
+  Dialog.Printer().setOutputFormat(QPrinter::PdfFormat);
+  Dialog.Printer().setOutputFileName(Path);
+  Dialog.show();
+  Settle();
 }
 
 } // namespace
@@ -170,11 +175,7 @@ TEST(PrintDialog, PrintsTheRangeToThePrinterAndCloses)
   TTempDir dir;
   const TDAMPRTEST dataSet = ReportDataSet(4);
   TPrint dialog(dataSet, [] { return 0; });
-  UsePdfPrinter(dialog);
-  dialog.Printer().setOutputFormat(QPrinter::PdfFormat);
-  dialog.Printer().setOutputFileName(dir.Path("job.pdf"));
-  dialog.show();
-  Settle();
+  ShowPrintingToPdf(dialog, dir.Path("job.pdf"));
   dialog.txtPrintFrom->setText("2");
   dialog.txtPrintTo->setText(" 3 ");
   dialog.bbPrintClick();
@@ -192,11 +193,7 @@ TEST(PrintDialog, RangeThatIsNotAnIntegerPrintsNothingAndStaysOpen)
   TTempDir dir;
   const TDAMPRTEST dataSet = ReportDataSet(2);
   TPrint dialog(dataSet, [] { return 0; });
-  UsePdfPrinter(dialog);
-  dialog.Printer().setOutputFormat(QPrinter::PdfFormat);
-  dialog.Printer().setOutputFileName(dir.Path("job.pdf"));
-  dialog.show();
-  Settle();
+  ShowPrintingToPdf(dialog, dir.Path("job.pdf"));
   dialog.txtPrintTo->setText("2a");
   dialog.bbPrintClick();
   EXPECT_EQ(dialogs.Messages, QStringList({"'2a' is not a valid integer value"}));
@@ -210,11 +207,7 @@ TEST(PrintDialog, PrinterThatCannotStartIsReportedAndTheDialogStays)
   TRecordingDialogs dialogs;
   const TDAMPRTEST dataSet = ReportDataSet(1);
   TPrint dialog(dataSet, [] { return 0; });
-  UsePdfPrinter(dialog);
-  dialog.Printer().setOutputFormat(QPrinter::PdfFormat);
-  dialog.Printer().setOutputFileName("/nonexistent-folder/job.pdf");
-  dialog.show();
-  Settle();
+  ShowPrintingToPdf(dialog, "/nonexistent-folder/job.pdf");
   dialog.bbPrintClick();
   ASSERT_EQ(dialogs.Messages.size(), 1);
   EXPECT_TRUE(dialogs.Messages[0].contains("could not be started"));
