@@ -2,20 +2,16 @@
 
 #include "CriticalSection.h"
 #include "FIFOByteBuffer.h"
+#include "SerialTransfer.h"
 #include "ShowException.h"
 #include "Thread.h"
 #include "WakeEvent.h"
 
 #include <cerrno>
 #include <deque>
-#include <fcntl.h>
 #include <mutex>
 #include <poll.h>
 #include <shared_mutex>
-#include <sys/file.h>
-#include <sys/ioctl.h>
-#include <termios.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -27,23 +23,12 @@ namespace {
                         .arg(Path));
 }
 
-bool IsHangUpError(int Error)
+// A failed transfer on Path, in the stream's words.
+[[noreturn]] void RaiseTransferError(const EOSError& E, const QString& Path)
 {
-  return Error == EIO || Error == ENXIO || Error == ENODEV || Error == EPIPE;
-}
-
-// Sleeps until Fd has Events or Wake is set; true when Wake was set (and is now taken).
-bool PollDeviceOrWake(int Fd, short Events, TWakeEvent& Wake, short& Revents)
-{
-  pollfd fds[2] = {{Fd, Events, 0}, {Wake.Fd(), POLLIN, 0}};
-  for (;;) {
-    if (poll(fds, 2, -1) >= 0)
-      break;
-    if (errno != EINTR)
-      RaiseLastOSError();
-  }
-  Revents = fds[0].revents;
-  return (fds[1].revents & POLLIN) && Wake.Take();
+  if (IsHangUpError(E.ErrorCode()))
+    RaiseHangUp(Path);
+  throw EOSError(E.ErrorCode(), Path);
 }
 
 } // namespace
@@ -101,25 +86,14 @@ private:
   // Reads until the driver holds nothing more; the closing empty read is announced as well.
   void ReadBurst(short Revents)
   {
-    bool first = true;
     int count;
     do {
-      const ssize_t n = read(FHandle, FBuffer.data(), FBuffer.size());
-      if (n > 0) {
-        count = static_cast<int>(n);
-      } else if (n == 0) {
-        RaiseHangUp(FPath); // a tty in raw mode reads 0 bytes only after a hang-up
-      } else if (errno == EAGAIN || errno == EINTR) {
-        // Hung up with nothing to read: poll would report it again at once, forever.
-        if (first && (Revents & (POLLHUP | POLLERR)))
-          RaiseHangUp(FPath);
-        count = 0;
-      } else if (IsHangUpError(errno)) {
-        RaiseHangUp(FPath);
-      } else {
-        RaiseLastOSError(FPath);
+      try {
+        count = static_cast<int>(ReadFromTty(FHandle, FBuffer.data(), FBuffer.size(), Revents));
+      } catch (const EOSError& E) {
+        RaiseTransferError(E, FPath);
       }
-      first = false;
+      Revents = 0;
       FReceiveQueue.Append(FBuffer.data(), count);
       Notify(count);
     } while (count != 0 && !Terminated());
@@ -200,39 +174,19 @@ protected:
         const int n = FTransmitQueue.Take(FBuffer.data(), static_cast<int>(FBuffer.size()));
         if (n == 0 || Terminated())
           break;
-        WriteAll(n);
+        // Being woken while the driver is full (new bytes queued, which this loop picks up
+        // anyway, or a stop) only ends the sleep.
+        try {
+          WriteToTty(FHandle, FBuffer.data(), static_cast<size_t>(n), FWake,
+                     [this] { return Terminated() ? StopWriting : -1; });
+        } catch (const EOSError& E) {
+          RaiseTransferError(E, FPath);
+        }
       }
     }
   }
 
 private:
-  void WriteAll(int Count)
-  {
-    int offset = 0;
-    while (Count > 0 && !Terminated()) {
-      const ssize_t n = write(FHandle, FBuffer.data() + offset, static_cast<size_t>(Count));
-      if (n > 0) {
-        offset += static_cast<int>(n);
-        Count -= static_cast<int>(n);
-      } else if (n == 0 || errno == EAGAIN) {
-        // The driver is full: sleep until it takes more or we are woken (new bytes queued, which
-        // the outer loop picks up anyway, or a stop).
-        short revents = 0;
-        PollDeviceOrWake(FHandle, POLLOUT, FWake, revents);
-        if (revents & POLLNVAL)
-          throw EOSError(EBADF, FPath);
-        if ((revents & (POLLHUP | POLLERR)) && !(revents & POLLOUT))
-          RaiseHangUp(FPath);
-      } else if (errno == EINTR) {
-        continue;
-      } else if (IsHangUpError(errno)) {
-        RaiseHangUp(FPath);
-      } else {
-        RaiseLastOSError(FPath);
-      }
-    }
-  }
-
   const int FHandle;
   const QString FPath;
   TWakeEvent FWake;
@@ -251,11 +205,7 @@ TSerialCommStream::~TSerialCommStream()
 
 QString TSerialCommStream::DevicePath() const
 {
-  if (!FPortName.isEmpty())
-    return FPortName;
-  if (FComPortNo == 0)
-    return QString(); // no such port; opening it fails with the system's text
-  return QStringLiteral("/dev/ttyS%1").arg(FComPortNo - 1);
+  return SerialDevicePath(FComPortNo, FPortName);
 }
 
 void TSerialCommStream::SetOnIncData(TIncDataNotifyEvent Handler)
@@ -269,21 +219,9 @@ void TSerialCommStream::Connect()
 {
   Disconnect();
   const QString path = DevicePath();
-  const QByteArray nativePath = path.toLocal8Bit();
-  const int fd = open(nativePath.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0)
-    RaiseLastOSError();
+  const int fd = OpenSerialPort(path, FClaim);
   FHandle.store(fd);
   try {
-    // Exclusive: the lock turns away any other stream (also a superuser's), and the kernel
-    // refuses other opens of the tty except a superuser's.
-    if (flock(fd, LOCK_EX | LOCK_NB) < 0)
-      throw EOSError(errno == EWOULDBLOCK ? EBUSY : errno);
-    FOwnsPort = true;
-    if (ioctl(fd, TIOCEXCL) == 0)
-      FExclusiveSet = true;
-    else if (errno != ENOTTY)
-      RaiseLastOSError();
     ConfigureSerialPort();
     FReaderThread =
         std::make_unique<TReaderThread>(this, GetIncDataEvent(), GetOnIncData(), fd, path);
@@ -307,19 +245,8 @@ void TSerialCommStream::Disconnect()
   FReaderThread.reset();
   FWriterThread.reset();
   const int fd = FHandle.exchange(-1);
-  if (fd < 0)
-    return;
-  // Only the owner of the port touches the tty: a refused Connect must neither flush the
-  // owner's bytes nor open the owner's port to others.
-  if (FOwnsPort)
-    tcflush(fd, TCIOFLUSH);
-  // Left set, the exclusive flag outlives this descriptor while the far end of a
-  // pseudo-terminal is open, and our own next Connect would be refused.
-  if (FExclusiveSet)
-    ioctl(fd, TIOCNXCL);
-  FOwnsPort = false;
-  FExclusiveSet = false;
-  close(fd);
+  if (fd >= 0)
+    CloseSerialPort(fd, FClaim, TPendingOutput::Discard);
 }
 
 bool TSerialCommStream::IsConnected()

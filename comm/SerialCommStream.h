@@ -78,6 +78,5 @@ private:
   std::unique_ptr<TReaderThread> FReaderThread;
   std::unique_ptr<TWriterThread> FWriterThread;
   std::atomic<int> FHandle{-1};
-  bool FOwnsPort = false;
-  bool FExclusiveSet = false;
+  TSerialPortClaim FClaim;
 };

@@ -5,9 +5,12 @@
 // The kernel's own termios2 (arbitrary baud rates); it cannot share a unit with <termios.h>.
 #include <asm/termbits.h>
 #include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <unistd.h>
 
 namespace {
 
@@ -91,6 +94,50 @@ void SetModemLines(int Fd, bool On)
 }
 
 } // namespace
+
+QString SerialDevicePath(unsigned ComPortNo, const QString& PortName)
+{
+  if (!PortName.isEmpty())
+    return PortName;
+  if (ComPortNo == 0)
+    return QString();
+  return QStringLiteral("/dev/ttyS%1").arg(ComPortNo - 1);
+}
+
+int OpenSerialPort(const QString& Path, TSerialPortClaim& Claim)
+{
+  Claim = {};
+  const QByteArray nativePath = Path.toLocal8Bit();
+  const int fd = open(nativePath.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0)
+    RaiseLastOSError();
+  int error = 0;
+  if (flock(fd, LOCK_EX | LOCK_NB) < 0)
+    error = errno == EWOULDBLOCK ? EBUSY : errno;
+  else if (ioctl(fd, TIOCEXCL) == 0)
+    Claim.ExclusiveSet = true;
+  else if (errno != ENOTTY) // not a tty: the line settings will say so
+    error = errno;
+  if (error != 0) {
+    close(fd);
+    Claim = {};
+    throw EOSError(error);
+  }
+  Claim.Locked = true;
+  return fd;
+}
+
+void CloseSerialPort(int Fd, TSerialPortClaim& Claim, TPendingOutput Output)
+{
+  if (Claim.Locked)
+    ioctl(Fd, TCFLSH, Output == TPendingOutput::Discard ? TCIOFLUSH : TCIFLUSH);
+  // Left set, the exclusive flag outlives this descriptor while the far end of a
+  // pseudo-terminal is open, and our own next open would be refused.
+  if (Claim.ExclusiveSet)
+    ioctl(Fd, TIOCNXCL);
+  Claim = {};
+  close(Fd);
+}
 
 unsigned SerialFramingFlags(const TSerialLineSettings& Settings)
 {
