@@ -214,7 +214,9 @@ protected:
           return; // a closing port whose device stalled: the rest is dropped
       if (stopping)
         return;
-      FWake.Wait();
+      // A stop that came while the device was full woke that sleep instead; the flag tells.
+      if (!Terminated())
+        FWake.Wait();
     }
   }
 };

@@ -98,3 +98,11 @@ void TPtyPair::CloseFar()
     close(FFar);
   FFar = -1;
 }
+
+QByteArray Pattern(int Size)
+{
+  QByteArray bytes(Size, '\0');
+  for (int i = 0; i < Size; ++i)
+    bytes[i] = static_cast<char>((i * 7 + i / 256) & 0xFF);
+  return bytes;
+}

@@ -31,3 +31,6 @@ private:
   int FDeviceKeeper = -1; // keeps the device side alive between the stream's opens
   QString FDevicePath;
 };
+
+// Size bytes that repeat only after a long run, so a lost, doubled or reordered block shows.
+QByteArray Pattern(int Size);

@@ -11,14 +11,6 @@
 
 namespace {
 
-QByteArray Pattern(int Size)
-{
-  QByteArray bytes(Size, '\0');
-  for (int i = 0; i < Size; ++i)
-    bytes[i] = static_cast<char>((i * 7 + i / 256) & 0xFF);
-  return bytes;
-}
-
 bool OnUiThread()
 {
   return QThread::currentThread() == qApp->thread();
