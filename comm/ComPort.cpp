@@ -10,9 +10,7 @@
 #include <cerrno>
 #include <cstring>
 #include <mutex>
-#include <poll.h>
 #include <system_error>
-#include <unistd.h>
 
 namespace {
 
@@ -163,13 +161,9 @@ public:
 protected:
   void Run() override
   {
-    while (!Terminated()) {
-      short revents = 0;
-      if (PollDeviceOrWake(FHandle, POLLIN, FWake, revents))
-        continue; // the loop test sees the terminated flag
-      if (revents & (POLLIN | POLLHUP | POLLERR | POLLNVAL))
-        ReadLoop(revents);
-    }
+    ReadUntilStopped(
+        FHandle, FWake, [this] { return Terminated(); },
+        [this](short Revents) { ReadLoop(Revents); });
   }
 
 private:

@@ -7,10 +7,8 @@
 #include "Thread.h"
 #include "WakeEvent.h"
 
-#include <cerrno>
 #include <deque>
 #include <mutex>
-#include <poll.h>
 #include <shared_mutex>
 #include <vector>
 
@@ -71,15 +69,10 @@ public:
 protected:
   void Execute() override
   {
-    while (!Terminated()) {
-      short revents = 0;
-      if (PollDeviceOrWake(FHandle, POLLIN, FWake, revents))
-        continue; // the loop test sees the terminated flag
-      if (revents & POLLNVAL)
-        throw EOSError(EBADF, FPath);
-      if (revents & (POLLIN | POLLHUP | POLLERR))
-        ReadBurst(revents);
-    }
+    // A dead descriptor fails the burst's first read.
+    ReadUntilStopped(
+        FHandle, FWake, [this] { return Terminated(); },
+        [this](short Revents) { ReadBurst(Revents); });
   }
 
 private:

@@ -20,6 +20,18 @@ bool PollDeviceOrWake(int Fd, short Events, TWakeEvent& Wake, short& Revents, in
   return (fds[1].revents & POLLIN) && Wake.Take();
 }
 
+void ReadUntilStopped(int Fd, TWakeEvent& Wake, const std::function<bool()>& Stopped,
+                      const std::function<void(short Revents)>& Burst)
+{
+  while (!Stopped()) {
+    short revents = 0;
+    if (PollDeviceOrWake(Fd, POLLIN, Wake, revents))
+      continue; // the loop test sees the stop
+    if (revents & (POLLIN | POLLHUP | POLLERR | POLLNVAL))
+      Burst(revents);
+  }
+}
+
 bool IsHangUpError(int Error)
 {
   return Error == EIO || Error == ENXIO || Error == ENODEV || Error == EPIPE;

@@ -10,6 +10,11 @@ class TWakeEvent;
 // when Wake was set (it is then taken); Revents gets what Fd reported (0 after a time-out).
 bool PollDeviceOrWake(int Fd, short Events, TWakeEvent& Wake, short& Revents, int TimeoutMs = -1);
 
+// A reader's life: sleeps on the device and Wake until Stopped(), and hands each report of the
+// device (data, a hang-up, a dead descriptor) to Burst with what poll() said.
+void ReadUntilStopped(int Fd, TWakeEvent& Wake, const std::function<bool()>& Stopped,
+                      const std::function<void(short Revents)>& Burst);
+
 // Whether a read or write failure means the line hung up or the device went away.
 bool IsHangUpError(int Error);
 
