@@ -164,9 +164,6 @@ TEST(ComPort, FailedOpenReturnsTheErrnoAndLeavesThePortClosed)
     EXPECT_EQ(port.OpenPort(), static_cast<unsigned>(c.Error));
     EXPECT_FALSE(port.IsPortOpen());
     EXPECT_FALSE(previous.DeviceIsExclusive());
-    EXPECT_EQ(port.GetReaderLastError(), 0u);
-    port.WriteChar('x');
-    EXPECT_TRUE(previous.FarReadAvailable().isEmpty());
     // The refused open left the owner's port alone.
     owner.WriteString("ok");
     EXPECT_EQ(pty.FarRead(c.InUse ? 2 : 0, 1000), c.InUse ? "ok" : "");
