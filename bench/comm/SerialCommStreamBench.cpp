@@ -1,5 +1,8 @@
-// Throughput of the serial stream through a pseudo-terminal beside a plain read()/write() loop
-// on the same kind of pseudo-terminal, and the CPU a connected but idle stream uses.
+// Throughput of the serial stream and the COM port through a pseudo-terminal beside a plain
+// read()/write() loop on the same kind of pseudo-terminal, and the CPU a connected but idle stream
+// or open port uses.
+#include "ComPort.h"
+#include "Event.h"
 #include "SerialCommStream.h"
 
 #include <benchmark/benchmark.h>
@@ -134,6 +137,33 @@ void BM_StreamRead(benchmark::State& State)
   Report(State, ProcessCpuSeconds() - cpu0);
 }
 
+// The COM port at its default block sizes; rings large enough that nothing is overwritten.
+void BM_ComPortRead(benchmark::State& State)
+{
+  TPty pty;
+  MakeNonBlocking(pty.Far);
+  TEvent data(false, false);
+  TComPort port;
+  port.SetPortName(QString::fromLocal8Bit(pty.Name));
+  port.SetInputBufferSize(4 * Megabyte);
+  port.SetIncomingDataEvent(&data);
+  port.OpenPort();
+  std::vector<unsigned char> buffer(65536);
+  const double cpu0 = ProcessCpuSeconds();
+  for (auto _ : State) {
+    std::thread far([&] { WriteAll(pty.Far, Payload().data(), Megabyte); });
+    unsigned left = Megabyte;
+    while (left > 0) {
+      const unsigned n = port.Read(buffer.data(), static_cast<unsigned>(buffer.size()));
+      if (n == 0)
+        data.WaitFor(TEvent::INFINITE);
+      left -= n;
+    }
+    far.join();
+  }
+  Report(State, ProcessCpuSeconds() - cpu0);
+}
+
 // Device side -> far end.
 
 void BM_PlainWrite(benchmark::State& State)
@@ -166,6 +196,23 @@ void BM_StreamWrite(benchmark::State& State)
   Report(State, ProcessCpuSeconds() - cpu0);
 }
 
+void BM_ComPortWrite(benchmark::State& State)
+{
+  TPty pty;
+  MakeNonBlocking(pty.Far);
+  TComPort port;
+  port.SetPortName(QString::fromLocal8Bit(pty.Name));
+  port.SetOutputBufferSize(2 * Megabyte);
+  port.OpenPort();
+  const double cpu0 = ProcessCpuSeconds();
+  for (auto _ : State) {
+    std::thread far([&] { ReadAll(pty.Far, Megabyte); });
+    port.Write(Payload().data(), Megabyte);
+    far.join();
+  }
+  Report(State, ProcessCpuSeconds() - cpu0);
+}
+
 // A connected stream with no traffic: its workers should sleep, not poll.
 void BM_StreamIdle(benchmark::State& State)
 {
@@ -182,10 +229,28 @@ void BM_StreamIdle(benchmark::State& State)
   State.counters["cpu_ms_per_s_idle"] = cpu * 1000.0 / (3.0 * State.iterations());
 }
 
+void BM_ComPortIdle(benchmark::State& State)
+{
+  TPty pty;
+  TComPort port;
+  port.SetPortName(QString::fromLocal8Bit(pty.Name));
+  port.OpenPort();
+  double cpu = 0;
+  for (auto _ : State) {
+    const double cpu0 = ProcessCpuSeconds();
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    cpu += ProcessCpuSeconds() - cpu0;
+  }
+  State.counters["cpu_ms_per_s_idle"] = cpu * 1000.0 / (3.0 * State.iterations());
+}
+
 } // namespace
 
 BENCHMARK(BM_PlainRead)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 BENCHMARK(BM_StreamRead)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(BM_ComPortRead)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 BENCHMARK(BM_PlainWrite)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 BENCHMARK(BM_StreamWrite)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(BM_ComPortWrite)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 BENCHMARK(BM_StreamIdle)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_ComPortIdle)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
