@@ -87,6 +87,18 @@ void Report(benchmark::State& State, double CpuSeconds)
   State.counters["cpu_ms_per_MB"] = CpuSeconds * 1000.0 / megabytes;
 }
 
+// Sleeps through the iterations: the workers should sleep too, not poll.
+void ReportIdleCpu(benchmark::State& State)
+{
+  double cpu = 0;
+  for (auto _ : State) {
+    const double cpu0 = ProcessCpuSeconds();
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    cpu += ProcessCpuSeconds() - cpu0;
+  }
+  State.counters["cpu_ms_per_s_idle"] = cpu * 1000.0 / (3.0 * State.iterations());
+}
+
 const std::vector<unsigned char>& Payload()
 {
   static const std::vector<unsigned char> payload = [] {
@@ -220,13 +232,7 @@ void BM_StreamIdle(benchmark::State& State)
   TSerialCommStream stream;
   stream.SetPortName(QString::fromLocal8Bit(pty.Name));
   stream.Connect();
-  double cpu = 0;
-  for (auto _ : State) {
-    const double cpu0 = ProcessCpuSeconds();
-    std::this_thread::sleep_for(std::chrono::seconds(3));
-    cpu += ProcessCpuSeconds() - cpu0;
-  }
-  State.counters["cpu_ms_per_s_idle"] = cpu * 1000.0 / (3.0 * State.iterations());
+  ReportIdleCpu(State);
 }
 
 void BM_ComPortIdle(benchmark::State& State)
@@ -235,13 +241,7 @@ void BM_ComPortIdle(benchmark::State& State)
   TComPort port;
   port.SetPortName(QString::fromLocal8Bit(pty.Name));
   port.OpenPort();
-  double cpu = 0;
-  for (auto _ : State) {
-    const double cpu0 = ProcessCpuSeconds();
-    std::this_thread::sleep_for(std::chrono::seconds(3));
-    cpu += ProcessCpuSeconds() - cpu0;
-  }
-  State.counters["cpu_ms_per_s_idle"] = cpu * 1000.0 / (3.0 * State.iterations());
+  ReportIdleCpu(State);
 }
 
 } // namespace
