@@ -5,7 +5,8 @@
 // ring holds. Read and write calls only touch the rings and never wait; a full ring loses its
 // oldest bytes. Open and configuration failures come back as errno values (0 is success); a
 // worker that fails records its errno, ends, and leaves the port open until ClosePort.
-// Everything but the rings' contents belongs to the thread that opens and closes the port.
+// Thread rules: one thread (the one that opens and closes the port) makes every call; the
+// workers meet it only in the rings' locks, and the incoming-data event may be waited on anywhere.
 #include "CriticalSection.h"
 #include "SerialLine.h"
 
