@@ -373,14 +373,15 @@ void TStreamUnit::Open(quint64 Station)
 {
   FTarget = Station;
   FTries = 0;
+  // The first seed drives this unit's sending, the second its receiving. They stay the same for
+  // every attempt of this opening: a late answer to an earlier attempt then still matches.
+  FOpenSeeds[0] = quint16(FRandom());
+  FOpenSeeds[1] = quint16(FRandom());
   SendOpen();
 }
 
 void TStreamUnit::SendOpen()
 {
-  // Fresh seeds for every attempt: the first drives this unit's sending, the second its receiving.
-  FOpenSeeds[0] = quint16(FRandom());
-  FOpenSeeds[1] = quint16(FRandom());
   QByteArray seeds;
   AppendLittleEndian(seeds, FOpenSeeds[0], 2);
   AppendLittleEndian(seeds, FOpenSeeds[1], 2);

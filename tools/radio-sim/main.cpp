@@ -106,8 +106,11 @@ int main(int argc, char** argv)
   parser.addHelpOption();
   const QList<QCommandLineOption> options{
       {"link", "Also make a symbolic link at PATH to the terminal.", "PATH"},
-      {"unit", "A unit: SERIAL[:MODE[:KEY=VALUE,...]] (repeatable; mode mirror by default).",
+      {"unit",
+       "A unit: SERIAL[:MODE[:KEY=VALUE,...]], repeatable. MODE mirror (default), sink, echo, "
+       "initiate or meter; --help-units describes them.",
        "SPEC"},
+      {"help-units", "Describe the unit modes and their settings."},
       {"identity", "Identity reply bytes in hex (default 0B400111).", "HEX", "0B400111"},
       {"identity-unanswered", "Leave the first N identity requests unanswered.", "N", "0"},
       {"no-identity", "Never answer an identity request."},
@@ -146,6 +149,10 @@ int main(int argc, char** argv)
   for (const QCommandLineOption& option : MeterDataOptions())
     parser.addOption(option);
   parser.process(app);
+  if (parser.isSet("help-units")) {
+    std::printf("%s", qPrintable(UnitHelp()));
+    return 0;
+  }
   TArguments arguments(parser);
 
   TRadioSimOptions sim;
