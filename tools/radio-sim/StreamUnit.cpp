@@ -28,8 +28,9 @@ qint64 TUnitSettingsReader::Number(const QString& Key, qint64 Default, qint64 Mi
   FUsed << Key;
   if (!FSpec.Settings.contains(Key))
     return Default;
-  bool ok = false;
-  const qint64 value = FSpec.Settings.value(Key).toLongLong(&ok, 0);
+  quint64 number = 0;
+  const bool ok = ParseNumber(FSpec.Settings.value(Key), number);
+  const qint64 value = qint64(number);
   if (!ok || value < Minimum || value > Maximum) {
     Fail(QStringLiteral("%1 needs a number from %2 to %3").arg(Key).arg(Minimum).arg(Maximum));
     return Default;

@@ -32,8 +32,9 @@ public:
 
   qint64 Number(const char* Name, qint64 Minimum, qint64 Maximum)
   {
-    bool ok = false;
-    const qint64 value = FParser.value(Name).toLongLong(&ok, 0);
+    quint64 number = 0;
+    const bool ok = ParseNumber(FParser.value(Name), number);
+    const qint64 value = qint64(number);
     if (!ok || value < Minimum || value > Maximum)
       Fail(QStringLiteral("--%1 needs a number from %2 to %3").arg(Name).arg(Minimum).arg(Maximum));
     return value;
@@ -159,9 +160,7 @@ int main(int argc, char** argv)
   sim.Identity = QByteArray::fromHex(parser.value("identity").toLatin1());
   sim.IdentityUnanswered =
       parser.isSet("no-identity") ? -1 : arguments.Number("identity-unanswered", 0, 1 << 30);
-  bool macOk = false;
-  sim.MacAddress = parser.value("mac").toULongLong(&macOk, 0);
-  if (!macOk)
+  if (!ParseNumber(parser.value("mac"), sim.MacAddress))
     Fail("--mac needs a number");
   sim.MacCommand = parser.value("mac-command").toLatin1();
   if (sim.MacCommand != "DMCC" && sim.MacCommand != "DGMC")
