@@ -56,27 +56,24 @@ private:
   quint64 FTurn = 0;
 };
 
-// The meter behind a stream: every connection is a new conversation with the simulated meter.
-// The selected download's stall and hang-up faults cut the reply short; after a hang-up the unit
-// goes silent once the bytes before it were acknowledged.
+// The meter behind a stream. One conversation runs for the unit's life, as the meter simulator's
+// runs for the terminal's: a new connection is like the port opened again, and a reply cut short
+// by the end of a connection is not sent on the next one. The selected download's stall and
+// hang-up faults cut the reply short; after a hang-up the unit goes silent once the bytes before
+// it were acknowledged.
 class TMeterUnit : public TStreamUnit, private TMeterSession::TOutput {
 public:
   TMeterUnit(TSimUnitHost& Host, const TStreamUnitSettings& Settings, quint32 Seed,
              const TDAMPRTEST& Data, const TSimOptions& Options)
-      : TStreamUnit(Host, Settings, Seed), FData(Data), FOptions(Options)
+      : TStreamUnit(Host, Settings, Seed), FOptions(Options),
+        FSession(Data, Options, static_cast<TOutput&>(*this))
   {
   }
 
 protected:
-  void Connected() override
-  {
-    FSession = std::make_unique<TMeterSession>(FData, FOptions, static_cast<TOutput&>(*this));
-    FHangUpWhenDrained = false;
-  }
   void Delivered(const QByteArray& Bytes) override
   {
-    if (FSession)
-      FSession->Received(Bytes.constData(), Bytes.size());
+    FSession.Received(Bytes.constData(), Bytes.size());
   }
   void Drained() override
   {
@@ -98,9 +95,8 @@ private:
   }
   void DropOutput() override { DropUnsent(); }
 
-  const TDAMPRTEST& FData;
   const TSimOptions& FOptions;
-  std::unique_ptr<TMeterSession> FSession;
+  TMeterSession FSession;
   bool FHangUpWhenDrained = false;
 };
 
@@ -136,8 +132,8 @@ QString UnitHelp()
       "  initiate  once the dongle's link is up, opens a stream to the dongle's station itself,\n"
       "            sends its data and closes: file=PATH or size=N (byte i is i mod 251, default\n"
       "            1000), start=MS (200), sessions=N (1), gap=MS (200)\n"
-      "  meter     the simulated meter over the stream, a new session per connection, serving the\n"
-      "            data chosen by --file or --generate with the meter faults\n"
+      "  meter     the simulated meter over the stream, serving the data chosen by --file or\n"
+      "            --generate with the meter faults\n"
       "Every stream mode also takes:\n"
       "  out=FILE            write received bytes to FILE\n"
       "  deny=KIND           deny connections: busy, other (names other=ADDR), none (no reason\n"
