@@ -407,7 +407,7 @@ TEST(RadioSimUnit, ScramblerFollowsItsDefinition)
 
 TEST(RadioSimUnit, EchoUnitCarriesAStreamBothWays)
 {
-  DongleLine line({}, {"1234:echo"});
+  DongleLine line({}, {"1234:echo:timeout=10000"});
   ConnectAll(line);
   StreamPeer peer(line);
   peer.Connect(0x1234, 0xBEEF);
