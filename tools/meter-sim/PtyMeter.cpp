@@ -2,23 +2,11 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
-#include <fcntl.h>
 #include <poll.h>
-#include <stdlib.h>
-#include <termios.h>
 #include <unistd.h>
 
 namespace {
 
-const QByteArray WakeUpCommand = QByteArrayLiteral("INIT_DAMPR+DATALOGGER");
-const QByteArray TestListCommand = QByteArrayLiteral("TESTLIST");
-const QByteArray SelectedDownloadCommand = QByteArrayLiteral("SELECTEDUPLOAD");
-const QByteArray AbortCommand = QByteArrayLiteral("CANCEL_CALL");
-const QByteArray MaskEnd = QByteArray("\r\r\0", 3);
-// Nothing the program sends is longer; more is noise and is dropped.
-constexpr int MaxCommandLine = 4096;
-constexpr int MaxMask = 1 << 20;
 constexpr int WriteChunk = 4096;
 constexpr qint64 UartBurst = 14;
 
@@ -27,7 +15,7 @@ using TClock = std::chrono::steady_clock;
 } // namespace
 
 TPtyMeter::TPtyMeter(const TDAMPRTEST& Data, const TSimOptions& Options)
-    : FReplies(Data, Options), FOptions(Options)
+    : FSession(Data, Options, *this), FOptions(Options)
 {
 }
 
@@ -38,25 +26,7 @@ TPtyMeter::~TPtyMeter()
 
 bool TPtyMeter::Open(QString& Error)
 {
-  FMaster = posix_openpt(O_RDWR | O_NOCTTY);
-  if (FMaster < 0 || grantpt(FMaster) != 0 || unlockpt(FMaster) != 0) {
-    Error = QString::fromLocal8Bit(strerror(errno));
-    return false;
-  }
-  FDevicePath = QString::fromLocal8Bit(ptsname(FMaster));
-  // Holding the far end open keeps the terminal alive while the program has the port closed.
-  FSlave = open(ptsname(FMaster), O_RDWR | O_NOCTTY);
-  if (FSlave < 0) {
-    Error = QString::fromLocal8Bit(strerror(errno));
-    return false;
-  }
-  termios tio{};
-  if (tcgetattr(FSlave, &tio) == 0) {
-    cfmakeraw(&tio);
-    tcsetattr(FSlave, TCSANOW, &tio);
-  }
-  fcntl(FMaster, F_SETFL, fcntl(FMaster, F_GETFL) | O_NONBLOCK);
-  return true;
+  return FPty.Open(Error);
 }
 
 int TPtyMeter::Run(const volatile std::sig_atomic_t& Stop)
@@ -76,74 +46,17 @@ int TPtyMeter::Run(const volatile std::sig_atomic_t& Stop)
           timeout = std::min(timeout, wait);
       }
     }
-    pollfd fd{FMaster, events, 0};
+    pollfd fd{FPty.Fd(), events, 0};
     const int ready = poll(&fd, 1, timeout);
     if (ready < 0 && errno != EINTR)
       break;
     if (ready > 0 && (fd.revents & POLLIN)) {
-      const ssize_t n = read(FMaster, buffer, sizeof buffer);
+      const ssize_t n = read(FPty.Fd(), buffer, sizeof buffer);
       if (n > 0)
-        Received(buffer, int(n));
+        FSession.Received(buffer, n);
     }
   }
   return 0;
-}
-
-void TPtyMeter::Received(const char* Bytes, int Count)
-{
-  for (int i = 0; i < Count; ++i) {
-    const char byte = Bytes[i];
-    if (FState == sReadingMask) {
-      FMask.append(byte);
-      if (FMask.endsWith(MaskEnd)) {
-        FMask.chop(MaskEnd.size());
-        FState = sIdle;
-        Queue(FReplies.SelectedDownload(FMask), true);
-      } else if (FMask.size() > MaxMask) {
-        FMask.clear();
-        FState = sIdle;
-      }
-      continue;
-    }
-    if (byte != '\r') {
-      if (FLine.size() < MaxCommandLine)
-        FLine.append(byte);
-      continue;
-    }
-    const QByteArray line = FLine;
-    FLine.clear();
-    CommandLine(line);
-  }
-}
-
-void TPtyMeter::CommandLine(const QByteArray& Line)
-{
-  for (const QByteArray& command :
-       {WakeUpCommand, AbortCommand, TestListCommand, SelectedDownloadCommand})
-    if (FOptions.LogCommands && Line.endsWith(command)) {
-      std::printf("%s\n", command.constData());
-      std::fflush(stdout);
-    }
-  // Stray bytes before a command (a line feed, noise) do not hide it.
-  if (Line.endsWith(WakeUpCommand)) {
-    DropOutput();
-    QByteArray prompt = TMeterReplies::ReadyPrompt();
-    if (FOptions.Noise && !FNoiseSent) {
-      prompt.prepend(TMeterReplies::PromptNoise());
-      FNoiseSent = true;
-    }
-    Queue(prompt, false);
-    FState = sAwaitCommand;
-  } else if (Line.endsWith(AbortCommand)) {
-    DropOutput();
-    FState = sIdle;
-  } else if (FState == sAwaitCommand && Line.endsWith(TestListCommand)) {
-    Queue(FReplies.TestList(), false);
-    FState = sIdle;
-  } else if (FState == sAwaitCommand && Line.endsWith(SelectedDownloadCommand)) {
-    FMask.clear();
-    FState = sReadingMask;
-  }
 }
 
 void TPtyMeter::Queue(const QByteArray& Reply, bool SelectedDownload)
@@ -193,7 +106,7 @@ int TPtyMeter::Send()
       allowed = std::min<qsizetype>(allowed, FOptions.HangupAfter - FOutPos);
     }
   }
-  const ssize_t n = write(FMaster, FOut.constData() + FOutPos, size_t(allowed));
+  const ssize_t n = write(FPty.Fd(), FOut.constData() + FOutPos, size_t(allowed));
   if (n > 0) {
     FOutPos += n;
     FLastWrite = TClock::now();
@@ -218,10 +131,6 @@ void TPtyMeter::ReportStats()
 
 void TPtyMeter::HangUp()
 {
-  if (FSlave >= 0)
-    close(FSlave);
-  if (FMaster >= 0)
-    close(FMaster);
-  FSlave = FMaster = -1;
+  FPty.Close();
   FHungUp = true;
 }
