@@ -6,6 +6,7 @@
 #include "MACDongleController.h"
 #include "MACDongleMessenger.h"
 #include "MACDonglePacketiser.h"
+#include "MACDongleStack.h"
 #include "SerialCommStream.h"
 
 #include <QStringList>
@@ -26,17 +27,6 @@ private:
   TChildProcess FProcess;
   QString FDevicePath;
   QStringList FSeen;
-};
-
-// Serial stream, packetiser, messenger and controller, linked bottom to top, on Device.
-struct TDongleStack {
-  explicit TDongleStack(const QString& Device);
-  ~TDongleStack();
-
-  TSerialCommStream Stream;
-  TMACDonglePacketiser Packetiser;
-  TMACDongleMessenger Messenger;
-  TMACDongleController Controller;
 };
 
 // The text of the ECommStream (or other Exception) that Action throws; empty when none.
