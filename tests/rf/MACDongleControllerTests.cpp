@@ -27,7 +27,7 @@ protected:
   void Start(const QStringList& Options, uint32_t TimeOut = 300)
   {
     Sim = std::make_unique<TSimulatedDongle>(QStringList{"--unit", "1234"} + Options);
-    Stack = std::make_unique<TMACDongleStack>(Sim->DevicePath());
+    Stack = std::make_unique<TDongleStack>(Sim->DevicePath());
     Stack->Controller.SetTimeOut(TimeOut);
   }
   TMACDongleController& Controller() { return Stack->Controller; }
@@ -45,7 +45,7 @@ protected:
   }
 
   std::unique_ptr<TSimulatedDongle> Sim;
-  std::unique_ptr<TMACDongleStack> Stack;
+  std::unique_ptr<TDongleStack> Stack;
 };
 
 TEST_F(MACDongleController, ConnectsWithTheWholeConversationAndClosesWithDLDR)

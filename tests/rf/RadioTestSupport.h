@@ -29,6 +29,9 @@ private:
   QStringList FSeen;
 };
 
+// The dongle's layers linked on a device, as the radio tests call it.
+using TDongleStack = TMACDongleStack;
+
 // The text of the ECommStream (or other Exception) that Action throws; empty when none.
 QString ThrownText(const std::function<void()>& Action);
 
