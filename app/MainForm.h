@@ -14,6 +14,7 @@ class QDialog;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QTreeWidget;
 class TLogoWidget;
@@ -63,6 +64,8 @@ private:
 
   void bbDownloadClick();
   void bbOpenClick();
+  // The Open button's menu: the recent data files that are still there.
+  void FillRecentMenu();
   void bbSaveAsClick();
   void bbExportClick();
   void bbHtmlReportClick();
@@ -96,6 +99,7 @@ private:
   QPushButton* bbHtmlReport;
   QPushButton* bbPrint;
   QPushButton* bbAbout;
+  QMenu* FRecentMenu;
   TLogoWidget* iVelkorLogo;
 
   QGroupBox* groupDeviceInfo;

@@ -2,6 +2,7 @@
 #include "LogoWidget.h"
 #include "MainForm.h"
 #include "MainFormDesign.h"
+#include "MenuPushButton.h"
 
 #include <QAction>
 #include <QChart>
@@ -14,6 +15,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
@@ -118,7 +120,10 @@ void TMain::CreateButtons()
   };
   int left = Margin;
   for (const TButtonDef& def : defs) {
-    auto* button = new QPushButton(Glyph(def.Glyph), QString::fromLatin1(def.Caption), this);
+    const QIcon glyph = Glyph(def.Glyph);
+    const QString caption = QString::fromLatin1(def.Caption);
+    auto* button = def.Button == &bbOpen ? new TMenuPushButton(glyph, caption, this)
+                                         : new QPushButton(glyph, caption, this);
     button->setObjectName(QString::fromLatin1(def.Name));
     button->setIconSize(QSize(20, 20));
     button->setGeometry(left, Margin, ButtonWidth, ButtonHeight);
@@ -126,6 +131,12 @@ void TMain::CreateButtons()
     *def.Button = button;
     left += ButtonWidth + ButtonGap;
   }
+
+  FRecentMenu = new QMenu(this);
+  FRecentMenu->setObjectName(QStringLiteral("mnRecentFiles"));
+  FRecentMenu->setTitle(QStringLiteral("Recent files"));
+  connect(FRecentMenu, &QMenu::aboutToShow, this, &TMain::FillRecentMenu);
+  static_cast<TMenuPushButton*>(bbOpen)->SetDropDownMenu(FRecentMenu);
 
   iVelkorLogo = new TLogoWidget(this);
   iVelkorLogo->setObjectName(QStringLiteral("iVelkorLogo"));
