@@ -9,10 +9,14 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStandardPaths>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <gtest/gtest.h>
@@ -65,7 +69,7 @@ TEST(ExportForm, ShowingWritesThePageOfTheSelectedTestAndDisplaysIt)
   dataSet.Tests[1].CustomerName = "Smith & <Sons>";
   int selected = 1;
   TExport form(dataSet, [&] { return selected; });
-  EXPECT_EQ(form.windowTitle(), "ExportForm");
+  EXPECT_EQ(form.windowTitle(), "HTML Report");
   form.SetReportBase(dir.Path("dampolog"));
   form.show();
   Settle();
@@ -125,11 +129,80 @@ TEST(ExportForm, WriteFailureIsShownAndThePreviousPageStays)
   EXPECT_EQ(form.PagePath(), dir.Path("poutput.html"));
 }
 
-TEST(ExportForm, DefaultBaseIsTheProgramPathWhenItsFolderIsWritable)
+TEST(ExportForm, DefaultBaseIsInThePerUserDataFolderNeverBesideTheProgram)
 {
   const QString base = TExport::DefaultReportBase();
-  EXPECT_TRUE(base.endsWith(QFileInfo(QCoreApplication::applicationFilePath()).fileName()));
+  const QFileInfo program(QCoreApplication::applicationFilePath());
+  EXPECT_EQ(base, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/" +
+                      program.fileName());
+  EXPECT_NE(QFileInfo(base).absolutePath(), program.absolutePath());
   EXPECT_TRUE(QFileInfo(QFileInfo(base).absolutePath()).isWritable());
+}
+
+// Counts the browsers the form asks the desktop to start.
+class TBrowserCounter : public QObject {
+  Q_OBJECT
+public:
+  TBrowserCounter() { QDesktopServices::setUrlHandler("file", this, "Open"); }
+  ~TBrowserCounter() override { QDesktopServices::unsetUrlHandler("file"); }
+  QList<QUrl> Opened;
+public slots:
+  void Open(const QUrl& Url) { Opened << Url; }
+};
+
+TEST(ExportForm, EnterOpensNoBrowserAndOnePressOpensOne)
+{
+  TRecordingDialogs dialogs;
+  TBrowserCounter browsers;
+  TTempDir dir;
+  const TDAMPRTEST dataSet = ReportDataSet(1);
+  TExport form(dataSet, [] { return 0; });
+  form.SetReportBase(dir.Path("p"));
+  form.show();
+  Settle();
+  ASSERT_TRUE(form.bbOpenInBrowser->isEnabled());
+  EXPECT_FALSE(form.bbOpenInBrowser->isDefault());
+  EXPECT_FALSE(form.bbOpenInBrowser->autoDefault());
+  // Enter held down, on the page and on the button itself.
+  for (QWidget* target :
+       {static_cast<QWidget*>(form.web), static_cast<QWidget*>(form.bbOpenInBrowser)}) {
+    target->setFocus();
+    for (int repeat = 0; repeat < 23; ++repeat) {
+      QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString("\r"), repeat > 0);
+      QApplication::sendEvent(target, &press);
+    }
+  }
+  EXPECT_TRUE(browsers.Opened.isEmpty());
+  EXPECT_TRUE(form.isVisible());
+  form.bbOpenInBrowser->click();
+  EXPECT_EQ(browsers.Opened, QList<QUrl>{QUrl::fromLocalFile(dir.Path("poutput.html"))});
+}
+
+TEST(ExportForm, MovedFolderStillShowsItsImagesWhateverItsName)
+{
+  TRecordingDialogs dialogs;
+  TTempDir dir;
+  const TDAMPRTEST dataSet = ReportDataSet(1);
+  ASSERT_TRUE(QDir().mkpath(dir.Path("report #1")));
+  QString error;
+  ASSERT_TRUE(WriteHtmlReport(dataSet, dataSet.Tests[0], dir.Path("report #1/a #b"), error));
+  ASSERT_TRUE(QDir().rename(dir.Path("report #1"), dir.Path("moved elsewhere")));
+  const QString page = dir.Path("moved elsewhere/a #boutput.html");
+  EXPECT_TRUE(QFile(page).open(QIODevice::ReadOnly));
+  QTextBrowser viewer;
+  viewer.setSource(QUrl::fromLocalFile(page));
+  QTextDocument* document = viewer.document();
+  int images = 0;
+  for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+    for (auto it = block.begin(); !it.atEnd(); ++it)
+      if (const QTextImageFormat image = it.fragment().charFormat().toImageFormat();
+          image.isValid()) {
+        const QVariant loaded = document->resource(QTextDocument::ImageResource,
+                                                   viewer.source().resolved(QUrl(image.name())));
+        EXPECT_FALSE(loaded.value<QImage>().isNull()) << image.name().toStdString();
+        ++images;
+      }
+  EXPECT_EQ(images, 4);
 }
 
 TEST(PrintDialog, NoPrinterSaysSoAndClosesItself)
@@ -214,3 +287,5 @@ TEST(PrintDialog, PrinterThatCannotStartIsReportedAndTheDialogStays)
   EXPECT_TRUE(dialog.isVisible());
   dialog.reject();
 }
+
+#include "ReportFormTests.moc"
