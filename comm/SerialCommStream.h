@@ -81,3 +81,7 @@ private:
   bool FOwnsPort = false;
   bool FExclusiveSet = false;
 };
+
+// One line of advice for a port the system refused to open, or an empty text: a port refused
+// for want of permission is usually one the user's group may not use yet.
+QString SerialOpenAdvice(const Exception& Error);

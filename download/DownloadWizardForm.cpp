@@ -522,10 +522,11 @@ void TDownloadWizard::StartDownload(QWidget* Page)
       FSerialCommStream.SetStopBits(sbtOne);
       try {
         FSerialCommStream.Connect();
-      } catch (const Exception&) {
-        UserDialogs().MessageBox(this,
-                                 "Failed to open serial port \"" + portText + "\"" + OpenFailedText,
-                                 windowTitle(), TMsgIcon::Error, TMsgButtons::OK);
+      } catch (const Exception& E) {
+        QString message = "Failed to open serial port \"" + portText + "\"" + OpenFailedText;
+        if (const QString advice = SerialOpenAdvice(E); !advice.isEmpty())
+          message += "\n" + advice;
+        UserDialogs().MessageBox(this, message, windowTitle(), TMsgIcon::Error, TMsgButtons::OK);
         list->setFocus();
         return;
       }
