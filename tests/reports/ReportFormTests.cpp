@@ -15,6 +15,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -35,10 +36,19 @@ public:
     return TMsgResult::OK;
   }
   bool OpenFile(QWidget*, TFileDialogOptions&, QString&) override { return false; }
-  bool SaveFile(QWidget*, TFileDialogOptions&, QString&) override { return false; }
+  bool SaveFile(QWidget*, TFileDialogOptions& Options, QString& Path) override
+  {
+    SaveDialogs << Options;
+    if (SavePaths.isEmpty())
+      return false;
+    Path = SavePaths.takeFirst();
+    return !Path.isEmpty();
+  }
   void ShowException(QWidget*, const QString& Message) override { Messages << Message; }
 
   QStringList Messages;
+  QStringList SavePaths; // answers of the save dialog; an empty one cancels
+  QList<TFileDialogOptions> SaveDialogs;
 };
 
 // A printer list of one that never touches the system's printers.
@@ -210,7 +220,7 @@ TEST(PrintDialog, NoPrinterSaysSoAndClosesItself)
   TRecordingDialogs dialogs;
   const TDAMPRTEST dataSet = ReportDataSet(1);
   TPrint dialog(dataSet, [] { return 0; });
-  dialog.SetPrinterSource({[] { return QStringList(); }, [] { return QString(); }, {}});
+  dialog.SetPrinterSource({[] { return QStringList(); }, [] { return QString(); }, {}, false});
   dialog.show();
   Settle();
   EXPECT_EQ(dialogs.Messages, QStringList({"There is no printer configured on this computer."}));
@@ -233,7 +243,8 @@ TEST(PrintDialog, ShowingListsPrintersAndResetsTheRange)
   dialog.show();
   Settle();
   EXPECT_TRUE(dialog.isVisible());
-  EXPECT_EQ(dialog.cbPrinterList->count(), 2);
+  EXPECT_EQ(dialog.cbPrinterList->count(), 3);
+  EXPECT_EQ(dialog.cbPrinterList->itemText(2), "PDF file");
   EXPECT_EQ(dialog.cbPrinterList->currentText(), "Workshop");
   EXPECT_EQ(selected, QStringList({"Workshop"}));
   EXPECT_EQ(dialog.txtPrintFrom->text(), "1");
@@ -258,6 +269,53 @@ TEST(PrintDialog, PrintsTheRangeToThePrinterAndCloses)
   ASSERT_EQ(pages.size(), 2);
   EXPECT_TRUE(pages[0].Text().contains("Customer 102"));
   EXPECT_TRUE(pages[1].Text().contains("Customer 103"));
+}
+
+TEST(PrintDialog, PdfFileAsksForANameAndPrintsTheSameReportWithoutAnyPrinter)
+{
+  TTempDir dir, settings;
+  // The folder the file was named in is remembered: in a private store.
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.Path());
+  const TDAMPRTEST dataSet = ReportDataSet(3);
+  const struct {
+    QStringList Printers;
+    QString Answer; // of the file dialog; empty cancels
+    bool Printed;
+  } cases[] = {
+      {{}, dir.Path("none.pdf"), true},
+      {{}, "", false},
+      {{"Office"}, dir.Path("office.pdf"), true},
+  };
+  for (const auto& c : cases) {
+    TRecordingDialogs dialogs;
+    dialogs.SavePaths << c.Answer;
+    TPrint dialog(dataSet, [] { return 0; });
+    QStringList selected;
+    dialog.SetPrinterSource({[&] { return c.Printers; }, [&] { return c.Printers.value(0); },
+                             [&](QPrinter&, const QString& Name) { selected << Name; }});
+    dialog.show();
+    Settle();
+    EXPECT_TRUE(dialogs.Messages.isEmpty()) << "no printer is no dead end";
+    EXPECT_EQ(dialog.cbPrinterList->count(), c.Printers.size() + 1);
+    if (!c.Printers.isEmpty()) {
+      dialog.cbPrinterList->setCurrentIndex(dialog.cbPrinterList->count() - 1);
+      emit dialog.cbPrinterList->activated(dialog.cbPrinterList->count() - 1);
+    }
+    EXPECT_EQ(dialog.cbPrinterList->currentText(), "PDF file");
+    dialog.txtPrintTo->setText("2");
+    dialog.bbPrintClick();
+    ASSERT_EQ(dialogs.SaveDialogs.size(), 1);
+    EXPECT_EQ(dialogs.SaveDialogs[0].DefaultSuffix, "pdf");
+    EXPECT_EQ(dialog.isVisible(), !c.Printed);
+    if (c.Printed) {
+      const QList<TPdfPage> pages = ReadPdf(c.Answer);
+      ASSERT_EQ(pages.size(), 2) << c.Answer.toStdString();
+      EXPECT_TRUE(pages[0].Text().contains("Ardelo Dampolog"));
+      EXPECT_TRUE(pages[1].Text().contains("Customer 102"));
+    }
+    EXPECT_EQ(selected, c.Printers) << "only the printer shown first was chosen";
+    dialog.reject();
+  }
 }
 
 TEST(PrintDialog, RangeThatIsNotAnIntegerPrintsNothingAndStaysOpen)
