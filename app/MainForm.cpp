@@ -329,6 +329,7 @@ void TMain::ShowSelectedTest()
     FResultLabels[n]->setText(FRatingBoxes[n]->text());
     FResultLabels[n]->setPalette(FRatingBoxes[n]->palette());
     FResultLabels[n]->adjustSize();
+    DescribeWheel(n, &test);
   }
 
   stNote->setText(FDataSet.BuildSummaryNote(test));
@@ -351,6 +352,31 @@ void TMain::ClearTestDisplay()
   }
   stNote->clear();
   stNote->hide();
+  for (int n = 0; n < 4; ++n)
+    DescribeWheel(n, nullptr);
+}
+
+void TMain::DescribeWheel(int Index, const TTest* Test)
+{
+  // Chart n shows wheel n - 1, as does rating box n.
+  const QString wheel = WheelPositionName(Index) + " Wheel";
+  FRatingBoxes[Index]->setAccessibleName(wheel + " rating");
+  FCharts[Index]->setAccessibleName(wheel + " graph");
+  if (!Test) {
+    FRatingBoxes[Index]->setAccessibleDescription(wheel + ": no test shown");
+    FCharts[Index]->setAccessibleDescription(wheel + ": no test shown");
+    return;
+  }
+  const QString rating = FRatingBoxes[Index]->text();
+  FRatingBoxes[Index]->setAccessibleDescription(wheel + ": rating " + rating);
+  QString description = wheel + ", rating " + rating;
+  if (Index < Test->Wheels.size() && Test->WheelPresent[size_t(Index)] != 0) {
+    const TWheel& record = Test->Wheels[Index];
+    description += ", damping ratio " + DampingRatioText(FDataSet, record);
+    if (RatingValueOffered(*Test))
+      description += ", rating value " + RatingValueText(FDataSet, record);
+  }
+  FCharts[Index]->setAccessibleDescription(description);
 }
 
 void TMain::FillWheelChart(TTest& Test, int Index, QChart& Chart)

@@ -61,6 +61,9 @@ private:
   void CreateCharts();
   void CreateTests();
   void CreateShortcuts();
+  void DescribeControls();
+  // The accessible texts of wheel Index's rating box and graph for Test, or for no test.
+  void DescribeWheel(int Index, const TTest* Test);
 
   void bbDownloadClick();
   void bbOpenClick();
