@@ -1,5 +1,4 @@
 # Helpers for the files installed besides the programs.
-include_guard(GLOBAL)
 include(GNUInstallDirs)
 
 # dampolog_install_man(PAGE): installs the roff page PAGE (name.section) compressed, as Debian
