@@ -87,14 +87,7 @@ void TExport::DisplayReport()
 
 void TExport::OpenInBrowser()
 {
-  // One press, one browser: a click that arrives while the last one is still starting is dropped.
-  if (FOpening)
-    return;
-  FOpening = true;
-  const bool opened =
-      FPagePath.isEmpty() || QDesktopServices::openUrl(QUrl::fromLocalFile(FPagePath));
-  FOpening = false;
-  if (!opened)
+  if (!FPagePath.isEmpty() && !QDesktopServices::openUrl(QUrl::fromLocalFile(FPagePath)))
     UserDialogs().MessageBox(this, "No browser could be started to show " + FPagePath + ".",
                              QCoreApplication::applicationName(), TMsgIcon::Warning,
                              TMsgButtons::OK);

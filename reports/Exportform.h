@@ -43,5 +43,4 @@ private:
   std::function<int()> FSelectedTest;
   QString FReportBase;
   QString FPagePath;
-  bool FOpening = false;
 };

@@ -150,8 +150,10 @@ void TPrint::cbPrinterListSelect(int Index)
     FPrinter.setOutputFormat(QPrinter::PdfFormat);
     return;
   }
-  if (wasPdf)
+  if (wasPdf) {
+    FPrinter.setOutputFileName(QString());
     FPrinter.setOutputFormat(QPrinter::NativeFormat);
+  }
   if (FPrinterSource.Select)
     FPrinterSource.Select(FPrinter, FCurrentPrinter);
 }
