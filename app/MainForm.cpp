@@ -3,21 +3,25 @@
 #include "Evaluation.h"
 #include "Exceptions.h"
 #include "FileDialogFilter.h"
+#include "FileHistory.h"
 #include "LogoWidget.h"
 #include "MainFormDesign.h"
 #include "MainLayout.h"
 #include "UserDialogs.h"
 #include "WheelChart.h"
+#include "WorkbookExport.h"
 
 #include <QChart>
 #include <QChartView>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDialog>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
+#include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTimer>
@@ -32,7 +36,9 @@ const QString DataFileFilter =
     QStringLiteral("Velkor Dampr Data File (*.dpr)|*dpr|All files (*.*)|*.*");
 const QString SaveFileFilter =
     QStringLiteral("Velkor Dampr Datafile (*.dpr)|*dpr|All files (*.*)|*.*");
-const QString ExportFileFilter = QStringLiteral("Tab-separated file (*.XLS)|*.XLS");
+const QString ExportFileFilter =
+    QStringLiteral("Tab-separated file (*.XLS)|*.XLS|Tab-separated file (*.CSV)|*.CSV|"
+                   "Excel workbook (*.xlsx)|*.xlsx");
 
 bool IsDataFileUrl(const QMimeData* Mime, QString* Path = nullptr)
 {
@@ -128,9 +134,26 @@ void TMain::bbOpenClick()
   options.Filter = DialogFilter(DataFileFilter);
   options.DefaultSuffix = QStringLiteral("dpr");
   options.ConfirmOverwrite = false;
+  options.Folder = StartFolder(FDataSet.FileName);
   QString path;
-  if (UserDialogs().OpenFile(this, options, path))
+  if (UserDialogs().OpenFile(this, options, path)) {
+    RememberFolder(path);
     OpenDataFile(path);
+  }
+}
+
+void TMain::FillRecentMenu()
+{
+  FRecentMenu->clear();
+  const QStringList files = RecentFiles();
+  for (const QString& path : files) {
+    QAction* action = FRecentMenu->addAction(QFileInfo(path).fileName());
+    action->setToolTip(path);
+    action->setStatusTip(path);
+    connect(action, &QAction::triggered, this, [this, path] { OpenDataFileAfterQuery(path); });
+  }
+  if (files.isEmpty())
+    FRecentMenu->addAction(QStringLiteral("No recent files"))->setEnabled(false);
 }
 
 void TMain::OpenDataFileAfterQuery(const QString& Path)
@@ -154,6 +177,7 @@ bool TMain::OpenDataFile(const QString& Path)
     return false;
   }
   SetTitleFromFile(Path);
+  AddRecentFile(Path);
   ShowDataSet();
   return true;
 }
@@ -163,7 +187,9 @@ void TMain::bbSaveAsClick()
   QString path;
   if (!RunSaveDialog(path))
     return;
-  if (!FDataSet.SaveToFile(path))
+  if (FDataSet.SaveToFile(path))
+    AddRecentFile(path);
+  else
     ShowWriteFailure(path);
   SetTitleFromFile(path);
 }
@@ -175,16 +201,21 @@ void TMain::bbExportClick()
   options.Filter = DialogFilter(ExportFileFilter);
   options.DefaultSuffix = QStringLiteral("XLS");
   options.FileName = FDataSet.FileName.isEmpty() ? QString() : FileBaseName(FDataSet.FileName);
+  options.Folder = StartFolder(FDataSet.FileName);
   // ExportDialogTypeChange
   options.OnTypeChange = [](int FilterIndex, QString& DefaultSuffix) {
     if (FilterIndex == 1)
       DefaultSuffix = QStringLiteral("XLS");
     else if (FilterIndex == 2)
       DefaultSuffix = QStringLiteral("CSV");
+    else if (FilterIndex == 3)
+      DefaultSuffix = QStringLiteral("xlsx");
   };
   QString path;
-  if (UserDialogs().SaveFile(this, options, path))
-    FDataSet.SaveToFile(path); // a failed export leaves the data set unsaved and says nothing
+  if (UserDialogs().SaveFile(this, options, path)) {
+    RememberFolder(path);
+    ExportDataSet(FDataSet, path); // a failed export leaves the data set unsaved and says nothing
+  }
 }
 
 void TMain::bbHtmlReportClick()
@@ -298,6 +329,7 @@ void TMain::ShowSelectedTest()
     FResultLabels[n]->setText(FRatingBoxes[n]->text());
     FResultLabels[n]->setPalette(FRatingBoxes[n]->palette());
     FResultLabels[n]->adjustSize();
+    DescribeWheel(n, &test);
   }
 
   stNote->setText(FDataSet.BuildSummaryNote(test));
@@ -320,6 +352,31 @@ void TMain::ClearTestDisplay()
   }
   stNote->clear();
   stNote->hide();
+  for (int n = 0; n < 4; ++n)
+    DescribeWheel(n, nullptr);
+}
+
+void TMain::DescribeWheel(int Index, const TTest* Test)
+{
+  // Chart n shows wheel n - 1, as does rating box n.
+  const QString wheel = WheelPositionName(Index) + " Wheel";
+  FRatingBoxes[Index]->setAccessibleName(wheel + " rating");
+  FCharts[Index]->setAccessibleName(wheel + " graph");
+  if (!Test) {
+    FRatingBoxes[Index]->setAccessibleDescription(wheel + ": no test shown");
+    FCharts[Index]->setAccessibleDescription(wheel + ": no test shown");
+    return;
+  }
+  const QString rating = FRatingBoxes[Index]->text();
+  FRatingBoxes[Index]->setAccessibleDescription(wheel + ": rating " + rating);
+  QString description = wheel + ", rating " + rating;
+  if (Index < Test->Wheels.size() && Test->WheelPresent[size_t(Index)] != 0) {
+    const TWheel& record = Test->Wheels[Index];
+    description += ", damping ratio " + DampingRatioText(FDataSet, record);
+    if (RatingValueOffered(*Test))
+      description += ", rating value " + RatingValueText(FDataSet, record);
+  }
+  FCharts[Index]->setAccessibleDescription(description);
 }
 
 void TMain::FillWheelChart(TTest& Test, int Index, QChart& Chart)
@@ -358,6 +415,7 @@ bool TMain::QuerySave()
     ShowWriteFailure(path);
     return false;
   }
+  AddRecentFile(path);
   SetTitleFromFile(path);
   return true;
 }
@@ -368,7 +426,11 @@ bool TMain::RunSaveDialog(QString& Path)
   options.Title = QStringLiteral("Save As");
   options.Filter = DialogFilter(SaveFileFilter);
   options.DefaultSuffix = QStringLiteral("dpr");
-  return UserDialogs().SaveFile(this, options, Path);
+  options.Folder = StartFolder(FDataSet.FileName);
+  if (!UserDialogs().SaveFile(this, options, Path))
+    return false;
+  RememberFolder(Path);
+  return true;
 }
 
 void TMain::ShowWriteFailure(const QString& Path)

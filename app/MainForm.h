@@ -14,6 +14,7 @@ class QDialog;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QTreeWidget;
 class TLogoWidget;
@@ -60,9 +61,14 @@ private:
   void CreateCharts();
   void CreateTests();
   void CreateShortcuts();
+  void DescribeControls();
+  // The accessible texts of wheel Index's rating box and graph for Test, or for no test.
+  void DescribeWheel(int Index, const TTest* Test);
 
   void bbDownloadClick();
   void bbOpenClick();
+  // The Open button's menu: the recent data files that are still there.
+  void FillRecentMenu();
   void bbSaveAsClick();
   void bbExportClick();
   void bbHtmlReportClick();
@@ -96,6 +102,7 @@ private:
   QPushButton* bbHtmlReport;
   QPushButton* bbPrint;
   QPushButton* bbAbout;
+  QMenu* FRecentMenu;
   TLogoWidget* iVelkorLogo;
 
   QGroupBox* groupDeviceInfo;

@@ -1,7 +1,9 @@
 // Building the main window's controls at their designed places.
+#include "Accessibility.h"
 #include "LogoWidget.h"
 #include "MainForm.h"
 #include "MainFormDesign.h"
+#include "MenuPushButton.h"
 
 #include <QAction>
 #include <QChart>
@@ -14,6 +16,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
@@ -83,6 +86,7 @@ TMain::TMain(QWidget* Parent) : QWidget(Parent)
   stNote->setWordWrap(true);
   stNote->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   stNote->hide();
+  DescribeControls();
 
   setMinimumSize(MinimumClientSize);
   resize(ClientSize);
@@ -118,7 +122,10 @@ void TMain::CreateButtons()
   };
   int left = Margin;
   for (const TButtonDef& def : defs) {
-    auto* button = new QPushButton(Glyph(def.Glyph), QString::fromLatin1(def.Caption), this);
+    const QIcon glyph = Glyph(def.Glyph);
+    const QString caption = QString::fromLatin1(def.Caption);
+    auto* button = def.Button == &bbOpen ? new TMenuPushButton(glyph, caption, this)
+                                         : new QPushButton(glyph, caption, this);
     button->setObjectName(QString::fromLatin1(def.Name));
     button->setIconSize(QSize(20, 20));
     button->setGeometry(left, Margin, ButtonWidth, ButtonHeight);
@@ -126,6 +133,12 @@ void TMain::CreateButtons()
     *def.Button = button;
     left += ButtonWidth + ButtonGap;
   }
+
+  FRecentMenu = new QMenu(this);
+  FRecentMenu->setObjectName(QStringLiteral("mnRecentFiles"));
+  FRecentMenu->setTitle(QStringLiteral("Recent files"));
+  connect(FRecentMenu, &QMenu::aboutToShow, this, &TMain::FillRecentMenu);
+  static_cast<TMenuPushButton*>(bbOpen)->SetDropDownMenu(FRecentMenu);
 
   iVelkorLogo = new TLogoWidget(this);
   iVelkorLogo->setObjectName(QStringLiteral("iVelkorLogo"));
@@ -269,4 +282,42 @@ void TMain::CreateShortcuts()
         button->click();
     });
   }
+}
+
+void TMain::DescribeControls()
+{
+  SetAccessibleTexts({
+      {bbDownload, "Download", "Download tests from the meter"},
+      {bbOpen, "Open", "Open a data file; its arrow lists the files opened or saved last"},
+      {bbSaveAs, "Save As", "Save the data in a data file"},
+      {bbExport, "Export", "Export the data for a spreadsheet"},
+      {bbHtmlReport, "HTML Report", "Show the HTML report of the selected test"},
+      {bbPrint, "Print", "Print a report of a range of tests, on paper or into a PDF file"},
+      {bbAbout, "About", "About this program"},
+      {iVelkorLogo, "Velkor", "The maker's logo"},
+      {leFirmware, "Firmware", "Firmware version of the meter"},
+      {leSerialNo, "Serial No.", "Serial number of the meter"},
+      {leCalDate, "Last calib", "Date the meter was last calibrated"},
+      {leCustomerName, "Customer name", "Customer of the selected test"},
+      {leVehicleRegistration, "Vehicle Reg.", "Registration of the vehicle tested"},
+      {leExaminerID, "Examiner ID", "Examiner who made the selected test"},
+      {leTestDateTime, "Test Date/Time", "When the selected test was made"},
+      {leDownloadDate, "Downloaded", "When the tests were downloaded from the meter"},
+      {lvTests, "Tests", "The tests of the data; the selected one is shown above"},
+      {leTestChoice, "Test choice", "The tests of the data by number and date"},
+      {stNote, "Note", "Failed and doubtful shock absorbers and axles whose ratings differ"},
+  });
+  for (int n = 0; n < 4; ++n)
+    DescribeWheel(n, nullptr);
+  // Tab order as laid out: the buttons, the device and summary fields, the graphs row by row
+  // (rear left lies below front left), the test list.
+  QWidget* const order[] = {
+      bbDownload,      bbOpen,          bbSaveAs,        bbExport,
+      bbHtmlReport,    bbPrint,         bbAbout,         leFirmware,
+      leSerialNo,      leCalDate,       leCustomerName,  leVehicleRegistration,
+      leExaminerID,    leTestDateTime,  leDownloadDate,  FRatingBoxes[0],
+      FRatingBoxes[1], FRatingBoxes[2], FRatingBoxes[3], FCharts[0],
+      FCharts[1],      FCharts[3],      FCharts[2],      lvTests};
+  for (size_t i = 1; i < std::size(order); ++i)
+    setTabOrder(order[i - 1], order[i]);
 }

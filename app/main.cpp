@@ -1,14 +1,26 @@
 // dampolog: the examiner's desktop program. A data file named on the command line (the file
 // manager's "Open with") is opened once the window is up.
+#include "CommandLine.h"
 #include "DampologApplication.h"
 #include "Exceptions.h"
 #include "Forms.h"
 
 #include <QTimer>
+#include <cstdio>
 #include <memory>
 
 int main(int argc, char** argv)
 {
+  QStringList arguments;
+  for (int i = 1; i < argc; ++i)
+    arguments << QString::fromLocal8Bit(argv[i]);
+  const TCommandLine line = ParseCommandLine(arguments);
+  if (line.ExitStatus) {
+    std::fputs(line.Output.toLocal8Bit().constData(), stdout);
+    std::fputs(line.Errors.toLocal8Bit().constData(), stderr);
+    return *line.ExitStatus;
+  }
+
   TDampologApplication app(argc, argv);
   std::unique_ptr<TDampologForms> forms;
   try {
@@ -22,9 +34,8 @@ int main(int argc, char** argv)
   }
   forms->Main.show();
 
-  const QStringList arguments = QApplication::arguments();
-  if (arguments.size() > 1) {
-    const QString path = arguments.at(1);
+  if (!line.File.isEmpty()) {
+    const QString path = line.File;
     QTimer::singleShot(0, &forms->Main, [&forms, path] { forms->Main.OpenDataFile(path); });
   }
   const int result = app.exec();

@@ -317,3 +317,12 @@ int TSerialCommStream::WriteData(const void* const Data, const int Count)
     FWriterThread->Wake();
   return n;
 }
+
+QString SerialOpenAdvice(const Exception& Error)
+{
+  const auto* os = dynamic_cast<const EOSError*>(&Error);
+  if (!os || (os->ErrorCode() != EACCES && os->ErrorCode() != EPERM))
+    return QString();
+  return QStringLiteral("To use serial ports, join the \"dialout\" group (sudo usermod -aG "
+                        "dialout $USER) and log in again.");
+}

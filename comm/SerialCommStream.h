@@ -80,3 +80,7 @@ private:
   std::atomic<int> FHandle{-1};
   TSerialPortClaim FClaim;
 };
+
+// One line of advice for a port the system refused to open, or an empty text: a port refused
+// for want of permission is usually one the user's group may not use yet.
+QString SerialOpenAdvice(const Exception& Error);

@@ -1,5 +1,6 @@
 #include "DownloadWizardForm.h"
 
+#include "Accessibility.h"
 #include "DetectedPorts.h"
 #include "MeterPorts.h"
 #include "Registrysettings.h"
@@ -156,6 +157,27 @@ void TDownloadWizard::CreatePages()
   };
   for (const auto& [object, name] : named)
     object->setObjectName(QLatin1String(name));
+  // What a screen reader says for each control; the tab order is the order of creation, which
+  // is the order of the layout.
+  SetAccessibleTexts({
+      {rbSerialConnection, "Serial Connection", "Download over a serial cable"},
+      {rbUSBConnection, "USB Connection", "Download over a USB cable (meter v3 or above)"},
+      {rbBTConnection, "Bluetooth", "Download over Bluetooth (meter v3 or above)"},
+      {cbSerialPort, "Serial port", "The serial port the cable is connected to"},
+      {cbUSBPort, "USB port", "The port of the meter's USB interface"},
+      {cbBTPort, "Bluetooth port", "The port of the meter's Bluetooth interface"},
+      {lvTestSelection, "Tests on the meter", "Tick the tests to download"},
+      {chkSelectAll, "Select All", "Tick or clear every test"},
+      {leExaminerID, "Examiner ID", "Examiner of the test being downloaded"},
+      {leVehicleRegoNo, "Vehicle Reg. No.", "Vehicle of the test being downloaded"},
+      {pbDownloading, "Download progress", "How much of the selected tests has arrived"},
+      {leSerialNo, "Suspension Meter S/N", "Serial number of the meter"},
+      {leNumberOfTests, "Number of tests", "How many tests were downloaded"},
+      {bbCancel, "Cancel", "Stop and close the wizard without taking any data"},
+      {bbBack, "Back", "Go back one step"},
+      {bbNext, "Next", "Go on to the next step"},
+      {bbFinish, "Finish", "Close the wizard and show the downloaded tests"},
+  });
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(pcWizard, 1);
@@ -523,10 +545,11 @@ void TDownloadWizard::StartDownload(QWidget* Page)
       FSerialCommStream.SetStopBits(sbtOne);
       try {
         FSerialCommStream.Connect();
-      } catch (const Exception&) {
-        UserDialogs().MessageBox(this,
-                                 "Failed to open serial port \"" + portText + "\"" + OpenFailedText,
-                                 windowTitle(), TMsgIcon::Error, TMsgButtons::OK);
+      } catch (const Exception& E) {
+        QString message = "Failed to open serial port \"" + portText + "\"" + OpenFailedText;
+        if (const QString advice = SerialOpenAdvice(E); !advice.isEmpty())
+          message += "\n" + advice;
+        UserDialogs().MessageBox(this, message, windowTitle(), TMsgIcon::Error, TMsgButtons::OK);
         list->setFocus();
         return;
       }

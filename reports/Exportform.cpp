@@ -19,7 +19,7 @@ TExport::TExport(const TDAMPRTEST& DataSet, std::function<int()> SelectedTest, Q
     : QDialog(Parent), FDataSet(DataSet), FSelectedTest(std::move(SelectedTest)),
       FReportBase(DefaultReportBase())
 {
-  setWindowTitle("ExportForm");
+  setWindowTitle("HTML Report");
   resize(740, 543);
   web = new QTextBrowser(this);
   web->setObjectName("web");
@@ -27,6 +27,9 @@ TExport::TExport(const TDAMPRTEST& DataSet, std::function<int()> SelectedTest, Q
   bbOpenInBrowser = new QPushButton("Open in &browser", this);
   bbOpenInBrowser->setObjectName("bbOpenInBrowser");
   bbOpenInBrowser->setEnabled(false);
+  // Never the default: Enter held down would otherwise start a browser for every repeat.
+  bbOpenInBrowser->setAutoDefault(false);
+  bbOpenInBrowser->setDefault(false);
   lPageLocation = new QLabel(this);
   lPageLocation->setObjectName("lPageLocation");
   lPageLocation->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -46,8 +49,11 @@ QString TExport::DefaultReportBase()
 {
   const QString program = QCoreApplication::applicationFilePath();
   const QFileInfo info(program);
+#ifdef Q_OS_WIN
   if (QFileInfo(info.absolutePath()).isWritable())
     return program;
+#endif
+  // Elsewhere a program's folder is the system's (/usr/bin): the report is the user's own file.
   const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
   QDir().mkpath(dataFolder);
   return QDir(dataFolder).filePath(info.fileName());

@@ -21,8 +21,8 @@ public:
   // as an error and the previous page stays.
   void DisplayReport();
 
-  // The path the report's file names are appended to: the program's own path, or the same file
-  // name in the per-user data folder when the program's folder cannot be written.
+  // The path the report's file names are appended to: the program's file name in the per-user
+  // data folder (on Windows the program's own path while its folder can be written).
   static QString DefaultReportBase();
   QString ReportBase() const { return FReportBase; }
   void SetReportBase(const QString& Base) { FReportBase = Base; }

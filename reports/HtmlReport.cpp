@@ -5,7 +5,9 @@
 #include "WheelChart.h"
 
 #include <QBuffer>
+#include <QFileInfo>
 #include <QSaveFile>
+#include <QUrl>
 
 namespace {
 
@@ -36,9 +38,12 @@ void AddField(QStringList& Lines, const char* Label, const QString& Text)
         << "</td></tr>";
 }
 
-void AddChart(QStringList& Lines, const QString& Path, const QString& Performance)
+// The image is named relative to the page, so the folder can be moved, mailed or served whole.
+void AddChart(QStringList& Lines, const QString& Path, int Wheel, const QString& Performance)
 {
-  Lines << "<td><center><img src=\"" + Escaped(Path) + "\">"
+  const QString name = QString::fromLatin1(QUrl::toPercentEncoding(QFileInfo(Path).fileName()));
+  const QString alt = WheelPositionName(Wheel) + " Wheel: " + Performance;
+  Lines << "<td><center><img src=\"" + Escaped(name) + "\" alt=\"" + Escaped(alt) + "\">"
         << "<br>Performance: " + Escaped(Performance) << "<br><br><br></center></td>";
 }
 
@@ -78,7 +83,8 @@ QStringList HtmlReportLines(const TDAMPRTEST& DataSet, const TTest& Test,
 {
   const TReportTexts texts = ReportTexts(DataSet, Test);
   QStringList lines;
-  lines << "<html><head><title>Suspension Test</title></head>"
+  lines << "<!DOCTYPE html>"
+        << "<html><head><meta charset=\"utf-8\"><title>Suspension Test</title></head>"
         << "<body>"
         << "<h1>Ardelo Dampolog</h1>"
         << "<table border=\"0\">";
@@ -94,13 +100,13 @@ QStringList HtmlReportLines(const TDAMPRTEST& DataSet, const TTest& Test,
         << "<hr>"
         << "<table border=0>"
         << "<tr>";
-  AddChart(lines, Files.Charts[0], texts.Performance[0]);
-  AddChart(lines, Files.Charts[1], texts.Performance[1]);
+  AddChart(lines, Files.Charts[0], 0, texts.Performance[0]);
+  AddChart(lines, Files.Charts[1], 1, texts.Performance[1]);
   lines << "</tr>"
         << "<tr>";
   // The lower row shows rear left before rear right, as the main window does.
-  AddChart(lines, Files.Charts[3], texts.Performance[3]);
-  AddChart(lines, Files.Charts[2], texts.Performance[2]);
+  AddChart(lines, Files.Charts[3], 3, texts.Performance[3]);
+  AddChart(lines, Files.Charts[2], 2, texts.Performance[2]);
   lines << "</tr>"
         << "</table>";
   lines << "<table border=\"1\" align=\"center\">"

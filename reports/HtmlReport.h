@@ -16,7 +16,8 @@ struct THtmlReportFiles {
 };
 THtmlReportFiles HtmlReportFiles(const QString& Base);
 
-// The page's lines, without line ends. Chart n of Files shows wheel n - 1.
+// The page's lines, without line ends. Chart n of Files shows wheel n - 1; the page names each
+// image by its file name alone, relative to the page, with the wheel and rating as its alt text.
 QStringList HtmlReportLines(const TDAMPRTEST& DataSet, const TTest& Test,
                             const THtmlReportFiles& Files);
 // The lines as the file holds them: each ends with CR LF. Inserted texts are escaped, and

@@ -1,12 +1,14 @@
 #include "Printform.h"
 
 #include "Exceptions.h"
+#include "FileHistory.h"
 #include "PrintedReport.h"
 #include "UserDialogs.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -30,6 +32,8 @@ int RangeNumber(const QLineEdit& Box)
 }
 
 } // namespace
+
+const QString TPrint::PdfFileEntry = QStringLiteral("PDF file");
 
 TPrint::TPrint(const TDAMPRTEST& DataSet, std::function<int()> /*SelectedTest*/, QWidget* Parent)
     : QDialog(Parent), FDataSet(DataSet), FPrinter(QPrinter::HighResolution)
@@ -110,19 +114,24 @@ void TPrint::showEvent(QShowEvent* Event)
 bool TPrint::LoadPrinterList()
 {
   cbPrinterList->clear();
-  const QStringList names = FPrinterSource.Names ? FPrinterSource.Names() : QStringList();
-  if (names.isEmpty()) {
+  QStringList names = FPrinterSource.Names ? FPrinterSource.Names() : QStringList();
+  if (names.isEmpty() && !FPrinterSource.OfferPdf) {
     UserDialogs().MessageBox(this, "There is no printer configured on this computer.",
                              QCoreApplication::applicationName(), TMsgIcon::Warning,
                              TMsgButtons::OK);
     QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
     return false;
   }
+  const bool printers = !names.isEmpty();
+  if (FPrinterSource.OfferPdf)
+    names << PdfFileEntry;
   cbPrinterList->addItems(names);
-  // The printer in use stays chosen; otherwise the system's default.
+  // The printer in use stays chosen; otherwise the system's default, or the file without one.
   QString current = FCurrentPrinter;
   if (!names.contains(current) && FPrinterSource.Default)
     current = FPrinterSource.Default();
+  if (!printers)
+    current = PdfFileEntry;
   const int index = qMax(0, int(names.indexOf(current)));
   cbPrinterList->setCurrentIndex(index);
   cbPrinterListSelect(index);
@@ -131,10 +140,39 @@ bool TPrint::LoadPrinterList()
 
 void TPrint::cbPrinterListSelect(int Index)
 {
-  if (Index >= 0 && Index < cbPrinterList->count() && FPrinterSource.Select) {
-    FCurrentPrinter = cbPrinterList->itemText(Index);
-    FPrinterSource.Select(FPrinter, FCurrentPrinter);
+  if (Index < 0 || Index >= cbPrinterList->count())
+    return;
+  const bool wasPdf = FPdfChosen;
+  FCurrentPrinter = cbPrinterList->itemText(Index);
+  // The entry is the list's last; a printer may be called the same.
+  FPdfChosen = FPrinterSource.OfferPdf && Index == cbPrinterList->count() - 1;
+  if (FPdfChosen) {
+    FPrinter.setOutputFormat(QPrinter::PdfFormat);
+    return;
   }
+  if (wasPdf) {
+    FPrinter.setOutputFileName(QString());
+    FPrinter.setOutputFormat(QPrinter::NativeFormat);
+  }
+  if (FPrinterSource.Select)
+    FPrinterSource.Select(FPrinter, FCurrentPrinter);
+}
+
+bool TPrint::AskPdfFileName()
+{
+  TFileDialogOptions options;
+  options.Title = QStringLiteral("Print to PDF File");
+  options.Filter = QStringLiteral("PDF file (*.pdf)");
+  options.DefaultSuffix = QStringLiteral("pdf");
+  options.Folder = StartFolder(FDataSet.FileName);
+  if (!FDataSet.FileName.isEmpty())
+    options.FileName = QFileInfo(FDataSet.FileName).completeBaseName() + ".pdf";
+  QString path;
+  if (!UserDialogs().SaveFile(this, options, path))
+    return false;
+  RememberFolder(path);
+  FPrinter.setOutputFileName(path);
+  return true;
 }
 
 void TPrint::bbPrinterSetupClick()
@@ -155,6 +193,8 @@ void TPrint::bbPrintClick()
     UserDialogs().ShowException(this, error.Message());
     return;
   }
+  if (FPdfChosen && !AskPdfFileName())
+    return;
   FPrinter.setDocName(parentWidget() ? parentWidget()->window()->windowTitle()
                                      : QCoreApplication::applicationName());
   TPrintedReport report(FDataSet);

@@ -24,14 +24,19 @@ public:
     std::function<QStringList()> Names;
     std::function<QString()> Default;
     std::function<void(QPrinter&, const QString&)> Select;
+    // The list ends with "PDF file", which prints into a file the user names.
+    bool OfferPdf = true;
   };
+  static const QString PdfFileEntry;
   void SetPrinterSource(TPrinterSource Source) { FPrinterSource = std::move(Source); }
   // The printer a job goes to (tests send it to a PDF file).
   QPrinter& Printer() { return FPrinter; }
 
-  // Fills the printer list; with no printer it says so and closes the dialog. False then.
+  // Fills the printer list; with no printer and no PDF file entry it says so and closes the
+  // dialog. False then.
   bool LoadPrinterList();
-  // Prints the range in the boxes and closes; a box that is not an integer prints nothing.
+  // Prints the range in the boxes and closes; a box that is not an integer prints nothing. For
+  // "PDF file" it first asks for the file's name; cancelling that prints nothing either.
   void bbPrintClick();
 
   QComboBox* cbPrinterList;
@@ -47,9 +52,11 @@ protected:
 private:
   void bbPrinterSetupClick();
   void cbPrinterListSelect(int Index);
+  bool AskPdfFileName();
 
   const TDAMPRTEST& FDataSet;
   QPrinter FPrinter;
   TPrinterSource FPrinterSource;
   QString FCurrentPrinter;
+  bool FPdfChosen = false;
 };

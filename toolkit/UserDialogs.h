@@ -18,6 +18,7 @@ struct TFileDialogOptions {
   QString Filter;
   QString DefaultSuffix; // added when the typed name has none
   QString FileName;      // the name the dialog starts with
+  QString Folder;        // the folder it starts in; empty: the toolkit's choice
   bool ConfirmOverwrite = true;
   int FilterIndex = 1; // 1-based, in and out
   // Called with the 1-based filter index when the user changes the file type; it may change

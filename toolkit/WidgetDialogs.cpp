@@ -8,17 +8,25 @@ namespace {
 
 class TWidgetDialogs final : public TUserDialogs {
 public:
-  TMsgResult MessageBox(QWidget* Parent, const QString& Text, const QString& Caption,
-                        TMsgIcon Icon, TMsgButtons Buttons) override
+  TMsgResult MessageBox(QWidget* Parent, const QString& Text, const QString& Caption, TMsgIcon Icon,
+                        TMsgButtons Buttons) override
   {
     QMessageBox box(Parent);
     box.setWindowTitle(Caption);
     box.setText(Text);
     switch (Icon) {
-    case TMsgIcon::Information: box.setIcon(QMessageBox::Information); break;
-    case TMsgIcon::Warning: box.setIcon(QMessageBox::Warning); break;
-    case TMsgIcon::Error: box.setIcon(QMessageBox::Critical); break;
-    case TMsgIcon::Question: box.setIcon(QMessageBox::Question); break;
+    case TMsgIcon::Information:
+      box.setIcon(QMessageBox::Information);
+      break;
+    case TMsgIcon::Warning:
+      box.setIcon(QMessageBox::Warning);
+      break;
+    case TMsgIcon::Error:
+      box.setIcon(QMessageBox::Critical);
+      break;
+    case TMsgIcon::Question:
+      box.setIcon(QMessageBox::Question);
+      break;
     }
     if (Buttons == TMsgButtons::YesNoCancel) {
       box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
@@ -28,10 +36,14 @@ public:
       box.setStandardButtons(QMessageBox::Ok);
     }
     switch (box.exec()) {
-    case QMessageBox::Yes: return TMsgResult::Yes;
-    case QMessageBox::No: return TMsgResult::No;
-    case QMessageBox::Cancel: return TMsgResult::Cancel;
-    default: return Buttons == TMsgButtons::YesNoCancel ? TMsgResult::Cancel : TMsgResult::OK;
+    case QMessageBox::Yes:
+      return TMsgResult::Yes;
+    case QMessageBox::No:
+      return TMsgResult::No;
+    case QMessageBox::Cancel:
+      return TMsgResult::Cancel;
+    default:
+      return Buttons == TMsgButtons::YesNoCancel ? TMsgResult::Cancel : TMsgResult::OK;
     }
   }
 
@@ -64,6 +76,8 @@ private:
     if (Options.FilterIndex >= 1 && Options.FilterIndex <= filters.size())
       dialog.selectNameFilter(filters.at(Options.FilterIndex - 1));
     dialog.setDefaultSuffix(Options.DefaultSuffix);
+    if (!Options.Folder.isEmpty())
+      dialog.setDirectory(Options.Folder);
     if (!Options.FileName.isEmpty())
       dialog.selectFile(Options.FileName);
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& Filter) {

@@ -216,14 +216,17 @@ TEST_F(MainFormFileTest, ExportProposesTheBaseNameMarksSavedAndKeepsTheTitle)
   EXPECT_EQ(dialog.Title, "Export As");
   EXPECT_EQ(dialog.FileName, "garage");
   EXPECT_EQ(dialog.DefaultSuffix, "XLS");
-  EXPECT_EQ(dialog.Filter, "Tab-separated file (*.XLS)");
+  EXPECT_EQ(dialog.Filter, "Tab-separated file (*.XLS);;Tab-separated file (*.CSV);;"
+                           "Excel workbook (*.xlsx)");
   EXPECT_FALSE(Main->DataSet().Saved) << "cancelling changes nothing";
 
   QString suffix = "XLS";
   dialog.OnTypeChange(2, suffix);
   EXPECT_EQ(suffix, "CSV");
-  dialog.OnTypeChange(3, suffix);
+  dialog.OnTypeChange(4, suffix);
   EXPECT_EQ(suffix, "CSV");
+  dialog.OnTypeChange(3, suffix);
+  EXPECT_EQ(suffix, "xlsx");
   dialog.OnTypeChange(1, suffix);
   EXPECT_EQ(suffix, "XLS");
 

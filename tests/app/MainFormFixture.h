@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 #include <memory>
@@ -18,6 +19,8 @@ class MainFormTest : public testing::Test {
 protected:
   void SetUp() override
   {
+    // A private settings store: remembered folders and recent files start empty.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Settings.Path());
     Main = std::make_unique<TMain>();
     Main->show();
   }
@@ -58,6 +61,7 @@ protected:
   QTreeWidget* Tests() const { return Find<QTreeWidget>("lvTests"); }
 
   TFakeUserDialogs Dialogs;
+  TTempDir Settings;
   TTempDir Temp;
   std::unique_ptr<TMain> Main;
 };

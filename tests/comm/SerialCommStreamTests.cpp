@@ -5,9 +5,12 @@
 
 #include <QThread>
 #include <atomic>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -125,6 +128,41 @@ TEST(SerialCommStream, FailedConnectGivesTheSystemTextAndStaysDisconnected)
     EXPECT_EQ(ConnectError(s), c.Message) << qPrintable(c.Path);
     EXPECT_FALSE(s.IsConnected());
     EXPECT_FALSE(s.Write(1));
+  }
+}
+
+TEST(SerialCommStream, OnlyAPortRefusedForPermissionGetsTheGroupAdvice)
+{
+  const QString advice = "To use serial ports, join the \"dialout\" group (sudo usermod -aG "
+                         "dialout $USER) and log in again.";
+  const struct {
+    std::function<void()> Throw;
+    QString Advice;
+  } cases[] = {
+      {[] { throw EOSError(EACCES); }, advice},
+      {[] { throw EOSError(EPERM, "open"); }, advice},
+      {[] { throw EOSError(EBUSY); }, ""},
+      {[] { throw EOSError(ENOENT); }, ""},
+      {[] { throw ECommStream("Permission denied"); }, ""}, // not the system's refusal
+  };
+  for (const auto& c : cases) {
+    try {
+      c.Throw();
+    } catch (const Exception& E) {
+      EXPECT_EQ(SerialOpenAdvice(E), c.Advice) << qPrintable(E.Message());
+    }
+  }
+  // A real refusal, where the system refuses at all (a superuser opens anything).
+  TPtyPair pty;
+  if (geteuid() != 0 && chmod(pty.DevicePath().toLocal8Bit().constData(), 0) == 0) {
+    TSerialCommStream s;
+    s.SetPortName(pty.DevicePath());
+    try {
+      s.Connect();
+      ADD_FAILURE() << "a port without permissions opened";
+    } catch (const Exception& E) {
+      EXPECT_EQ(SerialOpenAdvice(E), advice);
+    }
   }
 }
 

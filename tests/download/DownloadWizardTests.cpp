@@ -1,5 +1,6 @@
 // The download wizard on the offscreen platform, driven through its buttons against the
 // simulated meter; every message box goes through a recording fake.
+#include "AccessibleTree.h"
 #include "DownloadWizardForm.h"
 #include "MeterTestSupport.h"
 #include "TempDir.h"
@@ -413,4 +414,15 @@ TEST_F(DownloadWizard, CarriesOneUnlinkedRadioComponentOfEachLayer)
   EXPECT_EQ(controller->PANID(), 0xE4AA);
   EXPECT_EQ(controller->Channel(), 12);
   EXPECT_EQ(controller->MyMACAddress(), 0u);
+}
+
+TEST_F(DownloadWizard, EveryControlOnEveryPageHasANameAndADescription)
+{
+  ShowWith(QString());
+  auto* pages = Get<QStackedWidget>("pcWizard");
+  for (int i = 0; i < pages->count(); ++i) {
+    pages->setCurrentIndex(i);
+    EXPECT_EQ(UnnamedControls(&Wizard).join('\n').toStdString(), "") << Page().toStdString();
+  }
+  Wizard.reject();
 }

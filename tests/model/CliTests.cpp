@@ -1,13 +1,17 @@
-// The built dampolog-cli on real files: info as text and JSON, convert, and the exit status and
-// message of every way reading or writing can fail.
+// The built dampolog-cli on real files: info as text and JSON, convert, export (the workbook read
+// back by a real spreadsheet reader), and the exit status and message of every way reading or
+// writing can fail.
 #include "TempDir.h"
 
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <span>
+#include <unistd.h>
 
 namespace {
 
@@ -184,6 +188,114 @@ TEST(CliConvert, WritesTheCurrentFormatThatReadsBackTheSame)
   const TRun a = Cli({"info", "--json", "--samples", dir.Path("hand.dpr")});
   const TRun b = Cli({"info", "--json", "--samples", dir.Path("again.dpr")});
   EXPECT_EQ(a.Out, b.Out);
+}
+
+struct TCellCheck {
+  int Row; // 0 is the header
+  int Col;
+  QJsonValue Value;
+  const char* Type; // "n" number, "s" text, "d" date
+  const char* Format = "General";
+};
+
+TEST(CliExport, WorkbookCellsAreTypedAndNamesExact)
+{
+  TTempDir dir;
+  QByteArray file = HandFile;
+  file.replace("Test date\td\nTest time\tt\nExaminer",
+               "Test date\t07/12/2026\nTest time\t10:05:30\nExaminer");
+  file.replace("Customer name\tM\xFCller", "Customer name\tM\xFCller & <S\xF6hne>");
+  ASSERT_TRUE(dir.WriteFile("hand.dpr", file));
+  const TRun run = Cli({"export", dir.Path("hand.dpr"), dir.Path("out.xlsx")});
+  ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
+
+  QProcess reader;
+  // Debian's interpreter, which has the python3-openpyxl module.
+  reader.start("/usr/bin/python3",
+               {DAMPOLOG_SOURCE_DIR "/tests/model/ReadWorkbook.py", dir.Path("out.xlsx")});
+  ASSERT_TRUE(reader.waitForFinished(60000));
+  ASSERT_EQ(reader.exitCode(), 0) << reader.readAllStandardError().constData();
+  const QJsonObject book = QJsonDocument::fromJson(reader.readAllStandardOutput()).object();
+  EXPECT_EQ(book["order"].toArray(), (QJsonArray{"Results", "Samples"}));
+  const QJsonObject results = book["sheets"]["Results"].toObject();
+  const QJsonObject samples = book["sheets"]["Samples"].toObject();
+  EXPECT_EQ(results["freeze"].toString(), "A2");
+  EXPECT_EQ(samples["freeze"].toString(), "A2");
+  ASSERT_EQ(results["rows"].toArray().size(), 5); // header and four wheels
+  ASSERT_EQ(samples["rows"].toArray().size(), 4); // header and three samples
+
+  const TCellCheck resultCells[] = {
+      {0, 0, "Test No.", "s"},
+      {0, 7, "Damping Ratio", "s"},
+      {1, 0, 9, "n"},
+      {1, 1, "2026-12-07T10:05:30", "d", "dd/mm/yyyy hh:mm:ss"},
+      {1, 2, "R", "s"},
+      {1, 3, QString::fromUtf8("Müller & <Söhne>"), "s"},
+      {1, 4, "E", "s"},
+      {1, 5, "Front Left", "s"},
+      {1, 6, "POOR", "s"},
+      {1, 7, 0.4567, "n", "0.0%"},
+      {1, 8, 0.7, "n", "0.0%"},
+      {1, 9, 0, "n"},
+      {1, 10, 1, "n"},
+      {1, 11, 2, "n"},
+      {1, 12, 100, "n"},
+      {2, 5, "Front Right", "s"},
+      {2, 6, "N/A", "s"},
+      {2, 7, QJsonValue::Null, "n"},
+      {4, 5, "Rear Left", "s"},
+      {4, 6, "UNKNOWN", "s"},
+      {4, 7, QJsonValue::Null, "n"}, // a damping efficiency of 0 shows no ratio
+      {4, 8, QJsonValue::Null, "n"}, // and, as the chart title, no rating value
+      {4, 9, 7, "n"},
+  };
+  const TCellCheck sampleCells[] = {
+      {0, 6, "MAG", "s"},       {1, 0, 9, "n"}, {1, 1, "Front Left", "s"},
+      {1, 2, 0, "n"},           {1, 3, 1, "n"}, {1, 6, 4.5, "n"},
+      {3, 1, "Rear Left", "s"}, {3, 2, 1, "n"}, {3, 6, 3, "n"},
+  };
+  for (const auto& [sheet, cells] :
+       {std::pair{results, std::span<const TCellCheck>(resultCells)},
+        std::pair{samples, std::span<const TCellCheck>(sampleCells)}}) {
+    for (const TCellCheck& check : cells) {
+      const QJsonObject cell = sheet["rows"][check.Row][check.Col].toObject();
+      const std::string where = std::to_string(check.Row) + "," + std::to_string(check.Col);
+      if (check.Value.isDouble()) {
+        EXPECT_NEAR(cell["v"].toDouble(), check.Value.toDouble(), 1e-9) << where;
+      } else {
+        EXPECT_EQ(cell["v"], check.Value) << where;
+      }
+      if (!check.Value.isNull()) {
+        EXPECT_EQ(cell["t"].toString(), check.Type) << where;
+      }
+      EXPECT_EQ(cell["f"].toString(), check.Format) << where;
+    }
+  }
+}
+
+TEST(CliExport, ExtensionChoosesTheFormatAndAFailedWorkbookLeavesNothing)
+{
+  TTempDir dir;
+  ASSERT_TRUE(dir.WriteFile("hand.dpr", HandFile));
+  ASSERT_EQ(Cli({"export", dir.Path("hand.dpr"), dir.Path("text.XLS")}).Status, 0);
+  ASSERT_EQ(Cli({"convert", dir.Path("hand.dpr"), dir.Path("text.dpr")}).Status, 0);
+  EXPECT_EQ(dir.ReadFile("text.XLS"), dir.ReadFile("text.dpr"));
+  ASSERT_EQ(Cli({"export", dir.Path("hand.dpr"), dir.Path("book.XLSX")}).Status, 0);
+  EXPECT_TRUE(dir.ReadFile("book.XLSX").startsWith("PK")); // a zip package
+
+  ASSERT_TRUE(dir.WriteFile("old.xlsx", "previous"));
+  QFile(dir.Path()).setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+  const TRun denied = Cli({"export", dir.Path("hand.dpr"), dir.Path("old.xlsx")});
+  QFile(dir.Path())
+      .setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  if (getuid() != 0) { // a superuser writes anyway
+    EXPECT_EQ(denied.Status, 20);
+    EXPECT_TRUE(denied.Err.startsWith("Failed to write to file \"" + dir.Path("old.xlsx")));
+    EXPECT_EQ(dir.ReadFile("old.xlsx"), "previous");
+  }
+  const TRun missing = Cli({"export", dir.Path("hand.dpr"), dir.Path("none/out.xlsx")});
+  EXPECT_EQ(missing.Status, 20);
+  EXPECT_EQ(QDir(dir.Path()).entryList(QDir::Files | QDir::Hidden).filter("export").size(), 0);
 }
 
 TEST(CliExitStatus, EveryFailureHasItsStatusAndMessage)

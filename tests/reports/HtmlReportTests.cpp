@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -21,16 +22,20 @@ QStringList ExpectedPage(const QStringList& Fields, const QStringList& Performan
   const char* labels[] = {
       "Serial No.:",     "Download Date:", "Firmware:",      "Calibration Date:",
       "Test Date/Time:", "Examiner ID:",   "Customer Name:", "Vehicle Rego:"};
-  QStringList page{"<html><head><title>Suspension Test</title></head>", "<body>",
-                   "<h1>Ardelo Dampolog</h1>", "<table border=\"0\">"};
+  QStringList page{"<!DOCTYPE html>",
+                   "<html><head><meta charset=\"utf-8\"><title>Suspension Test</title></head>",
+                   "<body>", "<h1>Ardelo Dampolog</h1>", "<table border=\"0\">"};
   for (int i = 0; i < 8; ++i)
     page << QStringLiteral("<tr><td>%1</td>").arg(labels[i]) << "<td>" << Fields[i] << "</td></tr>";
   page << "</table>"
        << "<hr>"
        << "<table border=0>"
        << "<tr>";
+  const char* names[] = {"Front Left", "Front Right", "Rear Right", "Rear Left"};
   auto chart = [&](int n, int wheel) {
-    page << QStringLiteral("<td><center><img src=\"/opt/velkor/dampologchart%1.wmf\">").arg(n)
+    page << QStringLiteral("<td><center><img src=\"dampologchart%1.wmf\" alt=\"%2 Wheel: %3\">")
+                .arg(n)
+                .arg(names[wheel], Performance[wheel])
          << "<br>Performance: " + Performance[wheel] << "<br><br><br></center></td>";
   };
   chart(1, 0);
@@ -45,7 +50,6 @@ QStringList ExpectedPage(const QStringList& Fields, const QStringList& Performan
        << "<tr>"
        << "<td><b>Wheel</b></td><td><b>Damping Ratio</b></td><td><b>Suspension Rating</b></td>"
        << "</tr>";
-  const char* names[] = {"Front Left", "Front Right", "Rear Right", "Rear Left"};
   for (int j = 0; j < 4; ++j)
     page << "<tr>" << QStringLiteral("<td>%1 Wheel</td>").arg(names[j])
          << "<td>" + Damping[j] + "</td>"
@@ -124,7 +128,7 @@ TEST(HtmlReportPage, FieldTextsShowAsTypedWhateverTheyHold)
   test.VehicleRegistration = "M\u00fcller \"XY\"";
   test.ExaminerID = "<script>alert(1)</script>";
   dataSet.SerialNumber = "\U0001F697 1";
-  const QStringList lines = HtmlReportLines(dataSet, test, HtmlReportFiles("/tmp/a&b/x"));
+  const QStringList lines = HtmlReportLines(dataSet, test, HtmlReportFiles("/tmp/a&b/x&#y"));
   QStringList fields = StandardFields;
   fields[0] = "&#128663; 1";
   fields[5] = "&lt;script&gt;alert(1)&lt;/script&gt;";
@@ -132,7 +136,8 @@ TEST(HtmlReportPage, FieldTextsShowAsTypedWhateverTheyHold)
   fields[7] = "M&#252;ller &quot;XY&quot;";
   QStringList expected =
       ExpectedPage(fields, {"GOOD", "SOFT", "POOR", "HARD"}, {"45.7%", "38.3%", "12.5%", "71.0%"});
-  expected.replaceInStrings("/opt/velkor/dampolog", "/tmp/a&amp;b/x");
+  // Images by file name alone, encoded as a web address: "#" would end it.
+  expected.replaceInStrings("src=\"dampolog", "src=\"x%26%23y");
   EXPECT_EQ(lines, expected);
 }
 
@@ -170,7 +175,8 @@ TEST(HtmlReportWrite, PageAndItsFourImagesAreWrittenAndReferenced)
   EXPECT_EQ(page, HtmlReportBytes(HtmlReportLines(dataSet, dataSet.Tests[1], files)));
   EXPECT_TRUE(page.contains("Customer 102"));
   for (const QString& chart : files.Charts) {
-    EXPECT_TRUE(page.contains(("<img src=\"" + chart + "\">").toLatin1()));
+    EXPECT_TRUE(
+        page.contains(("<img src=\"" + QFileInfo(chart).fileName() + "\" alt=").toLatin1()));
     QImage image;
     EXPECT_TRUE(image.load(chart)) << chart.toStdString(); // PNG content under its own name
     EXPECT_EQ(image.size(), DefaultWheelChartImageSize());

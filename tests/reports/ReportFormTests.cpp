@@ -9,10 +9,15 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <gtest/gtest.h>
@@ -31,10 +36,19 @@ public:
     return TMsgResult::OK;
   }
   bool OpenFile(QWidget*, TFileDialogOptions&, QString&) override { return false; }
-  bool SaveFile(QWidget*, TFileDialogOptions&, QString&) override { return false; }
+  bool SaveFile(QWidget*, TFileDialogOptions& Options, QString& Path) override
+  {
+    SaveDialogs << Options;
+    if (SavePaths.isEmpty())
+      return false;
+    Path = SavePaths.takeFirst();
+    return !Path.isEmpty();
+  }
   void ShowException(QWidget*, const QString& Message) override { Messages << Message; }
 
   QStringList Messages;
+  QStringList SavePaths; // answers of the save dialog; an empty one cancels
+  QList<TFileDialogOptions> SaveDialogs;
 };
 
 // A printer list of one that never touches the system's printers.
@@ -65,7 +79,7 @@ TEST(ExportForm, ShowingWritesThePageOfTheSelectedTestAndDisplaysIt)
   dataSet.Tests[1].CustomerName = "Smith & <Sons>";
   int selected = 1;
   TExport form(dataSet, [&] { return selected; });
-  EXPECT_EQ(form.windowTitle(), "ExportForm");
+  EXPECT_EQ(form.windowTitle(), "HTML Report");
   form.SetReportBase(dir.Path("dampolog"));
   form.show();
   Settle();
@@ -125,11 +139,80 @@ TEST(ExportForm, WriteFailureIsShownAndThePreviousPageStays)
   EXPECT_EQ(form.PagePath(), dir.Path("poutput.html"));
 }
 
-TEST(ExportForm, DefaultBaseIsTheProgramPathWhenItsFolderIsWritable)
+TEST(ExportForm, DefaultBaseIsInThePerUserDataFolderNeverBesideTheProgram)
 {
   const QString base = TExport::DefaultReportBase();
-  EXPECT_TRUE(base.endsWith(QFileInfo(QCoreApplication::applicationFilePath()).fileName()));
+  const QFileInfo program(QCoreApplication::applicationFilePath());
+  EXPECT_EQ(base, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/" +
+                      program.fileName());
+  EXPECT_NE(QFileInfo(base).absolutePath(), program.absolutePath());
   EXPECT_TRUE(QFileInfo(QFileInfo(base).absolutePath()).isWritable());
+}
+
+// Counts the browsers the form asks the desktop to start.
+class TBrowserCounter : public QObject {
+  Q_OBJECT
+public:
+  TBrowserCounter() { QDesktopServices::setUrlHandler("file", this, "Open"); }
+  ~TBrowserCounter() override { QDesktopServices::unsetUrlHandler("file"); }
+  QList<QUrl> Opened;
+public slots:
+  void Open(const QUrl& Url) { Opened << Url; }
+};
+
+TEST(ExportForm, EnterOpensNoBrowserAndOnePressOpensOne)
+{
+  TRecordingDialogs dialogs;
+  TBrowserCounter browsers;
+  TTempDir dir;
+  const TDAMPRTEST dataSet = ReportDataSet(1);
+  TExport form(dataSet, [] { return 0; });
+  form.SetReportBase(dir.Path("p"));
+  form.show();
+  Settle();
+  ASSERT_TRUE(form.bbOpenInBrowser->isEnabled());
+  EXPECT_FALSE(form.bbOpenInBrowser->isDefault());
+  EXPECT_FALSE(form.bbOpenInBrowser->autoDefault());
+  // Enter held down, on the page and on the button itself.
+  for (QWidget* target :
+       {static_cast<QWidget*>(form.web), static_cast<QWidget*>(form.bbOpenInBrowser)}) {
+    target->setFocus();
+    for (int repeat = 0; repeat < 23; ++repeat) {
+      QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString("\r"), repeat > 0);
+      QApplication::sendEvent(target, &press);
+    }
+  }
+  EXPECT_TRUE(browsers.Opened.isEmpty());
+  EXPECT_TRUE(form.isVisible());
+  form.bbOpenInBrowser->click();
+  EXPECT_EQ(browsers.Opened, QList<QUrl>{QUrl::fromLocalFile(dir.Path("poutput.html"))});
+}
+
+TEST(ExportForm, MovedFolderStillShowsItsImagesWhateverItsName)
+{
+  TRecordingDialogs dialogs;
+  TTempDir dir;
+  const TDAMPRTEST dataSet = ReportDataSet(1);
+  ASSERT_TRUE(QDir().mkpath(dir.Path("report #1")));
+  QString error;
+  ASSERT_TRUE(WriteHtmlReport(dataSet, dataSet.Tests[0], dir.Path("report #1/a #b"), error));
+  ASSERT_TRUE(QDir().rename(dir.Path("report #1"), dir.Path("moved elsewhere")));
+  const QString page = dir.Path("moved elsewhere/a #boutput.html");
+  EXPECT_TRUE(QFile(page).open(QIODevice::ReadOnly));
+  QTextBrowser viewer;
+  viewer.setSource(QUrl::fromLocalFile(page));
+  QTextDocument* document = viewer.document();
+  int images = 0;
+  for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+    for (auto it = block.begin(); !it.atEnd(); ++it)
+      if (const QTextImageFormat image = it.fragment().charFormat().toImageFormat();
+          image.isValid()) {
+        const QVariant loaded = document->resource(QTextDocument::ImageResource,
+                                                   viewer.source().resolved(QUrl(image.name())));
+        EXPECT_FALSE(loaded.value<QImage>().isNull()) << image.name().toStdString();
+        ++images;
+      }
+  EXPECT_EQ(images, 4);
 }
 
 TEST(PrintDialog, NoPrinterSaysSoAndClosesItself)
@@ -137,7 +220,7 @@ TEST(PrintDialog, NoPrinterSaysSoAndClosesItself)
   TRecordingDialogs dialogs;
   const TDAMPRTEST dataSet = ReportDataSet(1);
   TPrint dialog(dataSet, [] { return 0; });
-  dialog.SetPrinterSource({[] { return QStringList(); }, [] { return QString(); }, {}});
+  dialog.SetPrinterSource({[] { return QStringList(); }, [] { return QString(); }, {}, false});
   dialog.show();
   Settle();
   EXPECT_EQ(dialogs.Messages, QStringList({"There is no printer configured on this computer."}));
@@ -160,7 +243,8 @@ TEST(PrintDialog, ShowingListsPrintersAndResetsTheRange)
   dialog.show();
   Settle();
   EXPECT_TRUE(dialog.isVisible());
-  EXPECT_EQ(dialog.cbPrinterList->count(), 2);
+  EXPECT_EQ(dialog.cbPrinterList->count(), 3);
+  EXPECT_EQ(dialog.cbPrinterList->itemText(2), "PDF file");
   EXPECT_EQ(dialog.cbPrinterList->currentText(), "Workshop");
   EXPECT_EQ(selected, QStringList({"Workshop"}));
   EXPECT_EQ(dialog.txtPrintFrom->text(), "1");
@@ -185,6 +269,53 @@ TEST(PrintDialog, PrintsTheRangeToThePrinterAndCloses)
   ASSERT_EQ(pages.size(), 2);
   EXPECT_TRUE(pages[0].Text().contains("Customer 102"));
   EXPECT_TRUE(pages[1].Text().contains("Customer 103"));
+}
+
+TEST(PrintDialog, PdfFileAsksForANameAndPrintsTheSameReportWithoutAnyPrinter)
+{
+  TTempDir dir, settings;
+  // The folder the file was named in is remembered: in a private store.
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.Path());
+  const TDAMPRTEST dataSet = ReportDataSet(3);
+  const struct {
+    QStringList Printers;
+    QString Answer; // of the file dialog; empty cancels
+    bool Printed;
+  } cases[] = {
+      {{}, dir.Path("none.pdf"), true},
+      {{}, "", false},
+      {{"Office"}, dir.Path("office.pdf"), true},
+  };
+  for (const auto& c : cases) {
+    TRecordingDialogs dialogs;
+    dialogs.SavePaths << c.Answer;
+    TPrint dialog(dataSet, [] { return 0; });
+    QStringList selected;
+    dialog.SetPrinterSource({[&] { return c.Printers; }, [&] { return c.Printers.value(0); },
+                             [&](QPrinter&, const QString& Name) { selected << Name; }});
+    dialog.show();
+    Settle();
+    EXPECT_TRUE(dialogs.Messages.isEmpty()) << "no printer is no dead end";
+    EXPECT_EQ(dialog.cbPrinterList->count(), c.Printers.size() + 1);
+    if (!c.Printers.isEmpty()) {
+      dialog.cbPrinterList->setCurrentIndex(dialog.cbPrinterList->count() - 1);
+      emit dialog.cbPrinterList->activated(dialog.cbPrinterList->count() - 1);
+    }
+    EXPECT_EQ(dialog.cbPrinterList->currentText(), "PDF file");
+    dialog.txtPrintTo->setText("2");
+    dialog.bbPrintClick();
+    ASSERT_EQ(dialogs.SaveDialogs.size(), 1);
+    EXPECT_EQ(dialogs.SaveDialogs[0].DefaultSuffix, "pdf");
+    EXPECT_EQ(dialog.isVisible(), !c.Printed);
+    if (c.Printed) {
+      const QList<TPdfPage> pages = ReadPdf(c.Answer);
+      ASSERT_EQ(pages.size(), 2) << c.Answer.toStdString();
+      EXPECT_TRUE(pages[0].Text().contains("Ardelo Dampolog"));
+      EXPECT_TRUE(pages[1].Text().contains("Customer 102"));
+    }
+    EXPECT_EQ(selected, c.Printers) << "only the printer shown first was chosen";
+    dialog.reject();
+  }
 }
 
 TEST(PrintDialog, RangeThatIsNotAnIntegerPrintsNothingAndStaysOpen)
@@ -214,3 +345,5 @@ TEST(PrintDialog, PrinterThatCannotStartIsReportedAndTheDialogStays)
   EXPECT_TRUE(dialog.isVisible());
   dialog.reject();
 }
+
+#include "ReportFormTests.moc"

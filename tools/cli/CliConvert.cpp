@@ -1,28 +1,45 @@
-// dampolog-cli convert: reads a data file and writes it again with the program's writer (the
-// export is the same operation).
+// dampolog-cli convert and export: read a data file and write it again. Convert always writes the
+// data file; export writes what the main window's Export writes for OUT's extension (a workbook
+// for .xlsx, the data file text otherwise).
 #include "CliDataFile.h"
+#include "WorkbookExport.h"
 
 namespace {
 
 int RunConvert(const QStringList& Arguments);
+int RunExport(const QStringList& Arguments);
 
 DAMPOLOG_CLI_COMMAND(ConvertCommand, "convert", "convert IN OUT", RunConvert)
+DAMPOLOG_CLI_COMMAND(ExportCommand, "export", "export IN OUT", RunExport)
 
-int RunConvert(const QStringList& Arguments)
+int Rewrite(const cli::TCommand& Command, const QStringList& Arguments,
+            bool (*Write)(TDAMPRTEST&, const QString&))
 {
   for (const QString& arg : Arguments)
     if (arg.startsWith("--"))
-      return cli::UsageError(ConvertCommand, "unknown option \"" + arg + "\"");
+      return cli::UsageError(Command, "unknown option \"" + arg + "\"");
   if (Arguments.size() != 2)
-    return cli::UsageError(ConvertCommand, "convert takes an input and an output file");
+    return cli::UsageError(Command, QString::fromLatin1(Command.Name) +
+                                        " takes an input and an output file");
   TDAMPRTEST dataSet;
   if (const int status = cli::ReadDataFile(Arguments[0], dataSet); status != cli::esSuccess)
     return status;
-  if (!dataSet.SaveToFile(Arguments[1])) {
+  if (!Write(dataSet, Arguments[1])) {
     cli::Err() << WriteFailureMessage(Arguments[1]) << Qt::endl;
     return cli::esWriteFailed;
   }
   return cli::esSuccess;
+}
+
+int RunConvert(const QStringList& Arguments)
+{
+  return Rewrite(ConvertCommand, Arguments,
+                 [](TDAMPRTEST& DataSet, const QString& Path) { return DataSet.SaveToFile(Path); });
+}
+
+int RunExport(const QStringList& Arguments)
+{
+  return Rewrite(ExportCommand, Arguments, ExportDataSet);
 }
 
 } // namespace

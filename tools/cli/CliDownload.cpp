@@ -219,6 +219,8 @@ int RunDownload(const QStringList& Arguments)
                  << "\". The specified serial port is either invalid, or it is already in use by "
                     "another application.\n("
                  << E.Message() << ")" << Qt::endl;
+      if (const QString advice = SerialOpenAdvice(E); !advice.isEmpty())
+        cli::Err() << advice << Qt::endl;
       return false;
     }
     if (method != 0)

@@ -1,0 +1,243 @@
+#include "WorkbookExport.h"
+
+#include "DataFileWriter.h"
+#include "Evaluation.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+#include <QTime>
+#include <cstdio>
+#include <memory>
+#include <xlsxwriter.h>
+
+namespace {
+
+struct TWorkbookCloser {
+  void operator()(lxw_workbook* Workbook) const { workbook_close(Workbook); }
+};
+
+struct TFormats {
+  lxw_format* Header;
+  lxw_format* DateTime;
+  lxw_format* Percent;
+};
+
+// One sheet being filled row by row; the first error is kept and ends the export.
+class TSheet {
+public:
+  TSheet(lxw_worksheet* Sheet, const TFormats& Formats) : FSheet(Sheet), FFormats(Formats) {}
+
+  bool Ok() const { return FSheet && FError == LXW_NO_ERROR; }
+
+  void Header(std::initializer_list<std::pair<const char*, double>> Columns)
+  {
+    lxw_col_t col = 0;
+    for (const auto& [title, width] : Columns) {
+      Keep(worksheet_write_string(FSheet, 0, col, title, FFormats.Header));
+      Keep(worksheet_set_column(FSheet, col, col, width, nullptr));
+      ++col;
+    }
+    worksheet_freeze_panes(FSheet, 1, 0);
+  }
+  void NextRow()
+  {
+    if (FRow + 1 >= LXW_ROW_MAX)
+      FError = LXW_ERROR_WORKSHEET_INDEX_OUT_OF_RANGE;
+    ++FRow;
+    FCol = 0;
+  }
+  void Text(const QString& Value)
+  {
+    const QByteArray utf8 = Value.toUtf8();
+    Keep(Value.isEmpty() ? LXW_NO_ERROR
+                         : worksheet_write_string(FSheet, FRow, FCol, utf8.constData(), nullptr));
+    ++FCol;
+  }
+  void Number(double Value, lxw_format* Format = nullptr)
+  {
+    Keep(worksheet_write_number(FSheet, FRow, FCol++, Value, Format));
+  }
+  void Blank() { ++FCol; }
+  void DateTime(const QDateTime& Value)
+  {
+    lxw_datetime cell{Value.date().year(), Value.date().month(),  Value.date().day(),
+                      Value.time().hour(), Value.time().minute(), double(Value.time().second())};
+    Keep(worksheet_write_datetime(FSheet, FRow, FCol++, &cell, FFormats.DateTime));
+  }
+
+private:
+  void Keep(lxw_error Error)
+  {
+    if (FError == LXW_NO_ERROR)
+      FError = Error;
+  }
+
+  lxw_worksheet* FSheet;
+  const TFormats& FFormats;
+  lxw_row_t FRow = 0;
+  lxw_col_t FCol = 0;
+  lxw_error FError = LXW_NO_ERROR;
+};
+
+// The meter writes DD/MM/YYYY (older files DD/MM/YY, years of this century) and H:MM[:SS].
+QDateTime MeterDateTime(const QString& Date, const QString& Time)
+{
+  QDate date = QDate::fromString(Date.trimmed(), QStringLiteral("d/M/yyyy"));
+  if (!date.isValid())
+    date = QDate::fromString(Date.trimmed(), QStringLiteral("d/M/yy")).addYears(100);
+  QTime time = QTime::fromString(Time.trimmed(), QStringLiteral("H:m:s"));
+  if (!time.isValid())
+    time = QTime::fromString(Time.trimmed(), QStringLiteral("H:m"));
+  if (!date.isValid() || !time.isValid())
+    return {};
+  return QDateTime(date, time);
+}
+
+// A meter text as a number cell when it is one, else as the text it is.
+void NumberOrText(TSheet& Sheet, const TDAMPRTEST& DataSet, const QString& Text)
+{
+  double value = 0;
+  if (DataSet.ParseNumber(Text, value))
+    Sheet.Number(value);
+  else
+    Sheet.Text(Text);
+}
+
+void WriteResultRow(TSheet& Sheet, const TDAMPRTEST& DataSet, const TTest& Test, int Index,
+                    const TFormats& Formats)
+{
+  Sheet.NextRow();
+  Sheet.Number(Test.TestNumber);
+  if (const QDateTime when = MeterDateTime(Test.TestDate, Test.TestTime); when.isValid())
+    Sheet.DateTime(when);
+  else
+    Sheet.Text(Test.TestDate + " " + Test.TestTime);
+  Sheet.Text(Test.VehicleRegistration);
+  Sheet.Text(Test.CustomerName);
+  Sheet.Text(Test.ExaminerID);
+  Sheet.Text(WheelPositionName(Index));
+  Sheet.Text(WheelRatingBox(DataSet, Test, Index).Text);
+  if (!TDataFileWriter::WrittenAsTested(Test, Index))
+    return;
+  const TWheel& wheel = Test.Wheels[Index];
+  // The same conditions as the chart title: a cell only where the window shows a percentage.
+  if (DampingRatioText(DataSet, wheel) != QLatin1String("N/A"))
+    Sheet.Number(DataSet.NumberOrZero(wheel.DampingEfficiency) / 100.0, Formats.Percent);
+  else
+    Sheet.Blank();
+  if (RatingValueOffered(Test) && RatingValueText(DataSet, wheel) != QLatin1String("N/A"))
+    Sheet.Number(DataSet.NumberOrZero(wheel.RefRating) / 100.0, Formats.Percent);
+  else
+    Sheet.Blank();
+  NumberOrText(Sheet, DataSet, wheel.ResultCode);
+  NumberOrText(Sheet, DataSet, wheel.FundamentalFreq);
+  NumberOrText(Sheet, DataSet, wheel.NoOfRebounds);
+  NumberOrText(Sheet, DataSet, wheel.SamplingRate);
+}
+
+void WriteSampleRows(TSheet& Sheet, const TTest& Test, int Index)
+{
+  const TWheel& wheel = Test.Wheels[Index];
+  const qint32 count = TDataFileWriter::WrittenSampleCount(Test, Index);
+  for (qint32 i = 0; i < count && Sheet.Ok(); ++i) {
+    Sheet.NextRow();
+    Sheet.Number(Test.TestNumber);
+    Sheet.Text(WheelPositionName(Index));
+    Sheet.Number(i);
+    // The written count never exceeds what any of the four series holds.
+    for (const TDoubleDynArray* series : {&wheel.X, &wheel.Y, &wheel.Z, &wheel.MAG})
+      Sheet.Number(series->at(i));
+  }
+}
+
+bool FillWorkbook(lxw_workbook* Workbook, const TDAMPRTEST& DataSet)
+{
+  TFormats formats{workbook_add_format(Workbook), workbook_add_format(Workbook),
+                   workbook_add_format(Workbook)};
+  format_set_bold(formats.Header);
+  format_set_num_format(formats.DateTime, "dd/mm/yyyy hh:mm:ss");
+  format_set_num_format(formats.Percent, "0.0%");
+
+  TSheet results(workbook_add_worksheet(Workbook, "Results"), formats);
+  if (!results.Ok())
+    return false;
+  results.Header({{"Test No.", 9},
+                  {"Test Date/Time", 19},
+                  {"Vehicle Reg.", 16},
+                  {"Customer", 24},
+                  {"Examiner", 14},
+                  {"Wheel", 12},
+                  {"Rating", 9},
+                  {"Damping Ratio", 14},
+                  {"Rating Value", 13},
+                  {"Result Code", 12},
+                  {"Fundamental Freq.", 18},
+                  {"Rebounds", 10},
+                  {"Sampling Rate", 14}});
+  for (const TTest& test : DataSet.Tests)
+    for (int j = 0; j < WheelCountFixed && results.Ok(); ++j)
+      WriteResultRow(results, DataSet, test, j, formats);
+
+  TSheet samples(workbook_add_worksheet(Workbook, "Samples"), formats);
+  if (!samples.Ok())
+    return false;
+  samples.Header({{"Test No.", 9},
+                  {"Wheel", 12},
+                  {"Sample", 8},
+                  {"X", 10},
+                  {"Y", 10},
+                  {"Z", 10},
+                  {"MAG", 10}});
+  for (const TTest& test : DataSet.Tests)
+    for (int j = 0; j < WheelCountFixed && samples.Ok(); ++j)
+      WriteSampleRows(samples, test, j);
+  return results.Ok() && samples.Ok();
+}
+
+} // namespace
+
+TExportFormat ExportFormatForPath(const QString& Path)
+{
+  return Path.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive) ? TExportFormat::Workbook
+                                                                    : TExportFormat::DataFileText;
+}
+
+bool WriteWorkbook(const TDAMPRTEST& DataSet, const QString& Path)
+{
+  // Written beside the target under a fresh name, then renamed over it in one step.
+  const QFileInfo target(Path);
+  QString scratch;
+  {
+    QTemporaryFile reserve(target.absoluteDir().filePath(QStringLiteral(".export-XXXXXX.xlsx")));
+    reserve.setAutoRemove(false);
+    // An export is an ordinary document, readable like the files Save As writes.
+    if (!reserve.open() ||
+        !reserve.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                QFileDevice::ReadGroup | QFileDevice::ReadOther))
+      return false;
+    scratch = reserve.fileName();
+  }
+  const QByteArray nativeScratch = QFile::encodeName(scratch);
+  bool filled = false;
+  lxw_error closed = LXW_ERROR_MEMORY_MALLOC_FAILED;
+  if (lxw_workbook* workbook = workbook_new(nativeScratch.constData())) {
+    filled = FillWorkbook(workbook, DataSet);
+    closed = workbook_close(workbook);
+  }
+  if (!filled || closed != LXW_NO_ERROR ||
+      std::rename(nativeScratch.constData(), QFile::encodeName(target.absoluteFilePath())) != 0) {
+    QFile::remove(scratch);
+    return false;
+  }
+  return true;
+}
+
+bool ExportDataSet(TDAMPRTEST& DataSet, const QString& Path)
+{
+  if (ExportFormatForPath(Path) == TExportFormat::Workbook)
+    return WriteWorkbook(DataSet, Path);
+  return DataSet.SaveToFile(Path);
+}
