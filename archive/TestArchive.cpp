@@ -24,6 +24,9 @@ constexpr char16_t Escape = 0xE000;
 
 QString StoredText(const QString& Text)
 {
+  // A null text would bind as SQL NULL; the archive keeps it as the empty text it stands for.
+  if (Text.isNull())
+    return QStringLiteral("");
   if (!Text.contains(QChar(0)) && !Text.contains(QChar(Escape)))
     return Text;
   QString stored;
@@ -312,11 +315,11 @@ TArchiveImport TTestArchive::Import(const TDAMPRTEST& DataSet, const QString& So
       test.addBindValue(t.WheelsCount);
       for (const qint32 present : t.WheelPresent)
         test.addBindValue(present);
-      test.addBindValue(DateKey(t.TestDate));
-      test.addBindValue(TimeKey(t.TestTime));
-      test.addBindValue(SearchKey(t.VehicleRegistration));
-      test.addBindValue(SearchKey(t.CustomerName));
-      test.addBindValue(SearchKey(t.ExaminerID));
+      test.addBindValue(StoredText(DateKey(t.TestDate)));
+      test.addBindValue(StoredText(TimeKey(t.TestTime)));
+      test.addBindValue(StoredText(SearchKey(t.VehicleRegistration)));
+      test.addBindValue(StoredText(SearchKey(t.CustomerName)));
+      test.addBindValue(StoredText(SearchKey(t.ExaminerID)));
       test.addBindValue(StoredText(Source));
       test.addBindValue(now);
       if (!test.exec())
