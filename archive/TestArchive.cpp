@@ -208,11 +208,22 @@ void TTestArchive::Fail(const char* What, const QSqlError& Error) const
   // The password never reaches a message, whatever a driver puts in its text.
   if (!FLocation.Password.isEmpty())
     reason.replace(FLocation.Password, QStringLiteral("****"));
-  if (IsDamage(Error))
+  if (IsDamage(Error) || SQLiteFileDamaged())
     throw EArchive(QStringLiteral("The archive \"%1\" is damaged or is not an archive file (%2).")
                        .arg(FLocation.Display(), reason));
   throw EArchive(QStringLiteral("The archive \"%1\" cannot be %2: %3")
                      .arg(FLocation.Display(), QLatin1String(What), reason));
+}
+
+bool TTestArchive::SQLiteFileDamaged() const
+{
+  // Asked only once something failed: a damaged page can surface as any odd error.
+  if (FLocation.Kind != TArchiveKind::SQLite || !FDatabase.isOpen())
+    return false;
+  QSqlQuery check(FDatabase);
+  if (!check.exec(QStringLiteral("PRAGMA quick_check(1)")))
+    return IsDamage(check.lastError());
+  return check.next() && check.value(0).toString() != QLatin1String("ok");
 }
 
 void TTestArchive::Exec(const QString& Statement, const char* What)

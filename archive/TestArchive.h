@@ -71,6 +71,7 @@ public:
 
 private:
   [[noreturn]] void Fail(const char* What, const QSqlError& Error) const;
+  bool SQLiteFileDamaged() const;
   void Exec(const QString& Statement, const char* What);
   void BeginWrite();
   void Rollback();

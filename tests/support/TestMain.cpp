@@ -2,12 +2,17 @@
 // post queued calls to the UI thread, pump events and create widgets without a display.
 #include <QApplication>
 #include <QLocale>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
 {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Downloads and opened files go into the user's archive: tests, and the programs they start,
+  // keep theirs in a folder of their own.
+  const QTemporaryDir dataHome;
+  qputenv("XDG_DATA_HOME", dataHome.path().toLocal8Bit());
   QApplication app(argc, argv);
   QApplication::setApplicationName("Ardelo Dampolog");
   QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
