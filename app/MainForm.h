@@ -2,10 +2,12 @@
 // The main window: owns the current data set for the life of the program, shows the meter's
 // identity, the test list and the selected test (summary, four wheel charts, ratings, note), and
 // is where the user downloads, opens, saves, exports and reports.
+#include "AutoArchive.h"
 #include "Damprtest.h"
 
 #include <QWidget>
 #include <array>
+#include <memory>
 
 class QChart;
 class QChartView;
@@ -16,6 +18,8 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTreeWidget;
+
+class THistory;
 class TLogoWidget;
 struct TMainGeometry;
 
@@ -45,6 +49,9 @@ public:
   bool OpenDataFile(const QString& Path);
   // Asks the save question when the data set holds unsaved data, then opens Path.
   void OpenDataFileAfterQuery(const QString& Path);
+  // Shows tests taken from the archive as a new, unsaved data set, after the save question;
+  // false when the user cancelled it.
+  bool ShowArchivedTests(const TDAMPRTEST& DataSet);
 
 protected:
   void showEvent(QShowEvent* Event) override;
@@ -68,6 +75,9 @@ private:
   void bbHtmlReportClick();
   void bbPrintClick();
   void bbAboutClick();
+  void bbHistoryClick();
+  // Puts the current data set's tests into the archive; a failure only warns.
+  void KeepInArchive(const QString& Source);
   void lvTestsSelectItem();
 
   void ShowDataSet();
@@ -88,6 +98,8 @@ private:
   TDAMPRTEST FDataSet;
   TMainDialogs FDialogs;
   bool FRedisplayPending = false;
+  std::unique_ptr<TAutoArchive> FAutoArchive;
+  THistory* FHistory = nullptr;
 
   QPushButton* bbDownload;
   QPushButton* bbOpen;
@@ -96,6 +108,7 @@ private:
   QPushButton* bbHtmlReport;
   QPushButton* bbPrint;
   QPushButton* bbAbout;
+  QPushButton* bbHistory;
   TLogoWidget* iVelkorLogo;
 
   QGroupBox* groupDeviceInfo;

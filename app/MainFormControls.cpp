@@ -115,6 +115,7 @@ void TMain::CreateButtons()
       {&bbHtmlReport, "bbHtmlReport", "HTML &Report", "htmlreport", &TMain::bbHtmlReportClick},
       {&bbPrint, "bbPrint", "&Print", "print", &TMain::bbPrintClick},
       {&bbAbout, "bbAbout", "&About", "about", &TMain::bbAboutClick},
+      {&bbHistory, "bbHistory", "&History", "history", &TMain::bbHistoryClick},
   };
   int left = Margin;
   for (const TButtonDef& def : defs) {
@@ -261,6 +262,7 @@ void TMain::CreateShortcuts()
       {QKeySequence(Qt::CTRL | Qt::Key_E), bbExport},
       {QKeySequence(Qt::CTRL | Qt::Key_P), bbPrint},
       {QKeySequence(Qt::Key_F1), bbAbout},
+      {QKeySequence(Qt::CTRL | Qt::Key_H), bbHistory},
   };
   for (const auto& [key, button] : keys) {
     auto* shortcut = new QShortcut(key, this);

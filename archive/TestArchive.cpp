@@ -172,7 +172,7 @@ TTestArchive::TTestArchive(const TArchiveLocation& Location)
     FDatabase.setUserName(Location.User);
     FDatabase.setPassword(Location.Password);
     FDatabase.setDatabaseName(Location.Database);
-    FDatabase.setConnectOptions(QStringLiteral("connect_timeout=10;application_name=dampolog"));
+    FDatabase.setConnectOptions(QStringLiteral("connect_timeout=5;application_name=dampolog"));
   }
   if (!FDatabase.open())
     Fail("opened", FDatabase.lastError());

@@ -9,10 +9,11 @@ int main(int argc, char** argv)
 {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
-  // Downloads and opened files go into the user's archive: tests, and the programs they start,
-  // keep theirs in a folder of their own.
-  const QTemporaryDir dataHome;
-  qputenv("XDG_DATA_HOME", dataHome.path().toLocal8Bit());
+  // Downloads and opened files go into the user's archive, as the settings say: tests, and the
+  // programs they start, keep both in folders of their own.
+  const QTemporaryDir home;
+  qputenv("XDG_DATA_HOME", (home.path() + "/data").toLocal8Bit());
+  qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toLocal8Bit());
   QApplication app(argc, argv);
   QApplication::setApplicationName("Ardelo Dampolog");
   QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
