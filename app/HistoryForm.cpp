@@ -84,6 +84,12 @@ THistory::THistory(TOpenTests OnOpen, QWidget* Parent)
   stStatus->setObjectName(QStringLiteral("stStatus"));
   stStatus->setWordWrap(true);
 
+  chkArchiving = new QCheckBox(
+      QStringLiteral("&Keep every download and opened data file in the archive"), this);
+  chkArchiving->setObjectName(QStringLiteral("chkArchiving"));
+  chkArchiving->setChecked(ArchivingEnabled());
+  connect(chkArchiving, &QCheckBox::toggled, this, [](bool On) { SetArchivingEnabled(On); });
+
   bbOpenTests = new QPushButton(QStringLiteral("&Open"), this);
   bbOpenTests->setObjectName(QStringLiteral("bbOpenTests"));
   bbOpenTests->setToolTip(QStringLiteral("Open the chosen tests in the main window"));
@@ -101,6 +107,7 @@ THistory::THistory(TOpenTests OnOpen, QWidget* Parent)
   layout->addLayout(fields);
   layout->addWidget(lvResults, 1);
   layout->addWidget(stStatus);
+  layout->addWidget(chkArchiving);
   layout->addWidget(buttons);
 
   FSearchTimer->setSingleShot(true);

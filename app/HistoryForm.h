@@ -53,6 +53,7 @@ private:
   QDateEdit* deTo;
   QTreeWidget* lvResults;
   QLabel* stStatus;
+  QCheckBox* chkArchiving;
   QPushButton* bbOpenTests;
   QPushButton* bbCompare;
 };

@@ -4,6 +4,7 @@
 #include "HistoryForm.h"
 #include "MainFormFixture.h"
 
+#include <QCheckBox>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QLegendMarker>
@@ -115,6 +116,8 @@ TEST_F(HistoryTest, SearchAsYouTypeThenOpenTheChosenTestsUnsaved)
   results->selectAll();
   Screenshot(history, "history");
   EXPECT_TRUE(history.findChild<QPushButton*>("bbCompare")->isEnabled());
+  history.findChild<QCheckBox*>("chkArchiving")->click(); // the setting the archiving follows
+  EXPECT_FALSE(ArchivingEnabled());
   QTest::keyClick(results, Qt::Key_Return);
   ASSERT_EQ(opened.Tests.size(), 2);
   EXPECT_EQ(opened.Tests[0].TestNumber, 1u); // oldest first, as a meter lists them
