@@ -11,6 +11,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 #include <csignal>
+#include <map>
 
 using namespace archiveschema;
 
@@ -122,12 +123,19 @@ const QString TestInsert = [] {
 
 const QStringList WheelTail{"m1", "m2", "m3", "c1", "c2", "c3", "sample_count", "peaks", "samples"};
 
-const QString WheelInsert = [] {
+// A test's wheels go in with one statement: one round trip to a server instead of four.
+constexpr int WheelsPerInsert = WheelCountFixed;
+
+QString WheelInsert(int Rows)
+{
   const QStringList columns =
       QStringList{"test_id", "position"} + Names(WheelColumns()) + WheelTail;
-  return QStringLiteral("INSERT INTO wheels (%1) VALUES (%2)")
-      .arg(columns.join(QStringLiteral(", ")), Placeholders(columns.size()));
-}();
+  QStringList rows;
+  for (int i = 0; i < Rows; ++i)
+    rows << u'(' + Placeholders(columns.size()) + u')';
+  return QStringLiteral("INSERT INTO wheels (%1) VALUES %2")
+      .arg(columns.join(QStringLiteral(", ")), rows.join(QStringLiteral(", ")));
+}
 
 } // namespace
 
@@ -314,11 +322,19 @@ TArchiveImport TTestArchive::Import(const TDAMPRTEST& DataSet, const QString& So
   const QString now = QDateTime::currentDateTimeUtc().toString(Qt::ISODate);
   BeginWrite();
   try {
-    QSqlQuery test(FDatabase), wheel(FDatabase);
+    QSqlQuery test(FDatabase);
     if (!test.prepare(TestInsert))
       Fail("written", test.lastError());
-    if (!wheel.prepare(WheelInsert))
-      Fail("written", wheel.lastError());
+    std::map<int, QSqlQuery> wheelInserts; // by the number of rows
+    const auto wheelInsert = [&](int Rows) -> QSqlQuery& {
+      auto it = wheelInserts.find(Rows);
+      if (it == wheelInserts.end()) {
+        it = wheelInserts.emplace(Rows, QSqlQuery(FDatabase)).first;
+        if (!it->second.prepare(WheelInsert(Rows)))
+          Fail("written", it->second.lastError());
+      }
+      return it->second;
+    };
     for (const TTest& t : DataSet.Tests) {
       BindTexts(test, MeterColumns(), DataSet);
       BindTexts(test, TestColumns(), t);
@@ -341,17 +357,21 @@ TArchiveImport TTestArchive::Import(const TDAMPRTEST& DataSet, const QString& So
       }
       const qint64 id = test.value(0).toLongLong();
       test.finish();
-      for (int p = 0; p < t.Wheels.size(); ++p) {
-        const TWheel& w = t.Wheels[p];
-        wheel.addBindValue(id);
-        wheel.addBindValue(p);
-        BindTexts(wheel, WheelColumns(), w);
-        for (const auto* values : {&w.M, &w.C})
-          for (const qint32 v : *values)
-            wheel.addBindValue(v);
-        wheel.addBindValue(w.SampleCount);
-        wheel.addBindValue(archivecodec::EncodePeaks(w));
-        wheel.addBindValue(archivecodec::EncodeSamples(w));
+      for (int first = 0; first < t.Wheels.size(); first += WheelsPerInsert) {
+        const int rows = int(qMin<qsizetype>(WheelsPerInsert, t.Wheels.size() - first));
+        QSqlQuery& wheel = wheelInsert(rows);
+        for (int p = first; p < first + rows; ++p) {
+          const TWheel& w = t.Wheels[p];
+          wheel.addBindValue(id);
+          wheel.addBindValue(p);
+          BindTexts(wheel, WheelColumns(), w);
+          for (const auto* values : {&w.M, &w.C})
+            for (const qint32 v : *values)
+              wheel.addBindValue(v);
+          wheel.addBindValue(w.SampleCount);
+          wheel.addBindValue(archivecodec::EncodePeaks(w));
+          wheel.addBindValue(archivecodec::EncodeSamples(w));
+        }
         if (!wheel.exec())
           Fail("written", wheel.lastError());
       }

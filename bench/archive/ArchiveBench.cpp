@@ -104,11 +104,13 @@ struct TBigArchive {
   qint64 Bytes = 0;
 };
 
+// Released before the application object goes, with the SQL drivers it holds.
+std::map<int, std::unique_ptr<TBigArchive>> BigArchives;
+
 // 100,000 tests: registrations AB-00000 to AB-19999, five tests each, spread over two years.
 TBigArchive* BigArchive(int Store)
 {
-  static std::map<int, std::unique_ptr<TBigArchive>> archives;
-  auto& slot = archives[Store];
+  auto& slot = BigArchives[Store];
   if (slot)
     return slot->Archive ? slot.get() : nullptr;
   slot = std::make_unique<TBigArchive>();
@@ -192,6 +194,7 @@ void BM_ImportFile(benchmark::State& State)
 {
   const TFiles& files = Files();
   std::unique_ptr<TTestArchive> archive;
+  qint64 empty = 0; // an empty PostgreSQL database already takes some megabytes
   for (auto _ : State) {
     State.PauseTiming();
     archive.reset();
@@ -199,13 +202,14 @@ void BM_ImportFile(benchmark::State& State)
     if (url.isEmpty())
       return State.SkipWithError("store not available");
     archive = std::make_unique<TTestArchive>(url);
+    empty = ArchiveBytes(*archive);
     State.ResumeTiming();
     TDAMPRTEST d;
     if (d.LoadFromFile(files.Full) != lsOK || archive->Import(d, files.Full).Added != 100)
       return State.SkipWithError("import failed");
   }
   State.SetBytesProcessed(State.iterations() * files.FullBytes);
-  const qint64 bytes = ArchiveBytes(*archive);
+  const qint64 bytes = ArchiveBytes(*archive) - empty;
   State.counters["file_MB"] = files.FullBytes / 1e6;
   State.counters["archive_MB"] = bytes / 1e6;
   State.counters["archive_per_file"] = double(bytes) / double(files.FullBytes);
@@ -235,6 +239,7 @@ int main(int argc, char** argv)
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  BigArchives.clear();
 #ifdef DAMPOLOG_BENCH_POSTGRES
   StopSharedPostgresServer();
 #endif
