@@ -203,6 +203,8 @@ TTestArchive::TTestArchive(const TArchiveLocation& Location)
 
 TTestArchive::~TTestArchive()
 {
+  FTestQuery.reset();
+  FWheelsQuery.reset();
   FDatabase.close();
   FDatabase = QSqlDatabase();
   QSqlDatabase::removeDatabase(FConnection);
@@ -442,20 +444,38 @@ QList<TArchivedTestRow> TTestArchive::Search(const TArchiveFilter& Filter)
   return rows;
 }
 
+QSqlQuery& TTestArchive::Prepared(std::unique_ptr<QSqlQuery>& Query, const QString& Statement)
+{
+  if (!Query) {
+    auto query = std::make_unique<QSqlQuery>(FDatabase);
+    query->setForwardOnly(true);
+    if (!query->prepare(Statement))
+      Fail("read", query->lastError());
+    Query = std::move(query);
+  }
+  return *Query;
+}
+
 bool TTestArchive::LoadTest(qint64 Id, TDAMPRTEST& Meter, TTest& Test, QString& DateTimeKey)
 {
-  const QStringList columns =
-      Names(MeterColumns()) + Names(TestColumns()) +
-      QStringList{"test_number",    "wheels_count",   "wheel_present1", "wheel_present2",
-                  "wheel_present3", "wheel_present4", "date_key",       "time_key"};
-  QSqlQuery query(FDatabase);
-  query.setForwardOnly(true);
-  query.prepare(QStringLiteral("SELECT %1 FROM tests WHERE id = ?").arg(columns.join(", ")));
+  static const QString testStatement =
+      QStringLiteral("SELECT %1 FROM tests WHERE id = ?")
+          .arg((Names(MeterColumns()) + Names(TestColumns()) +
+                QStringList{"test_number", "wheels_count", "wheel_present1", "wheel_present2",
+                            "wheel_present3", "wheel_present4", "date_key", "time_key"})
+                   .join(QStringLiteral(", ")));
+  static const QString wheelsStatement =
+      QStringLiteral("SELECT %1 FROM wheels WHERE test_id = ? ORDER BY position")
+          .arg((QStringList{"position"} + Names(WheelColumns()) + WheelTail)
+                   .join(QStringLiteral(", ")));
+  QSqlQuery& query = Prepared(FTestQuery, testStatement);
   query.addBindValue(Id);
   if (!query.exec())
     Fail("read", query.lastError());
-  if (!query.next())
+  if (!query.next()) {
+    query.finish();
     return false;
+  }
   int c = ReadTexts(query, 0, MeterColumns(), Meter);
   c = ReadTexts(query, c, TestColumns(), Test);
   Test.TestNumber = quint32(query.value(c++).toLongLong());
@@ -463,12 +483,9 @@ bool TTestArchive::LoadTest(qint64 Id, TDAMPRTEST& Meter, TTest& Test, QString& 
   for (qint32& present : Test.WheelPresent)
     present = query.value(c++).toInt();
   DateTimeKey = query.value(c).toString() + u' ' + query.value(c + 1).toString();
+  query.finish(); // no statement keeps the archive's snapshot between calls
 
-  QSqlQuery wheels(FDatabase);
-  wheels.setForwardOnly(true);
-  wheels.prepare(
-      QStringLiteral("SELECT %1 FROM wheels WHERE test_id = ? ORDER BY position")
-          .arg((QStringList{"position"} + Names(WheelColumns()) + WheelTail).join(", ")));
+  QSqlQuery& wheels = Prepared(FWheelsQuery, wheelsStatement);
   wheels.addBindValue(Id);
   if (!wheels.exec())
     Fail("read", wheels.lastError());
@@ -494,6 +511,7 @@ bool TTestArchive::LoadTest(qint64 Id, TDAMPRTEST& Meter, TTest& Test, QString& 
   }
   if (wheels.lastError().isValid())
     Fail("read", wheels.lastError());
+  wheels.finish();
   return true;
 }
 

@@ -12,6 +12,9 @@
 #include <QDate>
 #include <QList>
 #include <QSqlDatabase>
+#include <memory>
+
+class QSqlQuery;
 
 // A failure of the archive; the message names the archive (never with a password).
 DAMPOLOG_EXCEPTION_CLASS(EArchive)
@@ -78,8 +81,12 @@ private:
   void Migrate();
   int StoredSchemaVersion();
   bool LoadTest(qint64 Id, TDAMPRTEST& Meter, TTest& Test, QString& DateTimeKey);
+  // A statement prepared once for the life of the connection.
+  QSqlQuery& Prepared(std::unique_ptr<QSqlQuery>& Query, const QString& Statement);
 
   TArchiveLocation FLocation;
   QString FConnection;
   QSqlDatabase FDatabase;
+  std::unique_ptr<QSqlQuery> FTestQuery;
+  std::unique_ptr<QSqlQuery> FWheelsQuery;
 };
