@@ -180,8 +180,15 @@ void TMain::KeepInArchive(const QString& Source)
   FAutoArchive->Keep(FDataSet, Source);
 }
 
+void TMain::WaitForArchive()
+{
+  if (FAutoArchive)
+    FAutoArchive->WaitUntilDone();
+}
+
 void TMain::bbHistoryClick()
 {
+  WaitForArchive(); // what was just opened shows in the history
   if (!FHistory)
     FHistory = new THistory(
         [this](const TDAMPRTEST& DataSet) { return ShowArchivedTests(DataSet); }, this);

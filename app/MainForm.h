@@ -52,6 +52,9 @@ public:
   // Shows tests taken from the archive as a new, unsaved data set, after the save question;
   // false when the user cancelled it.
   bool ShowArchivedTests(const TDAMPRTEST& DataSet);
+  // Returns once the archive has taken (or failed to take) everything handed to it; its warning
+  // then waits in the event queue.
+  void WaitForArchive();
 
 protected:
   void showEvent(QShowEvent* Event) override;

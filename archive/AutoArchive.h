@@ -1,31 +1,53 @@
 #pragma once
 // Every finished download and every opened data file goes into the archive, unless the settings
-// turn that off. It never makes the download or the open fail: when the archive cannot be
-// written the examiner gets one warning, and no further one until archiving works again.
-#include "TestArchive.h"
+// turn that off. A writer thread of its own does the writing, so neither a large file nor a
+// PostgreSQL server that does not answer ever holds up the window. It never makes the download
+// or the open fail: when the archive cannot be written the examiner gets one warning, and no
+// further one until archiving works again.
+#include "Damprtest.h"
 
+#include <QString>
+#include <condition_variable>
+#include <deque>
 #include <functional>
 #include <memory>
+#include <mutex>
 
 class TAutoArchive {
 public:
   using TWarning = std::function<void(const QString& Message)>;
 
+  // OnWarning runs on the UI thread. Needs the application object.
   explicit TAutoArchive(TWarning OnWarning);
+  // Writes what is still queued, then stops the writer thread.
   ~TAutoArchive();
+  TAutoArchive(const TAutoArchive&) = delete;
+  TAutoArchive& operator=(const TAutoArchive&) = delete;
 
-  // Keeps DataSet's tests; false when they could not be archived.
-  bool Keep(const TDAMPRTEST& DataSet, const QString& Source);
-
-  // The archive in use, opened on first use; null with Error when it cannot be opened.
-  TTestArchive* Archive(QString& Error);
+  // UI thread: queues DataSet's tests for the archive the settings choose and returns at once.
+  void Keep(const TDAMPRTEST& DataSet, const QString& Source);
+  // Sleeps until everything queued was written or failed; the warning, if any, is then queued
+  // to the UI thread.
+  void WaitUntilDone();
 
   // The warning's text for a failure of the archive.
   static QString WarningText(const QString& Failure);
 
 private:
-  std::unique_ptr<TTestArchive> FArchive;
-  QString FUrl;
-  bool FWarned = false;
+  class TWriterThread;
+  struct TJob {
+    TDAMPRTEST DataSet;
+    QString Source;
+    QString Url;
+  };
+  void Written(bool Ok, const QString& Failure); // UI thread
+
+  std::mutex FMutex;
+  std::condition_variable FChanged;
+  std::deque<TJob> FJobs;
+  bool FBusy = false;
+  bool FStopping = false;
+  bool FWarned = false; // UI thread only
   TWarning FOnWarning;
+  std::unique_ptr<TWriterThread> FWriter;
 };

@@ -3,6 +3,7 @@
 #include "CompareForm.h"
 #include "HistoryForm.h"
 #include "MainFormFixture.h"
+#include "TestArchive.h"
 
 #include <QCheckBox>
 #include <QDialog>
@@ -29,6 +30,13 @@ protected:
     MainFormTest::TearDown();
     qunsetenv("DAMPOLOG_ARCHIVE");
     SetArchivingEnabled(true);
+  }
+  // Opens Path and lets the archive's writer finish with it.
+  void Open(const QString& Path)
+  {
+    EXPECT_TRUE(Main->OpenDataFile(Path));
+    Main->WaitForArchive();
+    QCoreApplication::processEvents(); // the writer's warning, if any
   }
   int Archived()
   {
@@ -86,7 +94,7 @@ TEST_F(HistoryTest, OpenedFilesGoInOnceAndAFailingArchiveWarnsOnce)
       QDir(Temp.Path()).mkdir("archive.sqlite");
     const QString path = WriteFile("opened.dpr");
     for (int i = 0; i < 2; ++i) // the second open neither adds nor warns again
-      EXPECT_TRUE(Main->OpenDataFile(path));
+      Open(path);
     EXPECT_EQ(Main->windowTitle(), "opened - Ardelo Dampolog");
     EXPECT_EQ(Dialogs.Messages.size(), c.Warnings);
     if (c.Warnings) {
@@ -101,9 +109,9 @@ TEST_F(HistoryTest, OpenedFilesGoInOnceAndAFailingArchiveWarnsOnce)
 
 TEST_F(HistoryTest, SearchAsYouTypeThenOpenTheChosenTestsUnsaved)
 {
-  Main->OpenDataFile(WriteTest("a.dpr", 1, "KA-100", "01/03/2026", "2"));
-  Main->OpenDataFile(WriteTest("b.dpr", 2, "ka-100", "01/09/2026", "0"));
-  Main->OpenDataFile(WriteTest("c.dpr", 3, "ZZ-9", "01/10/2026", "2"));
+  Open(WriteTest("a.dpr", 1, "KA-100", "01/03/2026", "2"));
+  Open(WriteTest("b.dpr", 2, "ka-100", "01/09/2026", "0"));
+  Open(WriteTest("c.dpr", 3, "ZZ-9", "01/10/2026", "2"));
 
   TDAMPRTEST opened;
   THistory history([&](const TDAMPRTEST& d) { return opened = d, true; }, Main.get());
@@ -134,8 +142,8 @@ TEST_F(HistoryTest, SearchAsYouTypeThenOpenTheChosenTestsUnsaved)
 
 TEST_F(HistoryTest, CompareOverlaysBothTracesAndShowsTheChange)
 {
-  Main->OpenDataFile(WriteTest("a.dpr", 1, "KA-100", "01/03/2026", "2"));
-  Main->OpenDataFile(WriteTest("b.dpr", 2, "KA-100", "01/09/2026", "0"));
+  Open(WriteTest("a.dpr", 1, "KA-100", "01/03/2026", "2"));
+  Open(WriteTest("b.dpr", 2, "KA-100", "01/09/2026", "0"));
   TTestArchive archive("sqlite:" + Temp.Path("archive.sqlite"));
   const QList<TArchivedTestRow> rows = archive.Search({});
   TDAMPRTEST before, after;

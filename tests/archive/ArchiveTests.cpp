@@ -2,11 +2,13 @@
 // twice is kept once, searches, comparisons, and archives that cannot be used.
 #include "ArchiveSchema.h"
 #include "ArchiveTestSupport.h"
+#include "AutoArchive.h"
 #include "DataFileWriter.h"
 #include "PostgresServer.h"
 #include "SampleDataSet.h"
 #include "TestComparison.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <cmath>
@@ -380,6 +382,46 @@ TEST(ArchivePostgres, APasswordNeverAppearsInAMessage)
   const TCliResult listed = RunCli({"archive", "list"}, environment);
   EXPECT_EQ(listed.ExitCode, 0) << listed.Err.toStdString();
   EXPECT_EQ(listed.Out.count('\n'), 2);
+}
+
+} // namespace
+
+namespace {
+
+TEST_P(TArchive, TheWriterThreadKeepsEverythingAndWarnsOncePerFailure)
+{
+  QStringList warnings;
+  const auto keep = [&](TAutoArchive& Writer, quint32 Seed) {
+    Writer.Keep(MakeSampleDataSet({2, 10}, Seed), "opened");
+  };
+  qputenv("DAMPOLOG_ARCHIVE", FUrl.toLocal8Bit());
+  {
+    TAutoArchive writer([&](const QString& Message) { warnings << Message; });
+    for (quint32 seed = 1; seed <= 5; ++seed)
+      keep(writer, seed);
+    // Leaving writes what is still queued.
+  }
+  EXPECT_EQ(Open()->TestCount(), 10);
+
+  const QString broken = "sqlite:" + FDir.Path("file/below.sqlite");
+  ASSERT_TRUE(FDir.WriteFile("file", "a file where a folder should be"));
+  TAutoArchive writer([&](const QString& Message) { warnings << Message; });
+  struct TStep {
+    const char* Archive;
+    int Warnings; // in all, after this step
+  };
+  const TStep steps[] = {{"broken", 1}, {"broken", 1}, {"working", 1}, {"broken", 2}};
+  quint32 seed = 10;
+  for (const TStep& step : steps) {
+    qputenv("DAMPOLOG_ARCHIVE", (step.Archive[0] == 'b' ? broken : FUrl).toLocal8Bit());
+    keep(writer, seed++);
+    writer.WaitUntilDone();
+    QCoreApplication::processEvents(); // the warning is queued to this thread
+    EXPECT_EQ(warnings.size(), step.Warnings) << step.Archive;
+  }
+  qunsetenv("DAMPOLOG_ARCHIVE");
+  EXPECT_TRUE(warnings.constFirst().contains(FDir.Path("file/below.sqlite")));
+  EXPECT_EQ(Open()->TestCount(), 12);
 }
 
 } // namespace
