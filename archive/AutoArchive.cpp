@@ -17,13 +17,19 @@ protected:
     for (;;) {
       TJob job;
       {
-        std::unique_lock lock(FOwner.FMutex);
-        FOwner.FChanged.wait(lock, [this] { return !FOwner.FJobs.empty() || FOwner.FStopping; });
-        if (FOwner.FJobs.empty())
-          return; // stopping, and everything queued is written
-        job = std::move(FOwner.FJobs.front());
-        FOwner.FJobs.pop_front();
-        FOwner.FBusy = true;
+        std::lock_guard lock(FOwner.FMutex);
+        if (FOwner.FJobs.empty()) {
+          if (FOwner.FStopping)
+            return; // everything queued is written
+          FOwner.FDone.SetEvent();
+        } else {
+          job = std::move(FOwner.FJobs.front());
+          FOwner.FJobs.pop_front();
+        }
+      }
+      if (job.Url.isEmpty()) {
+        FOwner.FWake.WaitFor(TEvent::INFINITE);
+        continue;
       }
       QString failure;
       try {
@@ -38,11 +44,6 @@ protected:
         archive.reset(); // opened afresh next time: the server may be back, the file replaced
       }
       Queue([this, failure] { FOwner.Written(failure.isEmpty(), failure); });
-      {
-        std::lock_guard lock(FOwner.FMutex);
-        FOwner.FBusy = false;
-      }
-      FOwner.FChanged.notify_all();
     }
   }
 
@@ -62,7 +63,7 @@ TAutoArchive::~TAutoArchive()
     std::lock_guard lock(FMutex);
     FStopping = true;
   }
-  FChanged.notify_all();
+  FWake.SetEvent();
   FWriter.reset();
 }
 
@@ -77,18 +78,19 @@ void TAutoArchive::Keep(const TDAMPRTEST& DataSet, const QString& Source)
 {
   if (!ArchivingEnabled() || DataSet.Tests.isEmpty())
     return;
+  const QString url = ChosenArchiveUrl();
   {
     std::lock_guard lock(FMutex);
     // The copy shares the sample lists with the window's data set; neither side changes them.
-    FJobs.push_back({DataSet, Source, ChosenArchiveUrl()});
+    FJobs.push_back({DataSet, Source, url});
+    FDone.ResetEvent();
   }
-  FChanged.notify_all();
+  FWake.SetEvent();
 }
 
 void TAutoArchive::WaitUntilDone()
 {
-  std::unique_lock lock(FMutex);
-  FChanged.wait(lock, [this] { return FJobs.empty() && !FBusy; });
+  FDone.WaitFor(TEvent::INFINITE);
 }
 
 void TAutoArchive::Written(bool Ok, const QString& Failure)

@@ -5,9 +5,9 @@
 // or the open fail: when the archive cannot be written the examiner gets one warning, and no
 // further one until archiving works again.
 #include "Damprtest.h"
+#include "Event.h"
 
 #include <QString>
-#include <condition_variable>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -42,12 +42,12 @@ private:
   };
   void Written(bool Ok, const QString& Failure); // UI thread
 
-  std::mutex FMutex;
-  std::condition_variable FChanged;
+  std::mutex FMutex; // guards FJobs and FStopping
   std::deque<TJob> FJobs;
-  bool FBusy = false;
   bool FStopping = false;
-  bool FWarned = false; // UI thread only
+  TEvent FWake{false, false}; // a job was queued, or stopping
+  TEvent FDone{true, true};   // the queue is empty and nothing is being written
+  bool FWarned = false;       // UI thread only
   TWarning FOnWarning;
   std::unique_ptr<TWriterThread> FWriter;
 };

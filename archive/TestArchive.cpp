@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QThread>
 #include <QVariant>
 #include <csignal>
 #include <map>
@@ -187,7 +188,7 @@ TTestArchive::TTestArchive(const TArchiveLocation& Location)
   try {
     if (sqlite) {
       // Readers never wait for a writer, and a killed writer leaves only its uncommitted log.
-      Exec(QStringLiteral("PRAGMA journal_mode=WAL"), "opened");
+      SetWriteAheadLog();
       Exec(QStringLiteral("PRAGMA foreign_keys=ON"), "opened");
     } else {
       Exec(QStringLiteral("SET client_min_messages = WARNING"), "opened");
@@ -223,6 +224,22 @@ void TTestArchive::Fail(const char* What, const QSqlError& Error) const
                        .arg(FLocation.Display(), reason));
   throw EArchive(QStringLiteral("The archive \"%1\" cannot be %2: %3")
                      .arg(FLocation.Display(), QLatin1String(What), reason));
+}
+
+void TTestArchive::SetWriteAheadLog()
+{
+  // The mode change does not wait for another program the way statements do (it fails at once
+  // while a second program creates the same new archive), so it waits here, up to the busy
+  // time-out, a tenth of a second at a time.
+  for (int attempt = 0;; ++attempt) {
+    QSqlQuery query(FDatabase);
+    if (query.exec(QStringLiteral("PRAGMA journal_mode=WAL")))
+      return;
+    const int code = query.lastError().nativeErrorCode().toInt() & 0xff;
+    if ((code != 5 && code != 6) || attempt >= 300) // SQLITE_BUSY, SQLITE_LOCKED
+      Fail("opened", query.lastError());
+    QThread::msleep(100);
+  }
 }
 
 bool TTestArchive::SQLiteFileDamaged() const

@@ -75,6 +75,7 @@ public:
 private:
   [[noreturn]] void Fail(const char* What, const QSqlError& Error) const;
   bool SQLiteFileDamaged() const;
+  void SetWriteAheadLog();
   void Exec(const QString& Statement, const char* What);
   void BeginWrite();
   void Rollback();

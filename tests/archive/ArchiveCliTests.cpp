@@ -2,10 +2,10 @@
 // halfway, and two imports at the same moment.
 #include "ArchiveTestSupport.h"
 #include "DataFileWriter.h"
+#include "PostgresServer.h"
 #include "SampleDataSet.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <signal.h>
 #include <sys/wait.h>
@@ -123,16 +123,14 @@ TEST_P(TArchiveCli, TwoImportsAtOnceLoseNothing)
       {WriteFile("a1.dpr", 60, 1), WriteFile("a2.dpr", 40, 200, "S-2")},
       {WriteFile("b1.dpr", 60, 31), WriteFile("b2.dpr", 40, 220, "S-2")},
   };
-  QProcess importers[2];
+  std::unique_ptr<TProgramRun> importers[2];
   for (int i = 0; i < 2; ++i)
-    importers[i].start(DAMPOLOG_CLI_PATH,
-                       QStringList{"archive", "import", "--archive", FUrl} + files[i]);
+    importers[i] = std::make_unique<TProgramRun>(
+        DAMPOLOG_CLI_PATH, QStringList{"archive", "import", "--archive", FUrl} + files[i]);
   int added = 0;
-  for (QProcess& p : importers) {
-    ASSERT_TRUE(p.waitForFinished(120000));
-    const QString out = QString::fromUtf8(p.readAllStandardOutput());
-    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-    for (const QString& line : out.split('\n', Qt::SkipEmptyParts))
+  for (const auto& p : importers) {
+    EXPECT_EQ(p->Wait(), 0) << p->Err().toStdString();
+    for (const QString& line : QString::fromUtf8(p->Out()).split('\n', Qt::SkipEmptyParts))
       added += QRegularExpression(": (\\d+) added").match(line).captured(1).toInt();
   }
   EXPECT_EQ(added, 90 + 60);

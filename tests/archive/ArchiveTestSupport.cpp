@@ -2,7 +2,6 @@
 
 #include "PostgresServer.h"
 
-#include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -70,19 +69,13 @@ std::string StoreName(const ::testing::TestParamInfo<TArchiveKind>& Info)
   return Info.param == TArchiveKind::SQLite ? "SQLite" : "PostgreSQL";
 }
 
-TCliResult RunCli(const QStringList& Arguments, const QProcessEnvironment& Environment)
+TCliResult RunCli(const QStringList& Arguments, const QStringList& Environment)
 {
-  QProcess process;
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert(Environment);
-  process.setProcessEnvironment(environment);
-  process.start(QStringLiteral(DAMPOLOG_CLI_PATH), Arguments);
+  TProgramRun run(QStringLiteral(DAMPOLOG_CLI_PATH), Arguments, Environment);
   TCliResult result;
-  if (!process.waitForFinished(120000))
-    return result;
-  result.ExitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-  result.Out = QString::fromUtf8(process.readAllStandardOutput());
-  result.Err = QString::fromUtf8(process.readAllStandardError());
+  result.ExitCode = run.Wait();
+  result.Out = QString::fromUtf8(run.Out());
+  result.Err = QString::fromUtf8(run.Err());
   return result;
 }
 

@@ -4,7 +4,6 @@
 #include "TempDir.h"
 #include "TestArchive.h"
 
-#include <QProcessEnvironment>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -37,9 +36,8 @@ struct TCliResult {
   QString Err;
 };
 
-// dampolog-cli with Arguments; Environment adds to the inherited one.
-TCliResult RunCli(const QStringList& Arguments,
-                  const QProcessEnvironment& Environment = QProcessEnvironment());
+// dampolog-cli with Arguments; Environment ("NAME=value") adds to the inherited one.
+TCliResult RunCli(const QStringList& Arguments, const QStringList& Environment = {});
 
 // IDs of every archived test, oldest import first.
 QList<qint64> ArchivedIds(TTestArchive& Archive);

@@ -377,9 +377,8 @@ TEST(ArchivePostgres, APasswordNeverAppearsInAMessage)
   const TCliResult refused = RunCli({"archive", "list", "--archive", base.arg("Sup3r-Secret")});
   EXPECT_EQ(refused.ExitCode, 1);
   EXPECT_FALSE(refused.Err.contains("Sup3r")) << refused.Err.toStdString();
-  QProcessEnvironment environment;
-  environment.insert("DAMPOLOG_ARCHIVE", base.arg("Sup3r-Secret"));
-  const TCliResult listed = RunCli({"archive", "list"}, environment);
+  const TCliResult listed =
+      RunCli({"archive", "list"}, {"DAMPOLOG_ARCHIVE=" + base.arg("Sup3r-Secret")});
   EXPECT_EQ(listed.ExitCode, 0) << listed.Err.toStdString();
   EXPECT_EQ(listed.Out.count('\n'), 2);
 }

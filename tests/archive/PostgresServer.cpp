@@ -2,14 +2,16 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUuid>
+#include <fcntl.h>
 #include <memory>
 #include <pwd.h>
+#include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -28,6 +30,69 @@ QString FindBinaries()
 
 } // namespace
 
+TProgramRun::TProgramRun(const QString& Program, const QStringList& Arguments,
+                         const QStringList& Environment)
+{
+  // Everything the child needs is made before the fork: after it, only exec.
+  std::vector<QByteArray> strings{QFile::encodeName(Program)};
+  for (const QString& a : Arguments)
+    strings.push_back(a.toLocal8Bit());
+  const size_t argc = strings.size();
+  for (char** e = environ; *e; ++e)
+    strings.emplace_back(*e);
+  for (const QString& e : Environment)
+    strings.push_back(e.toLocal8Bit());
+  std::vector<char*> argv, envp;
+  for (size_t i = 0; i < strings.size(); ++i)
+    (i < argc ? argv : envp).push_back(strings[i].data());
+  argv.push_back(nullptr);
+  envp.push_back(nullptr);
+  const QByteArray out = QFile::encodeName(FDir.filePath("out"));
+  const QByteArray err = QFile::encodeName(FDir.filePath("err"));
+  FPid = fork();
+  if (FPid == 0) {
+    const int o = open(out.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const int e = open(err.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (o < 0 || e < 0 || dup2(o, 1) < 0 || dup2(e, 2) < 0)
+      _exit(126);
+    execvpe(argv[0], argv.data(), envp.data());
+    _exit(127);
+  }
+}
+
+TProgramRun::~TProgramRun()
+{
+  if (FPid > 0 && FStatus == -1) {
+    kill(FPid, SIGKILL);
+    Wait();
+  }
+}
+
+int TProgramRun::Wait()
+{
+  if (FPid <= 0)
+    return -1;
+  if (FStatus == -1) {
+    int status = 0;
+    while (waitpid(FPid, &status, 0) < 0 && errno == EINTR) {
+    }
+    FStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -2;
+  }
+  return FStatus < 0 ? -1 : FStatus;
+}
+
+QByteArray TProgramRun::Out() const
+{
+  QFile f(FDir.filePath("out"));
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QByteArray TProgramRun::Err() const
+{
+  QFile f(FDir.filePath("err"));
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 TPostgresServer::~TPostgresServer()
 {
   Stop();
@@ -35,17 +100,12 @@ TPostgresServer::~TPostgresServer()
 
 bool TPostgresServer::Run(const QString& Tool, const QStringList& Arguments, QString& Error) const
 {
-  QProcess process;
-  process.setProcessChannelMode(QProcess::MergedChannels);
-  if (geteuid() == 0)
-    process.start(QStringLiteral("runuser"),
-                  QStringList{"-u", ServerUser, "--", FBin + u'/' + Tool} + Arguments);
-  else
-    process.start(FBin + u'/' + Tool, Arguments);
-  if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit ||
-      process.exitCode() != 0) {
-    Error = Tool + QStringLiteral(" failed: ") + process.errorString() + u'\n' +
-            QString::fromLocal8Bit(process.readAll());
+  const QString program = FBin + u'/' + Tool;
+  TProgramRun run(geteuid() == 0 ? QStringLiteral("runuser") : program,
+                  geteuid() == 0 ? QStringList{"-u", ServerUser, "--", program} + Arguments
+                                 : Arguments);
+  if (run.Wait() != 0) {
+    Error = Tool + QStringLiteral(" failed:\n") + QString::fromLocal8Bit(run.Out() + run.Err());
     return false;
   }
   return true;

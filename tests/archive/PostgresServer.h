@@ -32,6 +32,28 @@ private:
   bool FStarted = false;
 };
 
+// A program of ours or the server's, started with fork and exec (which ThreadSanitizer follows;
+// QProcess's vfork-style start confuses it). Standard output and error go to files.
+class TProgramRun {
+public:
+  // Environment entries are "NAME=value", added to this process's environment.
+  TProgramRun(const QString& Program, const QStringList& Arguments,
+              const QStringList& Environment = {});
+  ~TProgramRun();
+  TProgramRun(const TProgramRun&) = delete;
+  TProgramRun& operator=(const TProgramRun&) = delete;
+
+  // Waits for the end: the exit status, or -1 when it did not end normally.
+  int Wait();
+  QByteArray Out() const;
+  QByteArray Err() const;
+
+private:
+  QTemporaryDir FDir;
+  int FPid = -1;
+  int FStatus = -1;
+};
+
 // The one server of a test or benchmark program, started on first use; stopped by
 // StopSharedPostgresServer, which the program calls before it ends.
 TPostgresServer& SharedPostgresServer(QString& Error, bool& Started);

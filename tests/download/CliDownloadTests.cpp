@@ -5,7 +5,6 @@
 #include "TempDir.h"
 
 #include <QFile>
-#include <QProcess>
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -146,11 +145,14 @@ TEST(CliDownload, AFinishedDownloadGoesIntoTheArchiveAndAFailingArchiveOnlyWarns
       EXPECT_FALSE(QFile::exists(dir.Path("environment.sqlite")));
     if (c.Archive.isEmpty())
       continue;
-    QProcess list;
-    list.start(QStringLiteral(DAMPOLOG_CLI_PATH), {"archive", "list", "--archive", c.Archive});
-    ASSERT_TRUE(list.waitForFinished(30000));
-    EXPECT_EQ(list.exitCode(), 0);
-    EXPECT_EQ(list.readAllStandardOutput().count('\n'), 3);
+    // The three tests come back out of the archive.
+    TChildProcess exported(
+        QStringLiteral(DAMPOLOG_CLI_PATH),
+        {"archive", "export", "--archive", c.Archive, "--id", "1,2,3", dir.Path("back.dpr")});
+    EXPECT_EQ(exported.Wait(30000), 0) << exported.ErrorOutput().toStdString();
+    TDAMPRTEST back;
+    ASSERT_EQ(back.LoadFromFile(dir.Path("back.dpr")), lsOK);
+    EXPECT_EQ(back.RecordCount, 3);
   }
   qunsetenv("DAMPOLOG_ARCHIVE");
 }
