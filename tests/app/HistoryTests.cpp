@@ -54,8 +54,13 @@ protected:
     t.TestNumber = Number;
     t.VehicleRegistration = Registration;
     t.TestDate = Date;
-    for (TWheel& w : t.Wheels)
+    // A failed shock absorber swings further and longer.
+    const double swing = Code == "0" ? 1.6 : 1.0;
+    for (TWheel& w : t.Wheels) {
       w.ResultCode = Code;
+      for (double& v : w.MAG)
+        v *= swing;
+    }
     return WriteFile(Name, d);
   }
   // Saves what the screen shows when DAMPOLOG_SCREENSHOT_DIR names a folder (run under Xvfb).
