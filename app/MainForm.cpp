@@ -4,6 +4,7 @@
 #include "Exceptions.h"
 #include "FileDialogFilter.h"
 #include "FileHistory.h"
+#include "HistoryForm.h"
 #include "LogoWidget.h"
 #include "MainFormDesign.h"
 #include "MainLayout.h"
@@ -123,6 +124,7 @@ void TMain::bbDownloadClick()
   if (FDialogs.DownloadWizard->exec() == QDialog::Accepted) {
     ShowDataSet();
     SetTitleFromFile(QStringLiteral("Untitled"));
+    KeepInArchive(QStringLiteral("download"));
   }
 }
 
@@ -179,7 +181,42 @@ bool TMain::OpenDataFile(const QString& Path)
   SetTitleFromFile(Path);
   AddRecentFile(Path);
   ShowDataSet();
+  KeepInArchive(Path);
   return true;
+}
+
+bool TMain::ShowArchivedTests(const TDAMPRTEST& DataSet)
+{
+  if (!SaveCheck())
+    return false;
+  FDataSet = DataSet;
+  ShowDataSet();
+  SetTitleFromFile(QStringLiteral("Untitled"));
+  return true;
+}
+
+void TMain::KeepInArchive(const QString& Source)
+{
+  if (!FAutoArchive)
+    FAutoArchive = std::make_unique<TAutoArchive>([this](const QString& Message) {
+      UserDialogs().MessageBox(this, Message, AppTitle, TMsgIcon::Warning, TMsgButtons::OK);
+    });
+  FAutoArchive->Keep(FDataSet, Source);
+}
+
+void TMain::WaitForArchive()
+{
+  if (FAutoArchive)
+    FAutoArchive->WaitUntilDone();
+}
+
+void TMain::bbHistoryClick()
+{
+  WaitForArchive(); // what was just opened shows in the history
+  if (!FHistory)
+    FHistory = new THistory(
+        [this](const TDAMPRTEST& DataSet) { return ShowArchivedTests(DataSet); }, this);
+  FHistory->exec();
 }
 
 void TMain::bbSaveAsClick()

@@ -2,10 +2,12 @@
 // The main window: owns the current data set for the life of the program, shows the meter's
 // identity, the test list and the selected test (summary, four wheel charts, ratings, note), and
 // is where the user downloads, opens, saves, exports and reports.
+#include "AutoArchive.h"
 #include "Damprtest.h"
 
 #include <QWidget>
 #include <array>
+#include <memory>
 
 class QChart;
 class QChartView;
@@ -17,6 +19,8 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QTreeWidget;
+
+class THistory;
 class TLogoWidget;
 struct TMainGeometry;
 
@@ -46,6 +50,12 @@ public:
   bool OpenDataFile(const QString& Path);
   // Asks the save question when the data set holds unsaved data, then opens Path.
   void OpenDataFileAfterQuery(const QString& Path);
+  // Shows tests taken from the archive as a new, unsaved data set, after the save question;
+  // false when the user cancelled it.
+  bool ShowArchivedTests(const TDAMPRTEST& DataSet);
+  // Returns once the archive has taken (or failed to take) everything handed to it; its warning
+  // then waits in the event queue.
+  void WaitForArchive();
 
 protected:
   void showEvent(QShowEvent* Event) override;
@@ -74,6 +84,9 @@ private:
   void bbHtmlReportClick();
   void bbPrintClick();
   void bbAboutClick();
+  void bbHistoryClick();
+  // Puts the current data set's tests into the archive; a failure only warns.
+  void KeepInArchive(const QString& Source);
   void lvTestsSelectItem();
 
   void ShowDataSet();
@@ -94,6 +107,8 @@ private:
   TDAMPRTEST FDataSet;
   TMainDialogs FDialogs;
   bool FRedisplayPending = false;
+  std::unique_ptr<TAutoArchive> FAutoArchive;
+  THistory* FHistory = nullptr;
 
   QPushButton* bbDownload;
   QPushButton* bbOpen;
@@ -103,6 +118,7 @@ private:
   QPushButton* bbPrint;
   QPushButton* bbAbout;
   QMenu* FRecentMenu;
+  QPushButton* bbHistory;
   TLogoWidget* iVelkorLogo;
 
   QGroupBox* groupDeviceInfo;

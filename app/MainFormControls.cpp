@@ -119,6 +119,7 @@ void TMain::CreateButtons()
       {&bbHtmlReport, "bbHtmlReport", "HTML &Report", "htmlreport", &TMain::bbHtmlReportClick},
       {&bbPrint, "bbPrint", "&Print", "print", &TMain::bbPrintClick},
       {&bbAbout, "bbAbout", "&About", "about", &TMain::bbAboutClick},
+      {&bbHistory, "bbHistory", "&History", "history", &TMain::bbHistoryClick},
   };
   int left = Margin;
   for (const TButtonDef& def : defs) {
@@ -274,6 +275,7 @@ void TMain::CreateShortcuts()
       {QKeySequence(Qt::CTRL | Qt::Key_E), bbExport},
       {QKeySequence(Qt::CTRL | Qt::Key_P), bbPrint},
       {QKeySequence(Qt::Key_F1), bbAbout},
+      {QKeySequence(Qt::CTRL | Qt::Key_H), bbHistory},
   };
   for (const auto& [key, button] : keys) {
     auto* shortcut = new QShortcut(key, this);
@@ -294,6 +296,8 @@ void TMain::DescribeControls()
       {bbHtmlReport, "HTML Report", "Show the HTML report of the selected test"},
       {bbPrint, "Print", "Print a report of a range of tests, on paper or into a PDF file"},
       {bbAbout, "About", "About this program"},
+      {bbHistory, "History",
+       "Find archived tests by vehicle, customer, examiner or date, and compare two"},
       {iVelkorLogo, "Velkor", "The maker's logo"},
       {leFirmware, "Firmware", "Firmware version of the meter"},
       {leSerialNo, "Serial No.", "Serial number of the meter"},
@@ -311,13 +315,31 @@ void TMain::DescribeControls()
     DescribeWheel(n, nullptr);
   // Tab order as laid out: the buttons, the device and summary fields, the graphs row by row
   // (rear left lies below front left), the test list.
-  QWidget* const order[] = {
-      bbDownload,      bbOpen,          bbSaveAs,        bbExport,
-      bbHtmlReport,    bbPrint,         bbAbout,         leFirmware,
-      leSerialNo,      leCalDate,       leCustomerName,  leVehicleRegistration,
-      leExaminerID,    leTestDateTime,  leDownloadDate,  FRatingBoxes[0],
-      FRatingBoxes[1], FRatingBoxes[2], FRatingBoxes[3], FCharts[0],
-      FCharts[1],      FCharts[3],      FCharts[2],      lvTests};
+  QWidget* const order[] = {bbDownload,
+                            bbOpen,
+                            bbSaveAs,
+                            bbExport,
+                            bbHtmlReport,
+                            bbPrint,
+                            bbAbout,
+                            bbHistory,
+                            leFirmware,
+                            leSerialNo,
+                            leCalDate,
+                            leCustomerName,
+                            leVehicleRegistration,
+                            leExaminerID,
+                            leTestDateTime,
+                            leDownloadDate,
+                            FRatingBoxes[0],
+                            FRatingBoxes[1],
+                            FRatingBoxes[2],
+                            FRatingBoxes[3],
+                            FCharts[0],
+                            FCharts[1],
+                            FCharts[3],
+                            FCharts[2],
+                            lvTests};
   for (size_t i = 1; i < std::size(order); ++i)
     setTabOrder(order[i - 1], order[i]);
 }

@@ -7,7 +7,7 @@ class QWidget;
 
 namespace MainFormDesign {
 
-inline constexpr QSize ClientSize{842, 765};
+inline constexpr QSize ClientSize{943, 765}; // eight buttons and the logo side by side
 inline constexpr QSize MinimumClientSize{700, 600};
 inline constexpr int Margin = 8;
 inline constexpr int ButtonWidth = 97;

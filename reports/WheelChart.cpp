@@ -119,6 +119,21 @@ bool FillMissingWheelNumber(TTest& Test, int Index)
   return true;
 }
 
+QList<QPointF> WheelTracePoints(const TDAMPRTEST& DataSet, const TTest& Test, int Index)
+{
+  const TWheel wheel = ReportWheel(Test, Index);
+  QList<QPointF> points;
+  if (wheel.Version != "0") {
+    const double magMax = DataSet.NumberOrZero(wheel.MagMax);
+    // SampleCount and MAG agree in a sound data set; never read past either.
+    const qsizetype count = qMin<qsizetype>(qMax(wheel.SampleCount, 0), wheel.MAG.size());
+    points.reserve(count);
+    for (qsizetype i = 0; i < count; ++i)
+      points.append(QPointF(double(i), magMax - wheel.MAG[i]));
+  }
+  return points;
+}
+
 void FillWheelChart(QChart& Chart, const TDAMPRTEST& DataSet, const TTest& Test, int Index)
 {
   const TWheel wheel = ReportWheel(Test, Index);
@@ -131,15 +146,7 @@ void FillWheelChart(QChart& Chart, const TDAMPRTEST& DataSet, const TTest& Test,
   Chart.setTitle(lines.join("<br>"));
 
   QLineSeries* series = SeriesOf(Chart);
-  QList<QPointF> points;
-  if (wheel.Version != "0") {
-    const double magMax = DataSet.NumberOrZero(wheel.MagMax);
-    // SampleCount and MAG agree in a sound data set; never read past either.
-    const qsizetype count = qMin<qsizetype>(qMax(wheel.SampleCount, 0), wheel.MAG.size());
-    points.reserve(count);
-    for (qsizetype i = 0; i < count; ++i)
-      points.append(QPointF(double(i), magMax - wheel.MAG[i]));
-  }
+  const QList<QPointF> points = WheelTracePoints(DataSet, Test, Index);
   series->replace(points);
 
   double low = 0, high = 0;

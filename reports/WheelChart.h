@@ -4,6 +4,7 @@
 #include "Damprtest.h"
 
 #include <QImage>
+#include <QPointF>
 #include <QStringList>
 #include <memory>
 
@@ -20,6 +21,10 @@ QStringList WheelChartTitleLines(const TDAMPRTEST& DataSet, const TTest& Test, i
 // unstretched 5 pixels inside the top right corner (it follows the chart when it is resized).
 // A test always carries four wheels; a missing one draws as not tested.
 void FillWheelChart(QChart& Chart, const TDAMPRTEST& DataSet, const TTest& Test, int Index);
+
+// The trace the chart of wheel Index draws: x the sample index, y = MagMax - MAG[x]; empty for
+// a wheel that was not tested.
+QList<QPointF> WheelTracePoints(const TDAMPRTEST& DataSet, const TTest& Test, int Index);
 
 // An untested wheel without a WheelNumber gets its index, as the main window does while it
 // draws the chart. True when the test was changed.

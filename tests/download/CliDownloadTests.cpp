@@ -106,3 +106,53 @@ TEST(CliDownload, UsageAndPortErrorsHaveTheirOwnStatus)
   EXPECT_EQ(RunCli({"--port", meter.DevicePath(), "--tests", "3", "--out", out}).ExitCode, 1);
   EXPECT_FALSE(QFile::exists(out));
 }
+
+TEST(CliDownload, AFinishedDownloadGoesIntoTheArchiveAndAFailingArchiveOnlyWarns)
+{
+  TTempDir dir;
+  ASSERT_TRUE(dir.WriteFile("plain", "a file where a folder should be"));
+  struct TCase {
+    const char* Name;
+    QStringList Options;
+    QString Archive; // where the tests should be, empty: nowhere
+    bool Warns;
+  };
+  const QString chosen = "sqlite:" + dir.Path("chosen.sqlite");
+  const QString environment = "sqlite:" + dir.Path("environment.sqlite");
+  const TCase cases[] = {
+      {"--no-archive", {"--no-archive"}, "", false}, // first: nothing archived yet
+      {"--archive", {"--archive", chosen}, chosen, false},
+      {"DAMPOLOG_ARCHIVE", {}, environment, false},
+      {"an archive that cannot be written",
+       {"--archive", "sqlite:" + dir.Path("plain/a.sqlite")},
+       "",
+       true},
+  };
+  qputenv("DAMPOLOG_ARCHIVE", environment.toLocal8Bit());
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    QFile::remove(dir.Path("x.dpr"));
+    TSimulatedMeter meter({"--generate", "3"});
+    const TCliRun run = RunCli(
+        QStringList{"--port", meter.DevicePath(), "--all", "--out", dir.Path("x.dpr")} + c.Options);
+    EXPECT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
+    EXPECT_TRUE(QFile::exists(dir.Path("x.dpr")));
+    EXPECT_EQ(run.Errors.contains("warning: the download was not archived. The archive \"" +
+                                  dir.Path("plain/a.sqlite") + "\" cannot be opened"),
+              c.Warns)
+        << run.Errors.toStdString();
+    if (c.Options.contains("--no-archive"))
+      EXPECT_FALSE(QFile::exists(dir.Path("environment.sqlite")));
+    if (c.Archive.isEmpty())
+      continue;
+    // The three tests come back out of the archive.
+    TChildProcess exported(
+        QStringLiteral(DAMPOLOG_CLI_PATH),
+        {"archive", "export", "--archive", c.Archive, "--id", "1,2,3", dir.Path("back.dpr")});
+    EXPECT_EQ(exported.Wait(30000), 0) << exported.ErrorOutput().toStdString();
+    TDAMPRTEST back;
+    ASSERT_EQ(back.LoadFromFile(dir.Path("back.dpr")), lsOK);
+    EXPECT_EQ(back.RecordCount, 3);
+  }
+  qunsetenv("DAMPOLOG_ARCHIVE");
+}

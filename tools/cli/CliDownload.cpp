@@ -1,5 +1,6 @@
 // dampolog-cli download: the wizard's exchange without windows. Lists the meter's tests, downloads
 // the chosen rows and writes the data file; nothing is written unless every test arrived.
+#include "CliArchive.h"
 #include "CliCommand.h"
 #include "Damprtest.h"
 #include "MeterPorts.h"
@@ -20,10 +21,11 @@ namespace {
 
 int RunDownload(const QStringList& Arguments);
 
-DAMPOLOG_CLI_COMMAND(DownloadCommand, "download",
-                     "download --port DEVICE (--all | --tests LIST) --out FILE "
-                     "[--method serial|usb|bluetooth] [--timeout SECONDS]",
-                     RunDownload)
+DAMPOLOG_CLI_COMMAND(
+    DownloadCommand, "download",
+    "download --port DEVICE (--all | --tests LIST) --out FILE "
+    "[--method serial|usb|bluetooth] [--timeout SECONDS] [--archive URL | --no-archive]",
+    RunDownload)
 
 TMeterRequests* ActiveRequests = nullptr;
 
@@ -156,7 +158,10 @@ int RunDownload(const QStringList& Arguments)
   const QCommandLineOption outOption("out", "", "FILE");
   const QCommandLineOption methodOption("method", "", "METHOD", "serial");
   const QCommandLineOption timeoutOption("timeout", "", "SECONDS", "60");
-  parser.addOptions({portOption, allOption, testsOption, outOption, methodOption, timeoutOption});
+  const QCommandLineOption archiveOption("archive", "", "URL");
+  const QCommandLineOption noArchiveOption("no-archive");
+  parser.addOptions({portOption, allOption, testsOption, outOption, methodOption, timeoutOption,
+                     archiveOption, noArchiveOption});
   if (!parser.parse(QStringList{"download"} + Arguments))
     return cli::UsageError(DownloadCommand, parser.errorText());
   if (!parser.positionalArguments().isEmpty())
@@ -165,6 +170,9 @@ int RunDownload(const QStringList& Arguments)
     return cli::UsageError(DownloadCommand, "--port and --out are needed");
   if (parser.isSet(allOption) == parser.isSet(testsOption))
     return cli::UsageError(DownloadCommand, "give either --all or --tests");
+  if (parser.isSet(archiveOption) &&
+      (parser.isSet(noArchiveOption) || !cli::CheckArchiveOption(parser.value(archiveOption))))
+    return cli::UsageError(DownloadCommand, "--archive takes an archive URL, without --no-archive");
   QSet<int> rows;
   if (parser.isSet(testsOption) && !ParseRows(parser.value(testsOption), rows))
     return cli::UsageError(DownloadCommand, "--tests takes row numbers like 1,3,5-7");
@@ -268,6 +276,9 @@ int RunDownload(const QStringList& Arguments)
     cli::Err() << "The meter's firmware offers no test selection: all its tests were downloaded."
                << Qt::endl;
 
+  // Archived before the file is written: a download that cannot be saved is still kept.
+  if (!parser.isSet(noArchiveOption))
+    cli::ArchiveDownload(data, parser.value(archiveOption), "download from " + portText);
   const QString out = parser.value(outOption);
   if (!data.SaveToFile(out)) {
     cli::Err() << WriteFailureMessage(out) << Qt::endl;

@@ -1,0 +1,121 @@
+#include "ArchiveLocation.h"
+
+#include <QDir>
+#include <QSettings>
+#include <QUrl>
+#include <QUrlQuery>
+
+namespace {
+
+// The settings store the download wizard uses.
+const char* const SettingsOrganization = "Velkor";
+const char* const SettingsApplication = "Ardelo Suspension Meter";
+
+bool ParsePostgresUrl(const QString& Url, TArchiveLocation& Location, QString& Error)
+{
+  const QUrl url(Url, QUrl::StrictMode);
+  if (!url.isValid()) {
+    Error = QStringLiteral("not a valid PostgreSQL URL");
+    return false;
+  }
+  const QUrlQuery query(url);
+  Location.Kind = TArchiveKind::PostgreSQL;
+  Location.User = url.userName(QUrl::FullyDecoded);
+  Location.Password = url.password(QUrl::FullyDecoded);
+  Location.Host = url.host(QUrl::FullyDecoded);
+  if (query.hasQueryItem(QStringLiteral("host")))
+    Location.Host = query.queryItemValue(QStringLiteral("host"), QUrl::FullyDecoded);
+  Location.Port = url.port(5432);
+  if (query.hasQueryItem(QStringLiteral("port"))) {
+    bool ok = false;
+    Location.Port = query.queryItemValue(QStringLiteral("port")).toInt(&ok);
+    if (!ok || Location.Port <= 0 || Location.Port > 65535) {
+      Error = QStringLiteral("the port is no number from 1 to 65535");
+      return false;
+    }
+  }
+  if (query.hasQueryItem(QStringLiteral("user")))
+    Location.User = query.queryItemValue(QStringLiteral("user"), QUrl::FullyDecoded);
+  Location.Database = url.path(QUrl::FullyDecoded).mid(1);
+  if (Location.Database.isEmpty() || Location.Database.contains(u'/')) {
+    Error = QStringLiteral("the URL names no database (postgresql://user@host:port/database)");
+    return false;
+  }
+  return true;
+}
+
+} // namespace
+
+QString TArchiveLocation::Display() const
+{
+  if (Kind == TArchiveKind::SQLite)
+    return Path;
+  QString text = QStringLiteral("postgresql://");
+  if (!User.isEmpty())
+    text += User + u'@';
+  const bool socket = Host.startsWith(u'/');
+  if (!socket)
+    text += Host;
+  if (Port != 5432)
+    text += u':' + QString::number(Port);
+  text += u'/' + Database;
+  if (socket)
+    text += QStringLiteral("?host=") + Host;
+  return text;
+}
+
+bool ParseArchiveUrl(const QString& Url, TArchiveLocation& Location, QString& Error)
+{
+  Location = TArchiveLocation();
+  const QString url = Url.trimmed();
+  if (url.startsWith(QLatin1String("sqlite:"))) {
+    Location.Path = url.mid(7);
+    if (Location.Path.isEmpty()) {
+      Error = QStringLiteral("sqlite: needs a file path");
+      return false;
+    }
+    Location.Path = QDir::cleanPath(QDir::current().absoluteFilePath(Location.Path));
+    return true;
+  }
+  if (url.startsWith(QLatin1String("postgresql://")) ||
+      url.startsWith(QLatin1String("postgres://")))
+    return ParsePostgresUrl(url, Location, Error);
+  Error = QStringLiteral("an archive is sqlite:PATH or postgresql://user@host:port/database");
+  return false;
+}
+
+QString DefaultArchivePath()
+{
+  QString base = qEnvironmentVariable("XDG_DATA_HOME");
+  if (base.isEmpty() || !QDir::isAbsolutePath(base))
+    base = QDir::homePath() + QStringLiteral("/.local/share");
+  return base + u'/' + QLatin1String(SettingsOrganization) + u'/' +
+         QLatin1String(SettingsApplication) + QStringLiteral("/archive.sqlite");
+}
+
+QString ChosenArchiveUrl(const QString& Explicit)
+{
+  if (!Explicit.isEmpty())
+    return Explicit;
+  const QString environment = qEnvironmentVariable("DAMPOLOG_ARCHIVE");
+  if (!environment.isEmpty())
+    return environment;
+  const QSettings settings(SettingsOrganization, SettingsApplication);
+  const QString stored = settings.value(QStringLiteral("ArchiveUrl")).toString().trimmed();
+  if (!stored.isEmpty())
+    return stored;
+  return QStringLiteral("sqlite:") + DefaultArchivePath();
+}
+
+bool ArchivingEnabled()
+{
+  const QSettings settings(SettingsOrganization, SettingsApplication);
+  const QString value = settings.value(QStringLiteral("ArchiveEnabled"), 1).toString().trimmed();
+  return value != QLatin1String("0") && value.compare(QLatin1String("false"), Qt::CaseInsensitive);
+}
+
+void SetArchivingEnabled(bool Enabled)
+{
+  QSettings settings(SettingsOrganization, SettingsApplication);
+  settings.setValue(QStringLiteral("ArchiveEnabled"), Enabled ? 1 : 0);
+}

@@ -1,0 +1,174 @@
+// The archive in the desktop program: what is opened goes in without getting in the way, the
+// History window finds it as the examiner types, opens it and compares two tests.
+#include "CompareForm.h"
+#include "HistoryForm.h"
+#include "MainFormFixture.h"
+#include "TestArchive.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QScreen>
+#include <QSettings>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+class HistoryTest : public MainFormTest {
+protected:
+  void SetUp() override
+  {
+    qputenv("DAMPOLOG_ARCHIVE", ("sqlite:" + Temp.Path("archive.sqlite")).toLocal8Bit());
+    MainFormTest::SetUp();
+  }
+  void TearDown() override
+  {
+    MainFormTest::TearDown();
+    qunsetenv("DAMPOLOG_ARCHIVE");
+    SetArchivingEnabled(true);
+  }
+  // Opens Path and lets the archive's writer finish with it.
+  void Open(const QString& Path)
+  {
+    EXPECT_TRUE(Main->OpenDataFile(Path));
+    Main->WaitForArchive();
+    QCoreApplication::processEvents(); // the writer's warning, if any
+  }
+  int Archived()
+  {
+    TTestArchive archive("sqlite:" + Temp.Path("archive.sqlite"));
+    return archive.TestCount();
+  }
+  // A data set of one test for Registration at Date, rated Code on every wheel.
+  QString WriteTest(const QString& Name, quint32 Number, const QString& Registration,
+                    const QString& Date, const QString& Code)
+  {
+    TDAMPRTEST d = MakeDataSet();
+    d.Tests.resize(1);
+    d.RecordCount = 1;
+    TTest& t = d.Tests[0];
+    t.TestNumber = Number;
+    t.VehicleRegistration = Registration;
+    t.TestDate = Date;
+    // A failed shock absorber swings further and longer.
+    const double swing = Code == "0" ? 1.6 : 1.0;
+    for (TWheel& w : t.Wheels) {
+      w.ResultCode = Code;
+      for (double& v : w.MAG)
+        v *= swing;
+    }
+    return WriteFile(Name, d);
+  }
+  // Saves what the screen shows when DAMPOLOG_SCREENSHOT_DIR names a folder (run under Xvfb).
+  static void Screenshot(QWidget& Window, const char* Name)
+  {
+    const QString dir = qEnvironmentVariable("DAMPOLOG_SCREENSHOT_DIR");
+    if (dir.isEmpty() || !QTest::qWaitForWindowExposed(&Window))
+      return;
+    Window.repaint();
+    QCoreApplication::processEvents();
+    QGuiApplication::primaryScreen()->grabWindow(0).save(dir + '/' + Name + ".png");
+  }
+};
+
+TEST_F(HistoryTest, OpenedFilesGoInOnceAndAFailingArchiveWarnsOnce)
+{
+  struct TCase {
+    const char* Name;
+    bool Enabled;
+    bool Broken;
+    int Archived;
+    int Warnings;
+  };
+  const TCase cases[] = {
+      {"archiving on", true, false, 2, 0},
+      {"archiving off", false, false, 0, 0},
+      {"archive cannot be written", true, true, 0, 1},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    QFile::remove(Temp.Path("archive.sqlite"));
+    Main = std::make_unique<TMain>();
+    Dialogs.Messages.clear();
+    SetArchivingEnabled(c.Enabled);
+    if (c.Broken) // a folder where the archive file should be
+      QDir(Temp.Path()).mkdir("archive.sqlite");
+    const QString path = WriteFile("opened.dpr");
+    for (int i = 0; i < 2; ++i) // the second open neither adds nor warns again
+      Open(path);
+    EXPECT_EQ(Main->windowTitle(), "opened - Ardelo Dampolog");
+    EXPECT_EQ(Dialogs.Messages.size(), c.Warnings);
+    if (c.Warnings) {
+      EXPECT_EQ(Dialogs.Messages[0].Icon, TMsgIcon::Warning);
+      EXPECT_TRUE(Dialogs.Messages[0].Text.contains(Temp.Path("archive.sqlite")));
+      QDir(Temp.Path()).rmdir("archive.sqlite");
+    } else {
+      EXPECT_EQ(Archived(), c.Archived);
+    }
+  }
+}
+
+TEST_F(HistoryTest, SearchAsYouTypeThenOpenTheChosenTestsUnsaved)
+{
+  Open(WriteTest("a.dpr", 1, "KA-100", "01/03/2026", "2"));
+  Open(WriteTest("b.dpr", 2, "ka-100", "01/09/2026", "0"));
+  Open(WriteTest("c.dpr", 3, "ZZ-9", "01/10/2026", "2"));
+
+  TDAMPRTEST opened;
+  THistory history([&](const TDAMPRTEST& d) { return opened = d, true; }, Main.get());
+  history.show();
+  auto* results = history.findChild<QTreeWidget*>("lvResults");
+  EXPECT_EQ(results->topLevelItemCount(), 3);
+  QTest::keyClicks(history.findChild<QLineEdit*>("leVehicle"), "Ka-1");
+  QTRY_COMPARE(results->topLevelItemCount(), 2);
+  EXPECT_EQ(results->topLevelItem(0)->text(0), "01/09/2026"); // newest first
+  results->selectAll();
+  Screenshot(history, "history");
+  EXPECT_TRUE(history.findChild<QPushButton*>("bbCompare")->isEnabled());
+  history.findChild<QCheckBox*>("chkArchiving")->click(); // the setting the archiving follows
+  EXPECT_FALSE(ArchivingEnabled());
+  QTest::keyClick(results, Qt::Key_Return);
+  ASSERT_EQ(opened.Tests.size(), 2);
+  EXPECT_EQ(opened.Tests[0].TestNumber, 1u); // oldest first, as a meter lists them
+  EXPECT_FALSE(history.isVisible());
+
+  // In the main window: a new data set, not saved anywhere yet.
+  EXPECT_TRUE(Main->ShowArchivedTests(opened));
+  EXPECT_EQ(Main->windowTitle(), "Untitled - Ardelo Dampolog");
+  EXPECT_EQ(Tests()->topLevelItemCount(), 2);
+  Dialogs.Answers << TMsgResult::Cancel;
+  EXPECT_FALSE(Main->close());
+  EXPECT_EQ(Dialogs.Questions(), QStringList{"Do you want to save the data?"});
+}
+
+TEST_F(HistoryTest, CompareOverlaysBothTracesAndShowsTheChange)
+{
+  Open(WriteTest("a.dpr", 1, "KA-100", "01/03/2026", "2"));
+  Open(WriteTest("b.dpr", 2, "KA-100", "01/09/2026", "0"));
+  TTestArchive archive("sqlite:" + Temp.Path("archive.sqlite"));
+  const QList<TArchivedTestRow> rows = archive.Search({});
+  TDAMPRTEST before, after;
+  ASSERT_TRUE(archive.Load({rows[1].ID}, before));
+  ASSERT_TRUE(archive.Load({rows[0].ID}, after));
+
+  TCompare compare(before, after, Main.get());
+  compare.show();
+  Screenshot(compare, "compare");
+  const auto* chart = compare.findChild<QChartView*>("chartCompare1")->chart();
+  ASSERT_EQ(chart->series().size(), 2);
+  EXPECT_EQ(chart->series()[0]->name(), "Before 01/03/2026");
+  EXPECT_EQ(chart->series()[1]->name(), "After 01/09/2026");
+  EXPECT_GT(static_cast<QLineSeries*>(chart->series()[1])->count(), 0);
+  EXPECT_TRUE(chart->legend()->isVisible());
+  const auto* table = compare.findChild<QTableWidget*>("twWheels");
+  EXPECT_EQ(table->item(0, 0)->text(), "Front Left");
+  EXPECT_EQ(table->item(0, 1)->text(), "GOOD");
+  EXPECT_EQ(table->item(0, 2)->text(), "POOR");
+  EXPECT_EQ(table->item(0, 5)->text(), "0.0%");
+}
+
+} // namespace

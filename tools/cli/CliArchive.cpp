@@ -1,0 +1,366 @@
+// dampolog-cli archive: import data files into the test archive, list and export archived tests,
+// and compare two of them wheel by wheel.
+#include "CliArchive.h"
+
+#include "CliDataFile.h"
+#include "CliJson.h"
+#include "TestArchive.h"
+#include "TestComparison.h"
+
+#include <QCommandLineParser>
+#include <QFileInfo>
+#include <memory>
+#include <optional>
+
+namespace {
+
+int RunArchive(const QStringList& Arguments);
+
+DAMPOLOG_CLI_COMMAND(
+    ArchiveCommand, "archive",
+    "archive import [--archive URL] FILE...\n"
+    "  dampolog-cli archive list [--archive URL] [--vehicle REG] [--customer TEXT] "
+    "[--examiner ID] [--from DATE] [--to DATE] [--json]\n"
+    "  dampolog-cli archive export [--archive URL] (--vehicle REG | --id ID[,ID...]) OUT\n"
+    "  dampolog-cli archive compare [--archive URL] ID1 ID2 [--json]",
+    RunArchive)
+
+const QCommandLineOption ArchiveOption("archive", "", "URL");
+
+std::unique_ptr<TTestArchive> OpenArchive(const QCommandLineParser& Parser)
+{
+  try {
+    return std::make_unique<TTestArchive>(ChosenArchiveUrl(Parser.value(ArchiveOption)));
+  } catch (const EArchive& E) {
+    cli::Err() << E.Message() << Qt::endl;
+    return nullptr;
+  }
+}
+
+// Parses Arguments (after the subcommand) with the --archive option and Options.
+std::optional<QStringList> Parse(QCommandLineParser& Parser, const QStringList& Arguments,
+                                 const QList<QCommandLineOption>& Options, int& Status)
+{
+  Parser.addOption(ArchiveOption);
+  Parser.addOptions(Options);
+  if (!Parser.parse(QStringList{"archive"} + Arguments)) {
+    Status = cli::UsageError(ArchiveCommand, Parser.errorText());
+    return std::nullopt;
+  }
+  if (Parser.isSet(ArchiveOption) && !cli::CheckArchiveOption(Parser.value(ArchiveOption))) {
+    Status = cli::esUsage;
+    return std::nullopt;
+  }
+  return Parser.positionalArguments();
+}
+
+int Import(const QStringList& Arguments)
+{
+  QCommandLineParser parser;
+  int status = cli::esSuccess;
+  const auto files = Parse(parser, Arguments, {}, status);
+  if (!files)
+    return status;
+  if (files->isEmpty())
+    return cli::UsageError(ArchiveCommand, "archive import needs at least one data file");
+  const auto archive = OpenArchive(parser);
+  if (!archive)
+    return cli::esArchiveFailed;
+  for (const QString& file : *files) {
+    TDAMPRTEST dataSet;
+    if (const int read = cli::ReadDataFile(file, dataSet); read != cli::esSuccess) {
+      status = status == cli::esSuccess ? read : status;
+      continue;
+    }
+    try {
+      const TArchiveImport result = archive->Import(dataSet, QFileInfo(file).absoluteFilePath());
+      cli::Out() << file << ": " << result.Added << " added, " << result.AlreadyThere
+                 << " already there" << Qt::endl;
+    } catch (const EArchive& E) {
+      cli::Err() << E.Message() << Qt::endl;
+      return cli::esArchiveFailed;
+    }
+  }
+  return status;
+}
+
+const QCommandLineOption VehicleOption("vehicle", "", "REG");
+const QCommandLineOption CustomerOption("customer", "", "TEXT");
+const QCommandLineOption ExaminerOption("examiner", "", "ID");
+const QCommandLineOption FromOption("from", "", "DATE");
+const QCommandLineOption ToOption("to", "", "DATE");
+const QCommandLineOption JsonOption("json");
+const QCommandLineOption IdOption("id", "", "IDS");
+
+int List(const QStringList& Arguments)
+{
+  QCommandLineParser parser;
+  int status = cli::esSuccess;
+  const auto rest = Parse(
+      parser, Arguments,
+      {VehicleOption, CustomerOption, ExaminerOption, FromOption, ToOption, JsonOption}, status);
+  if (!rest)
+    return status;
+  if (!rest->isEmpty())
+    return cli::UsageError(ArchiveCommand, "unexpected " + rest->first());
+  TArchiveFilter filter;
+  filter.Vehicle = parser.value(VehicleOption);
+  filter.Customer = parser.value(CustomerOption);
+  filter.Examiner = parser.value(ExaminerOption);
+  for (const auto& [option, date] :
+       {std::pair{&FromOption, &filter.From}, std::pair{&ToOption, &filter.To}}) {
+    if (!parser.isSet(*option))
+      continue;
+    *date = QDate::fromString(parser.value(*option), Qt::ISODate);
+    if (!date->isValid())
+      return cli::UsageError(ArchiveCommand, "a date is written YYYY-MM-DD");
+  }
+  const auto archive = OpenArchive(parser);
+  if (!archive)
+    return cli::esArchiveFailed;
+  QList<TArchivedTestRow> rows;
+  try {
+    rows = archive->Search(filter);
+  } catch (const EArchive& E) {
+    cli::Err() << E.Message() << Qt::endl;
+    return cli::esArchiveFailed;
+  }
+  if (parser.isSet(JsonOption)) {
+    cli::TJsonWriter json(cli::Out());
+    json.BeginArray();
+    for (const TArchivedTestRow& row : rows) {
+      json.BeginObject();
+      json.Field("ID", row.ID);
+      json.Field("TestDate", row.TestDate);
+      json.Field("TestTime", row.TestTime);
+      json.Field("VehicleRegistration", row.VehicleRegistration);
+      json.Field("CustomerName", row.CustomerName);
+      json.Field("ExaminerID", row.ExaminerID);
+      json.Field("SerialNumber", row.SerialNumber);
+      json.Field("TestNumber", qint64(row.TestNumber));
+      json.EndObject();
+    }
+    json.EndArray();
+    cli::Out() << Qt::endl;
+  } else {
+    for (const TArchivedTestRow& row : rows)
+      cli::Out() << row.ID << '\t' << row.TestDate << ' ' << row.TestTime << '\t'
+                 << row.VehicleRegistration << '\t' << row.CustomerName << '\t' << row.ExaminerID
+                 << '\t' << row.SerialNumber << '\n';
+    cli::Out().flush();
+  }
+  if (rows.isEmpty()) {
+    cli::Err() << "dampolog-cli: no archived test matched" << Qt::endl;
+    return cli::esNoMatch;
+  }
+  return cli::esSuccess;
+}
+
+// Loads the tests Ids name; the status to end with when that fails.
+int LoadTests(TTestArchive& Archive, const QList<qint64>& Ids, TDAMPRTEST& DataSet)
+{
+  QList<qint64> missing;
+  try {
+    if (Archive.Load(Ids, DataSet, &missing))
+      return cli::esSuccess;
+  } catch (const EArchive& E) {
+    cli::Err() << E.Message() << Qt::endl;
+    return cli::esArchiveFailed;
+  }
+  cli::Err() << "dampolog-cli: no archived test has the ID " << missing.constFirst() << Qt::endl;
+  return cli::esNoMatch;
+}
+
+bool ParseIds(const QStringList& Texts, QList<qint64>& Ids)
+{
+  for (const QString& text : Texts) {
+    bool ok = false;
+    const qint64 id = text.trimmed().toLongLong(&ok);
+    if (!ok || id <= 0)
+      return false;
+    Ids << id;
+  }
+  return !Ids.isEmpty();
+}
+
+int Export(const QStringList& Arguments)
+{
+  QCommandLineParser parser;
+  int status = cli::esSuccess;
+  const auto rest = Parse(parser, Arguments, {VehicleOption, IdOption}, status);
+  if (!rest)
+    return status;
+  if (rest->size() != 1 || parser.isSet(VehicleOption) == parser.isSet(IdOption))
+    return cli::UsageError(ArchiveCommand,
+                           "archive export takes --vehicle REG or --id ID[,ID...], and one OUT");
+  QList<qint64> ids;
+  if (parser.isSet(IdOption) && !ParseIds(parser.value(IdOption).split(u','), ids))
+    return cli::UsageError(ArchiveCommand, "--id takes archive IDs like 12,15");
+  const auto archive = OpenArchive(parser);
+  if (!archive)
+    return cli::esArchiveFailed;
+  if (parser.isSet(VehicleOption)) {
+    TArchiveFilter filter;
+    filter.Vehicle = parser.value(VehicleOption);
+    try {
+      // Oldest first, as the meter lists its tests.
+      for (const TArchivedTestRow& row : archive->Search(filter))
+        ids.prepend(row.ID);
+    } catch (const EArchive& E) {
+      cli::Err() << E.Message() << Qt::endl;
+      return cli::esArchiveFailed;
+    }
+    if (ids.isEmpty()) {
+      cli::Err() << "dampolog-cli: no archived test matched" << Qt::endl;
+      return cli::esNoMatch;
+    }
+  }
+  TDAMPRTEST dataSet;
+  if (const int loaded = LoadTests(*archive, ids, dataSet); loaded != cli::esSuccess)
+    return loaded;
+  const QString out = rest->constFirst();
+  if (!dataSet.SaveToFile(out)) {
+    cli::Err() << WriteFailureMessage(out) << Qt::endl;
+    return cli::esWriteFailed;
+  }
+  cli::Err() << "Exported " << dataSet.RecordCount << " tests into " << out << Qt::endl;
+  return cli::esSuccess;
+}
+
+void WriteSide(QTextStream& Out, const TComparedSide& Side)
+{
+  Out << QStringLiteral("%1").arg(Side.Rating.Text, -8)
+      << QStringLiteral("%1").arg(Side.DampingRatioText, -8)
+      << QStringLiteral("%1").arg(Side.RatingValueOffered ? Side.RatingValueText : "-", -8);
+}
+
+int Compare(const QStringList& Arguments)
+{
+  QCommandLineParser parser;
+  int status = cli::esSuccess;
+  const auto rest = Parse(parser, Arguments, {JsonOption}, status);
+  if (!rest)
+    return status;
+  QList<qint64> ids;
+  if (rest->size() != 2 || !ParseIds(*rest, ids))
+    return cli::UsageError(ArchiveCommand, "archive compare takes two archive IDs");
+  const auto archive = OpenArchive(parser);
+  if (!archive)
+    return cli::esArchiveFailed;
+  TDAMPRTEST before, after;
+  for (const auto& [id, dataSet] : {std::pair{ids[0], &before}, std::pair{ids[1], &after}})
+    if (const int loaded = LoadTests(*archive, {id}, *dataSet); loaded != cli::esSuccess)
+      return loaded;
+  const auto wheels = CompareTests(before, after);
+  QTextStream& out = cli::Out();
+  if (parser.isSet(JsonOption)) {
+    cli::TJsonWriter json(out);
+    json.BeginObject();
+    json.Key("Before");
+    cli::WriteTestJson(json, before, before.Tests.constFirst(), false);
+    json.Key("After");
+    cli::WriteTestJson(json, after, after.Tests.constFirst(), false);
+    json.Key("Wheels");
+    json.BeginArray();
+    const auto side = [&json](const char* name, const TComparedSide& s) {
+      json.Key(name);
+      json.BeginObject();
+      json.Field("Rating", s.Rating.Text);
+      json.Field("DampingRatioText", s.DampingRatioText);
+      json.Key("RatingValueText");
+      s.RatingValueOffered ? json.String(s.RatingValueText) : json.Null();
+      json.EndObject();
+    };
+    for (const TComparedWheel& w : wheels) {
+      json.BeginObject();
+      json.Field("Position", w.Position);
+      side("Before", w.Before);
+      side("After", w.After);
+      json.Key("Change");
+      json.BeginObject();
+      json.Field("Rating", w.RatingChange);
+      json.Field("DampingRatio", w.DampingRatioChange);
+      json.Field("RatingValue", w.RatingValueChange);
+      json.EndObject();
+      json.EndObject();
+    }
+    json.EndArray();
+    json.EndObject();
+    out << Qt::endl;
+    return cli::esSuccess;
+  }
+  for (const auto& [label, id, d] :
+       {std::tuple{"Before", ids[0], &before}, std::tuple{"After ", ids[1], &after}}) {
+    const TTest& t = d->Tests.constFirst();
+    out << label << ": ID " << id << ", test #" << t.TestNumber << " of " << t.TestDate << ' '
+        << t.TestTime << ", " << t.VehicleRegistration << ", S/N " << d->SerialNumber << '\n';
+  }
+  out << "\nPosition     Rating  Damping Value   -> Rating  Damping Value   Change\n";
+  for (const TComparedWheel& w : wheels) {
+    out << QStringLiteral("%1").arg(w.Position, -13);
+    WriteSide(out, w.Before);
+    out << "-> ";
+    WriteSide(out, w.After);
+    QStringList change;
+    if (!w.RatingChange.isEmpty())
+      change << w.RatingChange;
+    if (!w.DampingRatioChange.isEmpty())
+      change << "damping ratio " + w.DampingRatioChange;
+    if (!w.RatingValueChange.isEmpty())
+      change << "rating value " + w.RatingValueChange;
+    out << change.join(", ") << '\n';
+  }
+  out.flush();
+  return cli::esSuccess;
+}
+
+int RunArchive(const QStringList& Arguments)
+{
+  const QString sub = Arguments.value(0);
+  const QStringList rest = Arguments.mid(1);
+  if (sub == "import")
+    return Import(rest);
+  if (sub == "list")
+    return List(rest);
+  if (sub == "export")
+    return Export(rest);
+  if (sub == "compare")
+    return Compare(rest);
+  return cli::UsageError(ArchiveCommand, sub.isEmpty() ? QStringLiteral("archive needs a command")
+                                                       : "unknown archive command " + sub);
+}
+
+} // namespace
+
+namespace cli {
+
+bool CheckArchiveOption(const QString& Url)
+{
+  TArchiveLocation location;
+  QString error;
+  if (!ParseArchiveUrl(Url, location, error)) {
+    Err() << "dampolog-cli: --archive: " << error << Qt::endl;
+    return false;
+  }
+  if (!location.Password.isEmpty()) {
+    Err() << "dampolog-cli: --archive must not carry a password (every user of this machine can "
+             "read a command line); put it in ~/.pgpass or PGPASSWORD"
+          << Qt::endl;
+    return false;
+  }
+  return true;
+}
+
+void ArchiveDownload(const TDAMPRTEST& DataSet, const QString& Url, const QString& Source)
+{
+  if (Url.isEmpty() && !ArchivingEnabled())
+    return;
+  try {
+    TTestArchive archive(ChosenArchiveUrl(Url));
+    archive.Import(DataSet, Source);
+  } catch (const EArchive& E) {
+    Err() << "dampolog-cli: warning: the download was not archived. " << E.Message() << Qt::endl;
+  }
+}
+
+} // namespace cli
