@@ -66,13 +66,31 @@ TEST_F(AccessibilityTest, WheelBoxesAndGraphsSayWhichWheelAndWhatItShows)
 TEST_F(AccessibilityTest, TabFollowsTheLayout)
 {
   OpenThroughButton(WriteFile("garage.dpr"));
-  const QStringList expected{
-      "bbDownload",     "bbOpen",         "bbSaveAs",       "bbExport",
-      "bbHtmlReport",   "bbPrint",        "bbAbout",        "leFirmware",
-      "leSerialNo",     "leCalDate",      "leCustomerName", "leVehicleRegistration",
-      "leExaminerID",   "leTestDateTime", "leDownloadDate", "leRatingWheel1",
-      "leRatingWheel2", "leRatingWheel3", "leRatingWheel4", "chartWheel1",
-      "chartWheel2",    "chartWheel4",    "chartWheel3",    "lvTests"};
+  const QStringList expected{"bbDownload",
+                             "bbOpen",
+                             "bbSaveAs",
+                             "bbExport",
+                             "bbHtmlReport",
+                             "bbPrint",
+                             "bbAbout",
+                             "bbHistory",
+                             "leFirmware",
+                             "leSerialNo",
+                             "leCalDate",
+                             "leCustomerName",
+                             "leVehicleRegistration",
+                             "leExaminerID",
+                             "leTestDateTime",
+                             "leDownloadDate",
+                             "leRatingWheel1",
+                             "leRatingWheel2",
+                             "leRatingWheel3",
+                             "leRatingWheel4",
+                             "chartWheel1",
+                             "chartWheel2",
+                             "chartWheel4",
+                             "chartWheel3",
+                             "lvTests"};
   QStringList chain;
   QWidget* widget = Button("bbDownload");
   do {
