@@ -20,8 +20,13 @@
 
 namespace {
 
-[[noreturn]] void RaiseHangUp(const QString& Path)
+// Marks the line lost before the thread ends with the message.
+[[noreturn]] void RaiseHangUp(const QString& Path, std::atomic<bool>& LineLost,
+                              TEvent* DataEvent = nullptr)
 {
+  LineLost.store(true);
+  if (DataEvent)
+    DataEvent->SetEvent();
   throw ECommStream(QStringLiteral("The connection on %1 was lost: the device hung up or was "
                                    "unplugged.")
                         .arg(Path));
@@ -54,8 +59,8 @@ class TSerialCommStream::TReaderThread : public TThread {
 public:
   TReaderThread(TSerialCommStream* Stream, TEvent& DataEvent, TIncDataNotifyEvent Handler,
                 int Handle, QString Path)
-      : FStream(Stream), FHandle(Handle), FPath(std::move(Path)), FHandler(std::move(Handler)),
-        FDataEvent(DataEvent), FBuffer(TransferChunkSize)
+      : FStream(Stream), FLineLost(Stream->FLineLost), FHandle(Handle), FPath(std::move(Path)),
+        FHandler(std::move(Handler)), FDataEvent(DataEvent), FBuffer(TransferChunkSize)
   {
     ShowExceptionOnTerminate();
     Start();
@@ -108,14 +113,14 @@ private:
       if (n > 0) {
         count = static_cast<int>(n);
       } else if (n == 0) {
-        RaiseHangUp(FPath); // a tty in raw mode reads 0 bytes only after a hang-up
+        HangUp(); // a tty in raw mode reads 0 bytes only after a hang-up
       } else if (errno == EAGAIN || errno == EINTR) {
         // Hung up with nothing to read: poll would report it again at once, forever.
         if (first && (Revents & (POLLHUP | POLLERR)))
-          RaiseHangUp(FPath);
+          HangUp();
         count = 0;
       } else if (IsHangUpError(errno)) {
-        RaiseHangUp(FPath);
+        HangUp();
       } else {
         RaiseLastOSError(FPath);
       }
@@ -124,6 +129,8 @@ private:
       Notify(count);
     } while (count != 0 && !Terminated());
   }
+
+  [[noreturn]] void HangUp() { RaiseHangUp(FPath, FLineLost, &FDataEvent); }
 
   void Notify(int Count)
   {
@@ -153,6 +160,7 @@ private:
   }
 
   TSerialCommStream* const FStream;
+  std::atomic<bool>& FLineLost;
   const int FHandle;
   const QString FPath;
   TWakeEvent FWake;
@@ -169,8 +177,8 @@ private:
 
 class TSerialCommStream::TWriterThread : public TThread {
 public:
-  TWriterThread(int Handle, QString Path)
-      : FHandle(Handle), FPath(std::move(Path)), FBuffer(TransferChunkSize)
+  TWriterThread(int Handle, QString Path, std::atomic<bool>& LineLost)
+      : FLineLost(LineLost), FHandle(Handle), FPath(std::move(Path)), FBuffer(TransferChunkSize)
   {
     ShowExceptionOnTerminate();
     Start();
@@ -222,17 +230,18 @@ private:
         if (revents & POLLNVAL)
           throw EOSError(EBADF, FPath);
         if ((revents & (POLLHUP | POLLERR)) && !(revents & POLLOUT))
-          RaiseHangUp(FPath);
+          RaiseHangUp(FPath, FLineLost);
       } else if (errno == EINTR) {
         continue;
       } else if (IsHangUpError(errno)) {
-        RaiseHangUp(FPath);
+        RaiseHangUp(FPath, FLineLost);
       } else {
         RaiseLastOSError(FPath);
       }
     }
   }
 
+  std::atomic<bool>& FLineLost;
   const int FHandle;
   const QString FPath;
   TWakeEvent FWake;
@@ -274,6 +283,7 @@ void TSerialCommStream::Connect()
   if (fd < 0)
     RaiseLastOSError();
   FHandle.store(fd);
+  FLineLost.store(false);
   try {
     // Exclusive: the lock turns away any other stream (also a superuser's), and the kernel
     // refuses other opens of the tty except a superuser's.
@@ -287,7 +297,7 @@ void TSerialCommStream::Connect()
     ConfigureSerialPort();
     FReaderThread =
         std::make_unique<TReaderThread>(this, GetIncDataEvent(), GetOnIncData(), fd, path);
-    FWriterThread = std::make_unique<TWriterThread>(fd, path);
+    FWriterThread = std::make_unique<TWriterThread>(fd, path, FLineLost);
   } catch (...) {
     Disconnect();
     throw;
@@ -325,6 +335,11 @@ void TSerialCommStream::Disconnect()
 bool TSerialCommStream::IsConnected()
 {
   return FHandle.load() >= 0;
+}
+
+bool TSerialCommStream::LineLost()
+{
+  return FLineLost.load();
 }
 
 bool TSerialCommStream::Read(unsigned char& Data)

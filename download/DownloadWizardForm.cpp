@@ -49,10 +49,6 @@ QLineEdit* ReadOnlyEdit(QWidget* Parent)
   return edit;
 }
 
-const char* const OpenFailedText =
-    ". The specified serial port is either invalid, or it is already "
-    "in use by another application.";
-
 } // namespace
 
 TDownloadWizard::TDownloadWizard(TDAMPRTEST& Target, QWidget* Parent)
@@ -520,12 +516,9 @@ void TDownloadWizard::StartDownload(QWidget* Page)
       FSerialCommStream.SetFlowControl(method == cmUSB ? fctHardware : fctNone);
       FSerialCommStream.SetParity(ptNone);
       FSerialCommStream.SetStopBits(sbtOne);
-      try {
-        FSerialCommStream.Connect();
-      } catch (const Exception&) {
-        UserDialogs().MessageBox(this,
-                                 "Failed to open serial port \"" + portText + "\"" + OpenFailedText,
-                                 windowTitle(), TMsgIcon::Error, TMsgButtons::OK);
+      if (!ConnectPort(FSerialCommStream).isEmpty()) {
+        UserDialogs().MessageBox(this, OpenFailedMessage(portText), windowTitle(), TMsgIcon::Error,
+                                 TMsgButtons::OK);
         list->setFocus();
         return;
       }
@@ -545,7 +538,9 @@ void TDownloadWizard::StartDownload(QWidget* Page)
       PumpFor(1000);
 
     if (Page != tsTestSelection && !FProtocol.LegacyFirmware()) {
-      FProtocol.DownloadTestList(method);
+      // A list cut off by a lost line is no list to choose from.
+      if (!FProtocol.DownloadTestList(method) && FProtocol.LineLost())
+        pcWizard->setCurrentWidget(tsSelectCommMethod);
       break;
     }
     if (!FProtocol.DownloadSelectedTests(method)) {

@@ -8,10 +8,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTimer>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -270,10 +272,11 @@ TEST(MeterSimulator, StalledMeterCanBeCancelled)
 {
   SimulatedDownload run({"--generate", "2", "--stall", "--stall-after", "300"});
   ASSERT_TRUE(run.List());
-  int pumps = 0;
+  // A quiet line wakes nobody: the user's Cancel arrives as a UI event of its own.
+  bool armed = false;
   run.View.OnPump = [&](TRecordingView& V) {
-    if (V.Pages.contains("download") && ++pumps == 200)
-      run.Requests.AbortRequested = true;
+    if (V.Pages.contains("download") && !std::exchange(armed, true))
+      QTimer::singleShot(300, [&run] { run.Requests.AbortRequested = true; });
   };
   EXPECT_FALSE(run.Download({true, true}));
   EXPECT_FALSE(run.Data.HasData);
