@@ -20,17 +20,41 @@
 
 namespace {
 
-// Marks the line lost before the thread ends with the message.
-[[noreturn]] void RaiseHangUp(const QString& Path, std::atomic<bool>& LineLost,
-                              TEvent* DataEvent = nullptr)
-{
-  LineLost.store(true);
-  if (DataEvent)
-    DataEvent->SetEvent();
-  throw ECommStream(QStringLiteral("The connection on %1 was lost: the device hung up or was "
-                                   "unplugged.")
-                        .arg(Path));
-}
+// What a port thread does at a hang-up: it marks the line lost (and wakes a waiter on the data
+// event) before it ends with the message. The direction that finds the loss first reports it;
+// the other one ends quietly, so the user hears of a lost line once.
+class TLineWatch {
+public:
+  TLineWatch(std::atomic<bool>& LineLost, QString Path)
+      : FLineLost(LineLost), FPath(std::move(Path))
+  {
+  }
+
+  [[noreturn]] void HangUp(TEvent* DataEvent = nullptr)
+  {
+    if (FLineLost.exchange(true))
+      FQuiet.store(true);
+    if (DataEvent)
+      DataEvent->SetEvent();
+    throw ECommStream(QStringLiteral("The connection on %1 was lost: the device hung up or was "
+                                     "unplugged.")
+                          .arg(FPath));
+  }
+
+  // The thread's on-terminate step: its captured exception shown, unless it ended quietly.
+  void ShowOnTerminate(TThread& Thread)
+  {
+    Thread.SetOnTerminate([this, &Thread] {
+      if (auto captured = Thread.CapturedException(); captured && !FQuiet.load())
+        ApplicationShowException(*captured);
+    });
+  }
+
+private:
+  std::atomic<bool>& FLineLost;
+  const QString FPath;
+  std::atomic<bool> FQuiet{false};
+};
 
 bool IsHangUpError(int Error)
 {
@@ -59,10 +83,11 @@ class TSerialCommStream::TReaderThread : public TThread {
 public:
   TReaderThread(TSerialCommStream* Stream, TEvent& DataEvent, TIncDataNotifyEvent Handler,
                 int Handle, QString Path)
-      : FStream(Stream), FLineLost(Stream->FLineLost), FHandle(Handle), FPath(std::move(Path)),
-        FHandler(std::move(Handler)), FDataEvent(DataEvent), FBuffer(TransferChunkSize)
+      : FStream(Stream), FLineWatch(Stream->FLineLost, Path), FHandle(Handle),
+        FPath(std::move(Path)), FHandler(std::move(Handler)), FDataEvent(DataEvent),
+        FBuffer(TransferChunkSize)
   {
-    ShowExceptionOnTerminate();
+    FLineWatch.ShowOnTerminate(*this);
     Start();
   }
 
@@ -130,7 +155,7 @@ private:
     } while (count != 0 && !Terminated());
   }
 
-  [[noreturn]] void HangUp() { RaiseHangUp(FPath, FLineLost, &FDataEvent); }
+  [[noreturn]] void HangUp() { FLineWatch.HangUp(&FDataEvent); }
 
   void Notify(int Count)
   {
@@ -160,7 +185,7 @@ private:
   }
 
   TSerialCommStream* const FStream;
-  std::atomic<bool>& FLineLost;
+  TLineWatch FLineWatch;
   const int FHandle;
   const QString FPath;
   TWakeEvent FWake;
@@ -178,9 +203,10 @@ private:
 class TSerialCommStream::TWriterThread : public TThread {
 public:
   TWriterThread(int Handle, QString Path, std::atomic<bool>& LineLost)
-      : FLineLost(LineLost), FHandle(Handle), FPath(std::move(Path)), FBuffer(TransferChunkSize)
+      : FLineWatch(LineLost, Path), FHandle(Handle), FPath(std::move(Path)),
+        FBuffer(TransferChunkSize)
   {
-    ShowExceptionOnTerminate();
+    FLineWatch.ShowOnTerminate(*this);
     Start();
   }
 
@@ -230,18 +256,18 @@ private:
         if (revents & POLLNVAL)
           throw EOSError(EBADF, FPath);
         if ((revents & (POLLHUP | POLLERR)) && !(revents & POLLOUT))
-          RaiseHangUp(FPath, FLineLost);
+          FLineWatch.HangUp();
       } else if (errno == EINTR) {
         continue;
       } else if (IsHangUpError(errno)) {
-        RaiseHangUp(FPath, FLineLost);
+        FLineWatch.HangUp();
       } else {
         RaiseLastOSError(FPath);
       }
     }
   }
 
-  std::atomic<bool>& FLineLost;
+  TLineWatch FLineWatch;
   const int FHandle;
   const QString FPath;
   TWakeEvent FWake;

@@ -5,6 +5,7 @@
 #include "MeterProtocol.h"
 #include "MeterTestSupport.h"
 #include "SerialCommStream.h"
+#include "ShowException.h"
 
 #include <QDir>
 #include <QFile>
@@ -266,6 +267,70 @@ TEST(MeterSimulator, HangUpMidTransferLeavesTheDownloadUnfinished)
   EXPECT_FALSE(run.Download({true, true, true}));
   EXPECT_FALSE(run.Data.HasData);
   EXPECT_TRUE(run.View.Messages.isEmpty());
+}
+
+TEST(MeterSimulator, LostLineEndsTheExchangeByItselfAndIsReportedOnce)
+{
+  const struct {
+    const char* Where;
+    const char* After;
+  } cases[] = {
+      {"list", "100"},      // part-way through the test list
+      {"download", "5000"}, // in the middle of a wheel's samples
+      {"mask", "2"},        // while the selection mask goes out
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Where);
+    QStringList shown;
+    SetApplicationShowException([&](const Exception& E) { shown << E.Message(); });
+    SimulatedDownload run({"--generate", "3", "--hangup-in", c.Where, "--hangup-after", c.After});
+    // Only a safety net: the loss itself must end the exchange.
+    QTimer net;
+    net.setSingleShot(true);
+    QObject::connect(&net, &QTimer::timeout, [&run] { run.Requests.AbortRequested = true; });
+    net.start(20000);
+    if (QLatin1String(c.Where) == QLatin1String("list")) {
+      EXPECT_FALSE(run.List());
+    } else {
+      ASSERT_TRUE(run.List());
+      EXPECT_FALSE(run.Download({true, true, true}));
+    }
+    EXPECT_TRUE(net.isActive());
+    EXPECT_TRUE(run.Protocol.LineLost());
+    EXPECT_FALSE(run.Data.HasData);
+    EXPECT_TRUE(run.View.Messages.isEmpty());
+    ASSERT_EQ(shown.size(), 1) << shown.join("|").toStdString();
+    EXPECT_TRUE(shown[0].contains("was lost"));
+    SetApplicationShowException(nullptr);
+  }
+}
+
+// A meter that says nothing costs nothing: the protocol sleeps until a byte or the UI wakes it.
+TEST(MeterSimulator, QuietLineDoesNotWakeTheProtocol)
+{
+  const int master = posix_openpt(O_RDWR | O_NOCTTY);
+  ASSERT_GE(master, 0);
+  ASSERT_EQ(grantpt(master), 0);
+  ASSERT_EQ(unlockpt(master), 0);
+  TDAMPRTEST data;
+  TMeterRequests requests;
+  TRecordingView view;
+  TSerialCommStream stream;
+  TMeterProtocol protocol(data, requests, view);
+  protocol.SetStream(&stream);
+  stream.SetPortName(QString::fromLocal8Bit(ptsname(master)));
+  stream.Connect();
+  QTimer::singleShot(500, [&requests] { requests.AbortRequested = true; });
+  QString line;
+  EXPECT_FALSE(protocol.ReadLine(line));
+  EXPECT_LE(view.Pumps, 3);
+  // A line that then comes still wakes it.
+  requests.AbortRequested = false;
+  ASSERT_EQ(write(master, "late\r", 5), 5);
+  EXPECT_TRUE(protocol.ReadLine(line));
+  EXPECT_EQ(line, "late");
+  stream.Disconnect();
+  close(master);
 }
 
 TEST(MeterSimulator, StalledMeterCanBeCancelled)

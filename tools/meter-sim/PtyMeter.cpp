@@ -94,6 +94,11 @@ void TPtyMeter::Received(const char* Bytes, int Count)
   for (int i = 0; i < Count; ++i) {
     const char byte = Bytes[i];
     if (FState == sReadingMask) {
+      if (FOptions.HangupIn == QLatin1String("mask") && FOptions.HangupAfter >= 0 &&
+          FMask.size() >= FOptions.HangupAfter) {
+        HangUp();
+        return;
+      }
       FMask.append(byte);
       if (FMask.endsWith(MaskEnd)) {
         FMask.chop(MaskEnd.size());
@@ -139,6 +144,7 @@ void TPtyMeter::CommandLine(const QByteArray& Line)
     FState = sIdle;
   } else if (FState == sAwaitCommand && Line.endsWith(TestListCommand)) {
     Queue(FReplies.TestList(), false);
+    FTestList = true;
     FState = sIdle;
   } else if (FState == sAwaitCommand && Line.endsWith(SelectedDownloadCommand)) {
     FMask.clear();
@@ -154,6 +160,7 @@ void TPtyMeter::Queue(const QByteArray& Reply, bool SelectedDownload)
   }
   FOut += Reply;
   FSelectedDownload = SelectedDownload;
+  FTestList = false;
   FReplyStart = TClock::now();
   FLastWrite = FReplyStart;
 }
@@ -185,13 +192,16 @@ int TPtyMeter::Send()
       return 200; // stalled for good: only a new command ends it
     if (FOptions.Stall)
       allowed = std::min<qsizetype>(allowed, FOptions.StallAfter - FOutPos);
-    if (FOptions.HangupAfter >= 0) {
-      if (FOutPos >= FOptions.HangupAfter) {
-        HangUp();
-        return 0;
-      }
-      allowed = std::min<qsizetype>(allowed, FOptions.HangupAfter - FOutPos);
+  }
+  const QString hangupIn = FSelectedDownload ? QStringLiteral("download")
+                           : FTestList       ? QStringLiteral("list")
+                                             : QString();
+  if (FOptions.HangupAfter >= 0 && FOptions.HangupIn == hangupIn) {
+    if (FOutPos >= FOptions.HangupAfter) {
+      HangUp();
+      return 0;
     }
+    allowed = std::min<qsizetype>(allowed, FOptions.HangupAfter - FOutPos);
   }
   const ssize_t n = write(FMaster, FOut.constData() + FOutPos, size_t(allowed));
   if (n > 0) {

@@ -44,6 +44,7 @@ private:
   QByteArray FOut;
   qsizetype FOutPos = 0;
   bool FSelectedDownload = false;
+  bool FTestList = false;
   bool FNoiseSent = false;
   bool FHungUp = false;
   std::chrono::steady_clock::time_point FReplyStart;

@@ -44,6 +44,7 @@ int main(int argc, char** argv)
       {"stall", "Stop sending in the middle of the selected download, for good."},
       {"stall-after", "Where --stall stops: after N bytes (default 200).", "N", "200"},
       {"hangup-after", "Hang up after N bytes of the selected download.", "N"},
+      {"hangup-in", "Where --hangup-after counts: download, list or mask.", "WHERE", "download"},
       {"stats", "Report each reply's size and send rate on stderr."},
       {"log-commands", "Print every command received on standard output."},
   };
@@ -75,6 +76,11 @@ int main(int argc, char** argv)
   }
   if (parser.isSet("hangup-after"))
     number("hangup-after", sim.HangupAfter);
+  sim.HangupIn = parser.value("hangup-in");
+  if (!QStringList{"download", "list", "mask"}.contains(sim.HangupIn)) {
+    std::fprintf(stderr, "dampolog-meter-sim: --hangup-in is download, list or mask\n");
+    return 1;
+  }
   sim.Stats = parser.isSet("stats");
   sim.LogCommands = parser.isSet("log-commands");
 
