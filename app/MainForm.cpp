@@ -183,8 +183,9 @@ void TMain::bbExportClick()
       DefaultSuffix = QStringLiteral("CSV");
   };
   QString path;
-  if (UserDialogs().SaveFile(this, options, path))
-    FDataSet.SaveToFile(path); // a failed export leaves the data set unsaved and says nothing
+  // A failed export says so, as Save As does: the examiner must not believe the file is there.
+  if (UserDialogs().SaveFile(this, options, path) && !FDataSet.SaveToFile(path))
+    ShowWriteFailure(path);
 }
 
 void TMain::bbHtmlReportClick()
