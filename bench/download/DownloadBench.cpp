@@ -92,6 +92,20 @@ public:
   const std::chrono::steady_clock::time_point* Deadline = nullptr;
 };
 
+// One protocol on the serial stream of the device at Path.
+struct TBenchDownload {
+  explicit TBenchDownload(const QString& Path)
+  {
+    Stream.SetPortName(Path);
+    Protocol.SetStream(&Stream);
+  }
+  TDAMPRTEST Data;
+  TMeterRequests Requests;
+  THeadlessView View;
+  TMeterProtocol Protocol{Data, Requests, View};
+  TSerialCommStream Stream;
+};
+
 void BM_PtyReference(benchmark::State& State)
 {
   TSim sim({"--generate", "50"});
@@ -136,13 +150,8 @@ void BM_Download50Unthrottled(benchmark::State& State)
 {
   TSim sim({"--generate", "50"});
   for (auto _ : State) {
-    TDAMPRTEST data;
-    TMeterRequests requests;
-    THeadlessView view;
-    TMeterProtocol protocol(data, requests, view);
-    TSerialCommStream stream;
-    stream.SetPortName(sim.Path);
-    protocol.SetStream(&stream);
+    TBenchDownload run(sim.Path);
+    auto& [data, requests, view, protocol, stream] = run;
     stream.Connect();
     protocol.DownloadTestList(0);
     stream.Disconnect();
@@ -176,13 +185,8 @@ void BM_Download960BytesPerSecond(benchmark::State& State)
   // Firmware without test selection sends every test at once, so no list is needed first.
   TSim sim({"--generate", "50", "--bytes-per-second", "960", "--firmware", "2", "--suffix", "50"});
   for (auto _ : State) {
-    TDAMPRTEST data;
-    TMeterRequests requests;
-    THeadlessView view;
-    TMeterProtocol protocol(data, requests, view);
-    TSerialCommStream stream;
-    stream.SetPortName(sim.Path);
-    protocol.SetStream(&stream);
+    TBenchDownload run(sim.Path);
+    auto& [data, requests, view, protocol, stream] = run;
     protocol.SetLegacyFirmware(true);
     stream.Connect();
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(8);
@@ -210,13 +214,8 @@ void BM_SilentMeter(benchmark::State& State)
   ptsname_r(far, name, sizeof name);
   close(near);
   for (auto _ : State) {
-    TDAMPRTEST data;
-    TMeterRequests requests;
-    THeadlessView view;
-    TMeterProtocol protocol(data, requests, view);
-    TSerialCommStream stream;
-    stream.SetPortName(QString::fromLocal8Bit(name));
-    protocol.SetStream(&stream);
+    TBenchDownload run(QString::fromLocal8Bit(name));
+    auto& [data, requests, view, protocol, stream] = run;
     stream.Connect();
     // Measured from a second into the wait, when everything the first look sets up is there.
     std::chrono::steady_clock::time_point start;

@@ -53,6 +53,29 @@ public:
   TMeterProtocol Protocol{Data, Requests, View};
 };
 
+// The protocol on a terminal with nothing behind it: nothing written there is ever answered.
+struct TSilentMeter {
+  TSilentMeter()
+  {
+    if (Master < 0 || grantpt(Master) != 0 || unlockpt(Master) != 0)
+      ADD_FAILURE() << "no pseudo-terminal";
+    Protocol.SetStream(&Stream);
+    Stream.SetPortName(QString::fromLocal8Bit(ptsname(Master)));
+    Stream.Connect();
+  }
+  ~TSilentMeter()
+  {
+    Stream.Disconnect();
+    close(Master);
+  }
+  const int Master = posix_openpt(O_RDWR | O_NOCTTY);
+  TDAMPRTEST Data;
+  TMeterRequests Requests;
+  TRecordingView View;
+  TSerialCommStream Stream;
+  TMeterProtocol Protocol{Data, Requests, View};
+};
+
 TDAMPRTEST Generated(int Count)
 {
   TDAMPRTEST data;
@@ -224,20 +247,9 @@ TEST(MeterSimulator, CancelWhileTheListArrivesAndDuringTheDownload)
 
 TEST(MeterSimulator, CancelDuringHandshakeWithASilentMeter)
 {
-  // A terminal with nothing behind it: the wake-up command is never answered.
-  const int master = posix_openpt(O_RDWR | O_NOCTTY);
-  ASSERT_GE(master, 0);
-  ASSERT_EQ(grantpt(master), 0);
-  ASSERT_EQ(unlockpt(master), 0);
-  TDAMPRTEST data;
-  TMeterRequests requests;
-  TRecordingView view;
-  TSerialCommStream stream;
-  TMeterProtocol protocol(data, requests, view);
-  protocol.SetStream(&stream);
+  TSilentMeter run;
+  auto& [master, data, requests, view, stream, protocol] = run;
   protocol.SetResendInterval(std::chrono::milliseconds(20));
-  stream.SetPortName(QString::fromLocal8Bit(ptsname(master)));
-  stream.Connect();
   const auto start = std::chrono::steady_clock::now();
   view.OnPump = [&](TRecordingView&) {
     if (std::chrono::steady_clock::now() - start > std::chrono::milliseconds(150))
@@ -252,7 +264,6 @@ TEST(MeterSimulator, CancelDuringHandshakeWithASilentMeter)
   const ssize_t n = read(master, sent.data(), sent.size());
   ASSERT_GT(n, 0);
   EXPECT_GE(QByteArray(sent.constData(), n).count("INIT_DAMPR+DATALOGGER\r"), 2);
-  close(master);
 }
 
 TEST(MeterSimulator, HangUpMidTransferLeavesTheDownloadUnfinished)
@@ -308,18 +319,8 @@ TEST(MeterSimulator, LostLineEndsTheExchangeByItselfAndIsReportedOnce)
 // A meter that says nothing costs nothing: the protocol sleeps until a byte or the UI wakes it.
 TEST(MeterSimulator, QuietLineDoesNotWakeTheProtocol)
 {
-  const int master = posix_openpt(O_RDWR | O_NOCTTY);
-  ASSERT_GE(master, 0);
-  ASSERT_EQ(grantpt(master), 0);
-  ASSERT_EQ(unlockpt(master), 0);
-  TDAMPRTEST data;
-  TMeterRequests requests;
-  TRecordingView view;
-  TSerialCommStream stream;
-  TMeterProtocol protocol(data, requests, view);
-  protocol.SetStream(&stream);
-  stream.SetPortName(QString::fromLocal8Bit(ptsname(master)));
-  stream.Connect();
+  TSilentMeter run;
+  auto& [master, data, requests, view, stream, protocol] = run;
   QTimer::singleShot(500, [&requests] { requests.AbortRequested = true; });
   QString line;
   EXPECT_FALSE(protocol.ReadLine(line));
@@ -329,8 +330,6 @@ TEST(MeterSimulator, QuietLineDoesNotWakeTheProtocol)
   ASSERT_EQ(write(master, "late\r", 5), 5);
   EXPECT_TRUE(protocol.ReadLine(line));
   EXPECT_EQ(line, "late");
-  stream.Disconnect();
-  close(master);
 }
 
 TEST(MeterSimulator, StalledMeterCanBeCancelled)
