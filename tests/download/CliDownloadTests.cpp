@@ -120,7 +120,7 @@ TEST(CliDownload, LostLineAndLateInterruptEndWithoutAFile)
   {
     // Ctrl+C while the mask goes out (about a millisecond per listed test), before the reply
     // starts: the interrupt is not cleared with the abort request.
-    TSimulatedMeter meter({"--generate", "1500", "--log-commands"});
+    TSimulatedMeter meter({"--generate", "500", "--log-commands"});
     TChildProcess cli(
         QStringLiteral(DAMPOLOG_CLI_PATH),
         {"download", "--port", meter.DevicePath(), "--tests", "1", "--out", dir.Path("x.dpr")});
