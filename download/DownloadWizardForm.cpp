@@ -8,7 +8,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -21,6 +21,7 @@
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QThread>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -416,6 +417,8 @@ void TDownloadWizard::bbBackClick()
     UpdateButtons();
   } else if (page == tsWaitingForConnection) {
     FRequests.BackRequested = true;
+    if (FWaitLoop)
+      FWaitLoop->quit();
   }
 }
 
@@ -425,6 +428,8 @@ void TDownloadWizard::bbCancelClick()
   QWidget* page = pcWizard->currentWidget();
   if (page == tsWaitingForConnection) {
     FRequests.CancelConnectRequested = true;
+    if (FWaitLoop)
+      FWaitLoop->quit();
   } else if (page == tsDownloading) {
     if (!FRequests.AbortRequested) {
       FRequests.AbortRequested = true;
@@ -473,16 +478,16 @@ void TDownloadWizard::CloseWizard()
   done(QDialog::Rejected);
 }
 
-// Waits while the window stays live; Cancel and Back act through the request flags meanwhile.
+// Waits while the window stays live, asleep in the event loop; Back and Cancel end it early.
 void TDownloadWizard::PumpFor(int Milliseconds)
 {
-  QElapsedTimer timer;
-  timer.start();
-  while (timer.elapsed() < Milliseconds && !FRequests.CancelConnectRequested &&
-         !FRequests.BackRequested) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    QThread::msleep(5);
-  }
+  if (FRequests.CancelConnectRequested || FRequests.BackRequested)
+    return;
+  QEventLoop loop;
+  QTimer::singleShot(Milliseconds, &loop, &QEventLoop::quit);
+  FWaitLoop = &loop;
+  loop.exec();
+  FWaitLoop = nullptr;
 }
 
 void TDownloadWizard::StartDownload(QWidget* Page)
