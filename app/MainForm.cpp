@@ -249,9 +249,11 @@ void TMain::bbExportClick()
       DefaultSuffix = QStringLiteral("xlsx");
   };
   QString path;
+  // A failed export says so, as Save As does: the examiner must not believe the file is there.
   if (UserDialogs().SaveFile(this, options, path)) {
     RememberFolder(path);
-    ExportDataSet(FDataSet, path); // a failed export leaves the data set unsaved and says nothing
+    if (!ExportDataSet(FDataSet, path))
+      ShowWriteFailure(path);
   }
 }
 

@@ -4,6 +4,7 @@
 #include "MainForm.h"
 #include "MainFormDesign.h"
 #include "MenuPushButton.h"
+#include "WheelChart.h"
 
 #include <QAction>
 #include <QChart>
@@ -203,6 +204,7 @@ void TMain::CreateCharts()
   for (int n = 0; n < 4; ++n) {
     auto* chart = new QChart;
     chart->legend()->hide();
+    TrimWheelChart(*chart);
     auto* view = new QChartView(chart, this);
     view->setObjectName(QStringLiteral("chartWheel%1").arg(n + 1));
     // Vector drawing at the screen's own resolution keeps the graph crisp on high-DPI screens.

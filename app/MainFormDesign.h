@@ -8,7 +8,9 @@ class QWidget;
 namespace MainFormDesign {
 
 inline constexpr QSize ClientSize{943, 765}; // eight buttons and the logo side by side
-inline constexpr QSize MinimumClientSize{700, 600};
+// The row of buttons and the logo need the designed width; the height leaves each chart
+// room for its title lines and a curve below them.
+inline constexpr QSize MinimumClientSize{943, 640};
 inline constexpr int Margin = 8;
 inline constexpr int ButtonWidth = 97;
 inline constexpr int ButtonHeight = 41;

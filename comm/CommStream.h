@@ -41,6 +41,10 @@ public:
   // Closes the transport; harmless when not connected.
   virtual void Disconnect() = 0;
   virtual bool IsConnected() = 0;
+  // The transport found the line gone (hung up, unplugged) while connected: nothing more will
+  // arrive, though IsConnected stays true until Disconnect. Any thread; false where a transport
+  // cannot tell.
+  virtual bool LineLost() { return false; }
   // Oldest received byte; false (Data untouched) when none is waiting or not connected. Never
   // blocks.
   virtual bool Read(unsigned char& Data) = 0;

@@ -14,20 +14,43 @@
 
 namespace {
 
-[[noreturn]] void RaiseHangUp(const QString& Path)
-{
-  throw ECommStream(QStringLiteral("The connection on %1 was lost: the device hung up or was "
-                                   "unplugged.")
-                        .arg(Path));
-}
+// What a port thread does when a transfer fails. At a hang-up it marks the line lost (and wakes a
+// waiter on the data event) before it ends with the message. The direction that finds the loss
+// first reports it; the other one ends quietly, so the user hears of a lost line once.
+class TLineWatch {
+public:
+  TLineWatch(std::atomic<bool>& LineLost, QString Path)
+      : FLineLost(LineLost), FPath(std::move(Path))
+  {
+  }
 
-// A failed transfer on Path, in the stream's words.
-[[noreturn]] void RaiseTransferError(const EOSError& E, const QString& Path)
-{
-  if (IsHangUpError(E.ErrorCode()))
-    RaiseHangUp(Path);
-  throw EOSError(E.ErrorCode(), Path);
-}
+  [[noreturn]] void RaiseTransferError(const EOSError& E, TEvent* DataEvent = nullptr)
+  {
+    if (!IsHangUpError(E.ErrorCode()))
+      throw EOSError(E.ErrorCode(), FPath);
+    if (FLineLost.exchange(true))
+      FQuiet.store(true);
+    if (DataEvent)
+      DataEvent->SetEvent();
+    throw ECommStream(QStringLiteral("The connection on %1 was lost: the device hung up or was "
+                                     "unplugged.")
+                          .arg(FPath));
+  }
+
+  // The thread's on-terminate step: its captured exception shown, unless it ended quietly.
+  void ShowOnTerminate(TThread& Thread)
+  {
+    Thread.SetOnTerminate([this, &Thread] {
+      if (auto captured = Thread.CapturedException(); captured && !FQuiet.load())
+        ApplicationShowException(*captured);
+    });
+  }
+
+private:
+  std::atomic<bool>& FLineLost;
+  const QString FPath;
+  std::atomic<bool> FQuiet{false};
+};
 
 } // namespace
 
@@ -37,10 +60,11 @@ class TSerialCommStream::TReaderThread : public TThread {
 public:
   TReaderThread(TSerialCommStream* Stream, TEvent& DataEvent, TIncDataNotifyEvent Handler,
                 int Handle, QString Path)
-      : FStream(Stream), FHandle(Handle), FPath(std::move(Path)), FHandler(std::move(Handler)),
-        FDataEvent(DataEvent), FBuffer(TransferChunkSize)
+      : FStream(Stream), FLineWatch(Stream->FLineLost, Path), FHandle(Handle),
+        FPath(std::move(Path)), FHandler(std::move(Handler)), FDataEvent(DataEvent),
+        FBuffer(TransferChunkSize)
   {
-    ShowExceptionOnTerminate();
+    FLineWatch.ShowOnTerminate(*this);
     Start();
   }
 
@@ -84,7 +108,7 @@ private:
       try {
         count = static_cast<int>(ReadFromTty(FHandle, FBuffer.data(), FBuffer.size(), Revents));
       } catch (const EOSError& E) {
-        RaiseTransferError(E, FPath);
+        FLineWatch.RaiseTransferError(E, &FDataEvent);
       }
       Revents = 0;
       FReceiveQueue.Append(FBuffer.data(), count);
@@ -120,6 +144,7 @@ private:
   }
 
   TSerialCommStream* const FStream;
+  TLineWatch FLineWatch;
   const int FHandle;
   const QString FPath;
   TWakeEvent FWake;
@@ -136,10 +161,11 @@ private:
 
 class TSerialCommStream::TWriterThread : public TThread {
 public:
-  TWriterThread(int Handle, QString Path)
-      : FHandle(Handle), FPath(std::move(Path)), FBuffer(TransferChunkSize)
+  TWriterThread(int Handle, QString Path, std::atomic<bool>& LineLost)
+      : FLineWatch(LineLost, Path), FHandle(Handle), FPath(std::move(Path)),
+        FBuffer(TransferChunkSize)
   {
-    ShowExceptionOnTerminate();
+    FLineWatch.ShowOnTerminate(*this);
     Start();
   }
 
@@ -173,13 +199,14 @@ protected:
           WriteToTty(FHandle, FBuffer.data(), static_cast<size_t>(n), FWake,
                      [this] { return Terminated() ? StopWriting : -1; });
         } catch (const EOSError& E) {
-          RaiseTransferError(E, FPath);
+          FLineWatch.RaiseTransferError(E);
         }
       }
     }
   }
 
 private:
+  TLineWatch FLineWatch;
   const int FHandle;
   const QString FPath;
   TWakeEvent FWake;
@@ -214,11 +241,12 @@ void TSerialCommStream::Connect()
   const QString path = DevicePath();
   const int fd = OpenSerialPort(path, FClaim);
   FHandle.store(fd);
+  FLineLost.store(false);
   try {
     ConfigureSerialPort();
     FReaderThread =
         std::make_unique<TReaderThread>(this, GetIncDataEvent(), GetOnIncData(), fd, path);
-    FWriterThread = std::make_unique<TWriterThread>(fd, path);
+    FWriterThread = std::make_unique<TWriterThread>(fd, path, FLineLost);
   } catch (...) {
     Disconnect();
     throw;
@@ -245,6 +273,11 @@ void TSerialCommStream::Disconnect()
 bool TSerialCommStream::IsConnected()
 {
   return FHandle.load() >= 0;
+}
+
+bool TSerialCommStream::LineLost()
+{
+  return FLineLost.load();
 }
 
 bool TSerialCommStream::Read(unsigned char& Data)

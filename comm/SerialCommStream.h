@@ -45,6 +45,9 @@ public:
   void Disconnect() override;
   // Stays true after a hang-up until Disconnect; the reader then reports the loss.
   bool IsConnected() override;
+  // Set by the reader or the writer at a hang-up, which also sets the incoming-data event so a
+  // waiter sees it at once; cleared by Connect.
+  bool LineLost() override;
   bool Read(unsigned char& Data) override;
   bool Write(unsigned char Data) override;
   // True while connected; it does not wait for the transmit queue to drain.
@@ -79,6 +82,7 @@ private:
   std::unique_ptr<TWriterThread> FWriterThread;
   std::atomic<int> FHandle{-1};
   TSerialPortClaim FClaim;
+  std::atomic<bool> FLineLost{false};
 };
 
 // One line of advice for a port the system refused to open, or an empty text: a port refused

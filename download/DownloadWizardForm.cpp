@@ -9,7 +9,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -22,6 +22,7 @@
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QThread>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -49,10 +50,6 @@ QLineEdit* ReadOnlyEdit(QWidget* Parent)
   edit->setReadOnly(true);
   return edit;
 }
-
-const char* const OpenFailedText =
-    ". The specified serial port is either invalid, or it is already "
-    "in use by another application.";
 
 } // namespace
 
@@ -443,6 +440,8 @@ void TDownloadWizard::bbBackClick()
     UpdateButtons();
   } else if (page == tsWaitingForConnection) {
     FRequests.BackRequested = true;
+    if (FWaitLoop)
+      FWaitLoop->quit();
   }
 }
 
@@ -452,6 +451,8 @@ void TDownloadWizard::bbCancelClick()
   QWidget* page = pcWizard->currentWidget();
   if (page == tsWaitingForConnection) {
     FRequests.CancelConnectRequested = true;
+    if (FWaitLoop)
+      FWaitLoop->quit();
   } else if (page == tsDownloading) {
     if (!FRequests.AbortRequested) {
       FRequests.AbortRequested = true;
@@ -500,16 +501,16 @@ void TDownloadWizard::CloseWizard()
   done(QDialog::Rejected);
 }
 
-// Waits while the window stays live; Cancel and Back act through the request flags meanwhile.
+// Waits while the window stays live, asleep in the event loop; Back and Cancel end it early.
 void TDownloadWizard::PumpFor(int Milliseconds)
 {
-  QElapsedTimer timer;
-  timer.start();
-  while (timer.elapsed() < Milliseconds && !FRequests.CancelConnectRequested &&
-         !FRequests.BackRequested) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    QThread::msleep(5);
-  }
+  if (FRequests.CancelConnectRequested || FRequests.BackRequested)
+    return;
+  QEventLoop loop;
+  QTimer::singleShot(Milliseconds, &loop, &QEventLoop::quit);
+  FWaitLoop = &loop;
+  loop.exec();
+  FWaitLoop = nullptr;
 }
 
 void TDownloadWizard::StartDownload(QWidget* Page)
@@ -543,11 +544,10 @@ void TDownloadWizard::StartDownload(QWidget* Page)
       FSerialCommStream.SetFlowControl(method == cmUSB ? fctHardware : fctNone);
       FSerialCommStream.SetParity(ptNone);
       FSerialCommStream.SetStopBits(sbtOne);
-      try {
-        FSerialCommStream.Connect();
-      } catch (const Exception& E) {
-        QString message = "Failed to open serial port \"" + portText + "\"" + OpenFailedText;
-        if (const QString advice = SerialOpenAdvice(E); !advice.isEmpty())
+      QString advice;
+      if (!ConnectPort(FSerialCommStream, &advice).isEmpty()) {
+        QString message = OpenFailedMessage(portText);
+        if (!advice.isEmpty())
           message += "\n" + advice;
         UserDialogs().MessageBox(this, message, windowTitle(), TMsgIcon::Error, TMsgButtons::OK);
         list->setFocus();
@@ -569,7 +569,9 @@ void TDownloadWizard::StartDownload(QWidget* Page)
       PumpFor(1000);
 
     if (Page != tsTestSelection && !FProtocol.LegacyFirmware()) {
-      FProtocol.DownloadTestList(method);
+      // A list cut off by a lost line is no list to choose from.
+      if (!FProtocol.DownloadTestList(method) && FProtocol.LineLost())
+        pcWizard->setCurrentWidget(tsSelectCommMethod);
       break;
     }
     if (!FProtocol.DownloadSelectedTests(method)) {

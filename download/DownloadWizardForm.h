@@ -13,6 +13,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QEventLoop;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -112,6 +113,8 @@ private:
   bool FPortOpen = false;
   // A meter exchange is under way; its pumps must not start another one.
   bool FExchangeRunning = false;
+  // The start-up wait of a USB or Bluetooth port, while it runs.
+  QEventLoop* FWaitLoop = nullptr;
 
   QStackedWidget* pcWizard = nullptr;
   QWidget* tsSelectCommMethod = nullptr;

@@ -1,7 +1,11 @@
 #include "MeterPorts.h"
 
+#include "CommStream.h"
+#include "SerialCommStream.h"
+
 #include <QtGlobal>
 #include <algorithm>
+#include <new>
 
 TPortChoice ParsePortText(const QString& Text)
 {
@@ -48,4 +52,31 @@ int ClampPortIndex(int Index, int Count)
   if (Count <= 0 || Index < 0)
     return 0;
   return std::min(Index, Count - 1);
+}
+
+QString ConnectPort(TCommStream& Stream, QString* Advice)
+{
+  if (Advice)
+    Advice->clear();
+  try {
+    Stream.Connect();
+    return QString();
+  } catch (const Exception& E) {
+    if (Advice)
+      *Advice = SerialOpenAdvice(E);
+    return E.Message();
+  } catch (const std::bad_alloc&) {
+    return QStringLiteral("Out of memory");
+  } catch (const std::exception& E) {
+    return QString::fromLocal8Bit(E.what());
+  } catch (...) {
+    return QStringLiteral("Unknown failure");
+  }
+}
+
+QString OpenFailedMessage(const QString& PortText)
+{
+  return "Failed to open serial port \"" + PortText +
+         "\". The specified serial port is either invalid, or it is already in use by another "
+         "application.";
 }

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+class TCommStream;
+
 inline constexpr int MaxListedComPort = 40;
 
 struct TPortChoice {
@@ -27,3 +29,10 @@ QStringList ExtraPortsFromEnvironment();
 // A stored list position applied to a list of Count entries: negative gives the first entry,
 // past the end the last.
 int ClampPortIndex(int Index, int Count);
+
+// Connects Stream. Any failure, whatever was thrown (the system's refusal, a worker thread that
+// cannot start, memory running out), comes back as its message; empty on success. Advice, when
+// given, gets one line for the user where the system's refusal has a usual remedy, else empty.
+QString ConnectPort(TCommStream& Stream, QString* Advice = nullptr);
+// The message shown when the port named PortText (as the user chose it) cannot be opened.
+QString OpenFailedMessage(const QString& PortText);

@@ -4,10 +4,14 @@
 #include "NumberText.h"
 #include "TextDecoding.h"
 
+#include <QCoreApplication>
+#include <QSocketNotifier>
+#include <QTimer>
 #include <algorithm>
 #include <cstring>
 #include <limits>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -21,8 +25,6 @@ const char* const RawDataMarker = "WITH_RAWDATA";
 
 // The mask a meter of unknown generation gets: older firmware reads a fixed-size mask.
 constexpr int LegacyMaskLength = 110;
-// Longest sleep on the incoming-data event between pumps while no byte is there.
-constexpr int IdleWaitMs = 2;
 // While bytes stream in, the UI is still pumped after this many of them.
 constexpr int BytesPerPump = 256;
 // Samples a wheel normally has; the percent caption is counted against this.
@@ -53,12 +55,88 @@ TMeterProtocol::TMeterProtocol(TDAMPRTEST& Data, TMeterRequests& Requests, TMete
   FLine.reserve(LineBufferSize);
 }
 
-// Sleeps until bytes arrive (a few milliseconds at most), then lets the UI run.
-void TMeterProtocol::Idle()
+TMeterProtocol::~TMeterProtocol() = default;
+
+bool TMeterProtocol::InputEnded()
 {
-  FStream->GetIncDataEvent().WaitFor(IdleWaitMs);
-  FBytesSincePump = 0;
-  FView.ProcessMessages();
+  if (FStream->LineLost()) {
+    FLineLost = true;
+    return true;
+  }
+  return false;
+}
+
+// While an exchange runs, the UI's event loop watches the stream's incoming-data event; the
+// watch ends with the exchange, so the loop never looks at a stream that is closed or gone.
+class TMeterProtocol::TWatchScope {
+public:
+  explicit TWatchScope(TMeterProtocol& Protocol) : FProtocol(Protocol) { ++FProtocol.FWatchDepth; }
+  ~TWatchScope()
+  {
+    if (--FProtocol.FWatchDepth == 0)
+      FProtocol.UnwatchInput();
+  }
+
+private:
+  TMeterProtocol& FProtocol;
+};
+
+void TMeterProtocol::WatchInput()
+{
+  const int descriptor = FStream->GetIncDataEvent().Descriptor();
+  if (!FInputNotifier || FWatchedDescriptor != descriptor) {
+    FInputNotifier = std::make_unique<QSocketNotifier>(descriptor, QSocketNotifier::Read);
+    FWatchedDescriptor = descriptor;
+    // The notifier takes the event, so a nested loop (a message box) cannot spin on it; the
+    // protocol learns of the bytes from the pending flag.
+    QObject::connect(
+        FInputNotifier.get(), &QSocketNotifier::activated, FInputNotifier.get(), [this] {
+          if (FStream && FStream->GetIncDataEvent().WaitFor(0) == TWaitResult::wrSignaled)
+            FInputPending = true;
+        });
+  }
+  FInputNotifier->setEnabled(true);
+}
+
+void TMeterProtocol::UnwatchInput()
+{
+  if (FInputNotifier)
+    FInputNotifier->setEnabled(false);
+  FInputPending = false;
+}
+
+// Sleeps in the UI's event loop until bytes arrive, WakeAt passes or the UI has something to do,
+// then lets the UI run. Returns at once when bytes came since the last look: the event is taken
+// before the sleep, so bytes appended after the last read always wake it.
+void TMeterProtocol::Idle(TClock::time_point WakeAt)
+{
+  if (std::exchange(FInputPending, false) ||
+      FStream->GetIncDataEvent().WaitFor(0) == TWaitResult::wrSignaled)
+    return;
+  if (FWatchDepth > 0)
+    WatchInput();
+  if (!FWakeTimer) {
+    FWakeTimer = std::make_unique<QTimer>();
+    FWakeTimer->setSingleShot(true);
+    FWakeTimer->setTimerType(Qt::PreciseTimer);
+  }
+  if (WakeAt != TClock::time_point::max()) {
+    const auto ms = std::chrono::ceil<std::chrono::milliseconds>(WakeAt - TClock::now());
+    if (ms.count() <= 0) {
+      FBytesSincePump = 0;
+      FView.ProcessMessages();
+      return;
+    }
+    FWakeTimer->start(ms);
+  }
+  QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  FWakeTimer->stop();
+  // Woken by bytes: the loop has just run, and the bytes are pumped for as they are read. Woken
+  // by the UI or the deadline: the view's turn.
+  if (!FInputPending) {
+    FBytesSincePump = 0;
+    FView.ProcessMessages();
+  }
 }
 
 bool TMeterProtocol::TakeByte(unsigned char& Byte)
@@ -92,13 +170,19 @@ bool TMeterProtocol::ReadLineBytes(std::string_view& Line)
   FLine.clear();
   if (!FStream)
     return false;
+  // Every line looks at the abort request, also when its bytes are already here: a Cancel
+  // pressed during a pump must not wait for the input to run dry.
+  if (Aborted())
+    return false;
   for (;;) {
     if (FInputPos == FInputLength) {
       FInputPos = 0;
       FInputLength = std::max(0, FStream->ReadData(FInput.data(), int(FInput.size())));
       if (FInputLength == 0) {
+        if (InputEnded())
+          return false;
         Idle();
-        if (FRequests.AbortRequested)
+        if (Aborted())
           return false;
         continue;
       }
@@ -120,13 +204,14 @@ bool TMeterProtocol::ReadLineBytes(std::string_view& Line)
       ReportInvalidData(QStringLiteral("0x076"), QString());
       return false;
     }
-    if (FRequests.AbortRequested)
+    if (Aborted())
       return false;
   }
 }
 
 bool TMeterProtocol::ReadLine(QString& Target)
 {
+  TWatchScope watch(*this);
   std::string_view line;
   if (!ReadLineBytes(line))
     return false;
@@ -137,12 +222,14 @@ bool TMeterProtocol::ReadLine(QString& Target)
 
 bool TMeterProtocol::WaitForReady(int CommMethod)
 {
+  TWatchScope watch(*this);
   FView.SetLabel(TMeterLabel::Downloading, QStringLiteral("Status: Connecting..."));
   // Whatever was taken from an earlier connection is gone with it.
   FInputPos = FInputLength = 0;
+  FLineLost = false;
   int matched = 0;
   bool send = true;
-  auto lastSend = std::chrono::steady_clock::now();
+  auto lastSend = TClock::now();
   while (FStream && !FRequests.CancelConnectRequested && !FRequests.BackRequested) {
     unsigned char byte;
     const bool got = TakeByte(byte);
@@ -154,20 +241,23 @@ bool TMeterProtocol::WaitForReady(int CommMethod)
       } else {
         matched = 0;
       }
+    } else if (InputEnded()) {
+      // A dead line ends the handshake; the caller closes the port.
+      return false;
     }
     if (send) {
       FStream->WriteString(WakeUpCommand);
       FStream->Flush();
       send = false;
-      lastSend = std::chrono::steady_clock::now();
+      lastSend = TClock::now();
     }
     // Counted in time rather than polling cycles, so sleeping on the event cannot shorten it.
-    if (std::chrono::steady_clock::now() - lastSend >= FResendInterval)
+    if (TClock::now() - lastSend >= FResendInterval)
       send = true;
     if (got)
       PumpWhenDue(1);
     else
-      Idle();
+      Idle(lastSend + FResendInterval);
   }
   if (FStream)
     FStream->Disconnect();
@@ -190,7 +280,8 @@ void TMeterProtocol::ReportInvalidData(const QString& Code, const QString& Recei
 
 void TMeterProtocol::SendAbort()
 {
-  if (!FStream)
+  // Nobody is listening on a dead line, and the writer would only report the loss again.
+  if (!FStream || FStream->LineLost())
     return;
   FStream->WriteString(AbortCommand);
   FStream->Flush();
@@ -268,6 +359,7 @@ bool TMeterProtocol::ReadTestHeader(TTest& Test)
 
 bool TMeterProtocol::DownloadTestList(int CommMethod)
 {
+  TWatchScope watch(*this);
   FLastErrorCode.clear();
   if (!WaitForReady(CommMethod))
     return false;
@@ -359,6 +451,7 @@ void TMeterProtocol::SetPosition(int Position)
 
 bool TMeterProtocol::DownloadSelectedTests(int CommMethod)
 {
+  TWatchScope watch(*this);
   FLastErrorCode.clear();
   const bool maskWasLegacy = FLegacyFirmware;
   if (!WaitForReady(CommMethod))

@@ -1,8 +1,9 @@
 #pragma once
 // The meter's text protocol: the wake-up handshake, the test list and the download of selected
 // tests, read line by line from any TCommStream into a data set. Runs on the UI thread; while it
-// waits for bytes it sleeps briefly on the stream's incoming-data event and pumps the UI through
-// its view, so Cancel and Back reach it through the request flags.
+// waits for bytes it sleeps in the UI's event loop, woken by the stream's incoming-data event or
+// by the UI's own work, so Cancel and Back reach it through the request flags and a quiet line
+// costs nothing.
 #include "Damprtest.h"
 
 #include <QByteArray>
@@ -11,8 +12,11 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <memory>
 #include <string_view>
 
+class QSocketNotifier;
+class QTimer;
 class TCommStream;
 
 // Set by the user's buttons (or Ctrl+C in dampolog-cli) while an exchange runs; the exchange
@@ -51,6 +55,8 @@ public:
   virtual void ShowTestIdentity(const QString& ExaminerID, const QString& VehicleRegistration) = 0;
   // The invalid-data message, with the error icon.
   virtual void ShowInvalidData(const QString& Message) = 0;
+  // Handles what the UI has waiting, without sleeping. The protocol also sleeps in the UI's
+  // event loop while no byte is there and calls this after every wake-up.
   virtual void ProcessMessages() = 0;
 };
 
@@ -70,6 +76,7 @@ public:
   static constexpr int MaxSampleCount = 1000000;
 
   TMeterProtocol(TDAMPRTEST& Data, TMeterRequests& Requests, TMeterView& View);
+  ~TMeterProtocol();
 
   // The stream every exchange uses; not owned. Null until the first successful open.
   void SetStream(TCommStream* Stream) { FStream = Stream; }
@@ -94,15 +101,27 @@ public:
   bool DownloadSelectedTests(int CommMethod);
   // Closes the stream, shows the invalid-data message and closes the wizard.
   void ReportInvalidData(const QString& Code, const QString& Received);
-  // Tells the meter to stop sending, then gives it time to notice.
+  // Tells the meter to stop sending, then gives it time to notice; nothing on a lost line.
   void SendAbort();
 
   // The error code of the last invalid-data report, empty when the last exchange had none.
   const QString& LastErrorCode() const { return FLastErrorCode; }
+  // The last exchange ended because the stream lost its line (the stream reports the loss
+  // itself, through its worker's exception display).
+  bool LineLost() const { return FLineLost; }
 
 private:
+  using TClock = std::chrono::steady_clock;
+
+  class TWatchScope;
+
   bool TakeByte(unsigned char& Byte);
-  void Idle();
+  // Nothing to read: true when the exchange must end because the line is gone.
+  bool InputEnded();
+  void Idle(TClock::time_point WakeAt = TClock::time_point::max());
+  void WatchInput();
+  void UnwatchInput();
+  bool Aborted() const { return FRequests.AbortRequested; }
   void PumpWhenDue(int Bytes);
   // One reply line as bytes (up to a zero byte), valid until the next read.
   bool ReadLineBytes(std::string_view& Line);
@@ -132,6 +151,14 @@ private:
   int FInputLength = 0;
   int FBytesSincePump = 0;
   QString FLastErrorCode;
+  bool FLineLost = false;
+  // Wake the UI's event loop while the protocol sleeps in it: bytes arrived, or a deadline.
+  std::unique_ptr<QSocketNotifier> FInputNotifier;
+  int FWatchedDescriptor = -1;
+  int FWatchDepth = 0;
+  // The notifier took the stream's event: bytes came since the last look.
+  bool FInputPending = false;
+  std::unique_ptr<QTimer> FWakeTimer;
   // Progress state of the running selected download.
   qint64 FSamplesReceived = 0;
   qint64 FSampleTotal = 0;

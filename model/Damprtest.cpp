@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -63,14 +64,31 @@ double TDAMPRTEST::NumberOrZero(const QString& Text) const
   return ParseNumber(Text, value) ? value : 0.0;
 }
 
+// Where a rename cannot put the file in place, it is written there directly: the target is no
+// regular file (/dev/stdout, a pipe, a device), so there is nothing to replace atomically.
+static bool WriteInPlace(const QString& Path, const TDAMPRTEST& DataSet)
+{
+  QFile file(Path);
+  return file.open(QIODevice::WriteOnly) && TDataFileWriter(file, DataSet).Write() && file.flush();
+}
+
 bool TDAMPRTEST::SaveToFile(const QString& Path)
 {
-  // The previous file is replaced only once the whole text is on disk.
-  QSaveFile file(Path);
-  if (!file.open(QIODevice::WriteOnly))
-    return false;
-  if (!TDataFileWriter(file, *this).Write() || !file.commit())
-    return false;
+  const QFileInfo target(Path);
+  if (target.exists() && !target.isFile() && !target.isDir()) {
+    if (!WriteInPlace(Path, *this))
+      return false;
+  } else {
+    // The previous file is replaced only once the whole text is on disk. In a folder the user
+    // cannot write no temporary file can be made beside it; a file the user may write there is
+    // then written in place, as the only way to save it at all.
+    QSaveFile file(Path);
+    file.setDirectWriteFallback(true);
+    if (!file.open(QIODevice::WriteOnly))
+      return false;
+    if (!TDataFileWriter(file, *this).Write() || !file.commit())
+      return false;
+  }
   Saved = true;
   FileName = Path;
   return true;

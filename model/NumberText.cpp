@@ -109,8 +109,10 @@ const TNumberParser& CurrentNumberParser(bool DecimalPointIsDot)
 
 bool TNumberParser::ParseWithLocale(QString Text, double& Value) const
 {
+  // The dot becomes the locale's own separator: a comma in most such locales, the Arabic
+  // decimal separator in ar_EG or fa_IR, where a comma would not read either.
   if (!FDecimalPointIsDot)
-    Text.replace(QLatin1Char('.'), QLatin1Char(','));
+    Text.replace(QLatin1Char('.'), FLocale.decimalPoint());
   bool ok = false;
   const double v = FLocale.toDouble(Text, &ok);
   if (ok)
@@ -247,7 +249,10 @@ void AppendInt(QByteArray& Out, qint64 Value)
 
 QString GeneralNumberText(double Value)
 {
-  QString text = ConversionLocale().toString(Value, 'g', 15);
+  // ASCII digits and signs whatever the locale, so the text reads back with ParseNumber; only the
+  // decimal separator is the locale's.
+  QString text = QLocale::c().toString(Value, 'g', 15);
+  text.replace(QLatin1Char('.'), ConversionLocale().decimalPoint());
   const qsizetype e = text.indexOf(QLatin1Char('e'), 0, Qt::CaseInsensitive);
   if (e < 0)
     return text;

@@ -43,8 +43,8 @@ quint32 StrToUInt(std::string_view Text);
 void AppendFixed6(QByteArray& Out, double Value);
 void AppendInt(QByteArray& Out, qint64 Value);
 
-// General format: up to 15 significant digits, the locale's decimal separator, "1.5E-5" style
-// exponents.
+// General format: up to 15 significant digits, the locale's decimal separator, ASCII digits,
+// "-" and "1.5E-5" style exponents, so the text reads back under the same locale.
 QString GeneralNumberText(double Value);
 
 // A number of samples per second as FormatTimestamp takes it: truncated toward zero, 0 when the

@@ -165,11 +165,19 @@ void FillWheelChart(QChart& Chart, const TDAMPRTEST& DataSet, const TTest& Test,
     SetRange(ys.first(), low, high);
 }
 
+void TrimWheelChart(QChart& Chart)
+{
+  Chart.setDropShadowEnabled(false);
+  Chart.setBackgroundRoundness(0);
+  Chart.setMargins(QMargins(2, 2, 2, 2));
+  if (QGraphicsLayout* layout = Chart.layout())
+    layout->setContentsMargins(0, 0, 0, 0);
+}
+
 TWheelChartPainter::TWheelChartPainter() : FScene(std::make_unique<QGraphicsScene>())
 {
   FChart = new QChart;
-  FChart->setDropShadowEnabled(false);
-  FChart->setBackgroundRoundness(0);
+  TrimWheelChart(*FChart);
   FScene->addItem(FChart);
 }
 

@@ -26,6 +26,11 @@ void FillWheelChart(QChart& Chart, const TDAMPRTEST& DataSet, const TTest& Test,
 // a wheel that was not tested.
 QList<QPointF> WheelTracePoints(const TDAMPRTEST& DataSet, const TTest& Test, int Index);
 
+// The chart library's defaults (wide margins, a rounded card inset in its view, a drop shadow)
+// leave a small chart little room for its curve. Every wheel chart, on screen and on paper, is
+// drawn without them: one white area per chart, the curve filling the plot area below the title.
+void TrimWheelChart(QChart& Chart);
+
 // An untested wheel without a WheelNumber gets its index, as the main window does while it
 // draws the chart. True when the test was changed.
 bool FillMissingWheelNumber(TTest& Test, int Index);

@@ -1,8 +1,14 @@
 #include "Event.h"
 
+#include "Exceptions.h"
+
 #include <algorithm>
+#include <cerrno>
 #include <condition_variable>
+#include <cstdint>
 #include <mutex>
+#include <sys/eventfd.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -30,6 +36,28 @@ struct TEvent::TImpl {
   bool ManualReset;
   bool Signaled;
   std::vector<TMultiWaiter*> MultiWaiters;
+  // Readable while Signaled; -1 until Descriptor is first asked for.
+  int Fd = -1;
+
+  // With Mutex held: the state and the descriptor change together.
+  void Set()
+  {
+    if (!Signaled && Fd >= 0) {
+      const uint64_t one = 1;
+      while (write(Fd, &one, sizeof one) < 0 && errno == EINTR) {
+      }
+    }
+    Signaled = true;
+  }
+  void Reset()
+  {
+    if (Signaled && Fd >= 0) {
+      uint64_t count = 0;
+      while (read(Fd, &count, sizeof count) < 0 && errno == EINTR) {
+      }
+    }
+    Signaled = false;
+  }
 
   // With Mutex held: takes the signal if it is there (an auto-reset event clears itself).
   bool TryTake()
@@ -37,7 +65,7 @@ struct TEvent::TImpl {
     if (!Signaled)
       return false;
     if (!ManualReset)
-      Signaled = false;
+      Reset();
     return true;
   }
 };
@@ -50,13 +78,26 @@ TEvent::TEvent(bool ManualReset, bool InitialState) : FImpl(new TImpl)
 
 TEvent::~TEvent()
 {
+  if (FImpl->Fd >= 0)
+    close(FImpl->Fd);
   delete FImpl;
+}
+
+int TEvent::Descriptor()
+{
+  std::lock_guard lock(FImpl->Mutex);
+  if (FImpl->Fd < 0) {
+    FImpl->Fd = eventfd(FImpl->Signaled ? 1 : 0, EFD_NONBLOCK | EFD_CLOEXEC);
+    if (FImpl->Fd < 0)
+      RaiseLastOSError();
+  }
+  return FImpl->Fd;
 }
 
 void TEvent::SetEvent()
 {
   std::lock_guard lock(FImpl->Mutex);
-  FImpl->Signaled = true;
+  FImpl->Set();
   if (FImpl->ManualReset)
     FImpl->Cond.notify_all();
   else
@@ -71,13 +112,16 @@ void TEvent::SetEvent()
 void TEvent::ResetEvent()
 {
   std::lock_guard lock(FImpl->Mutex);
-  FImpl->Signaled = false;
+  FImpl->Reset();
 }
 
 TWaitResult TEvent::WaitFor(int TimeoutMs)
 {
   const auto deadline = DeadlineFor(TimeoutMs);
   std::unique_lock lock(FImpl->Mutex);
+  // A look without a wait: no sleep, not even an expired one.
+  if (TimeoutMs == 0)
+    return FImpl->TryTake() ? TWaitResult::wrSignaled : TWaitResult::wrTimeout;
   while (!FImpl->TryTake()) {
     if (deadline == TClock::time_point::max())
       FImpl->Cond.wait(lock);

@@ -21,6 +21,11 @@ public:
   // the wait that sees it set.
   TWaitResult WaitFor(int TimeoutMs);
 
+  // A descriptor that is readable exactly while the event is set, for an event loop to watch
+  // (QSocketNotifier) instead of sleeping in WaitFor. Made on first use and owned by the event.
+  // Watching takes nothing: the watcher takes the event with WaitFor(0).
+  int Descriptor();
+
   // Index into Events of the first set event (auto-reset ones are cleared by this wait),
   // or -1 when TimeoutMs passed first.
   static int WaitForAny(std::span<TEvent* const> Events, int TimeoutMs);

@@ -7,16 +7,20 @@
 //   reference's.
 // BM_Download960BytesPerSecond: a download at 9600 baud for a fixed stretch of wall time; the
 //   counter cpu_share is this process's CPU time (all threads) over the wall time.
+// BM_SilentMeter: the protocol waiting for a reply line that never comes, on a pseudo-terminal
+//   whose far end stays open and quiet; the counter cpu_ms_per_s is the CPU time this costs.
 #include "BenchSupport.h"
 #include "MeterProtocol.h"
 #include "SerialCommStream.h"
 
 #include <QCoreApplication>
 #include <QProcess>
+#include <QTimer>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <fcntl.h>
 #include <poll.h>
+#include <pty.h>
 #include <sys/resource.h>
 #include <termios.h>
 #include <unistd.h>
@@ -58,6 +62,20 @@ public:
   double CpuAtFirstTest = 0;
   TMeterRequests* Requests = nullptr;
   const std::chrono::steady_clock::time_point* Deadline = nullptr;
+};
+
+// One protocol on the serial stream of the device at Path.
+struct TBenchDownload {
+  explicit TBenchDownload(const QString& Path)
+  {
+    Stream.SetPortName(Path);
+    Protocol.SetStream(&Stream);
+  }
+  TDAMPRTEST Data;
+  TMeterRequests Requests;
+  THeadlessView View;
+  TMeterProtocol Protocol{Data, Requests, View};
+  TSerialCommStream Stream;
 };
 
 void BM_PtyReference(benchmark::State& State)
@@ -104,13 +122,8 @@ void BM_Download50Unthrottled(benchmark::State& State)
 {
   TSimProcess sim(METER_SIM_PATH, {"--generate", "50"});
   for (auto _ : State) {
-    TDAMPRTEST data;
-    TMeterRequests requests;
-    THeadlessView view;
-    TMeterProtocol protocol(data, requests, view);
-    TSerialCommStream stream;
-    stream.SetPortName(sim.Path);
-    protocol.SetStream(&stream);
+    TBenchDownload run(sim.Path);
+    auto& [data, requests, view, protocol, stream] = run;
     stream.Connect();
     protocol.DownloadTestList(0);
     stream.Disconnect();
@@ -145,28 +158,55 @@ void BM_Download960BytesPerSecond(benchmark::State& State)
   TSimProcess sim(METER_SIM_PATH, {"--generate", "50", "--bytes-per-second", "960", "--firmware",
                                    "2", "--suffix", "50"});
   for (auto _ : State) {
-    TDAMPRTEST data;
-    TMeterRequests requests;
-    THeadlessView view;
-    TMeterProtocol protocol(data, requests, view);
-    TSerialCommStream stream;
-    stream.SetPortName(sim.Path);
-    protocol.SetStream(&stream);
+    TBenchDownload run(sim.Path);
+    auto& [data, requests, view, protocol, stream] = run;
     protocol.SetLegacyFirmware(true);
     stream.Connect();
-    const auto start = std::chrono::steady_clock::now();
-    const auto deadline = start + std::chrono::seconds(8);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(8);
     view.Requests = &requests;
     view.Deadline = &deadline;
-    const double cpuStart = ProcessCpuSeconds();
     protocol.DownloadSelectedTests(0);
+    // From the first test record: the handshake and the mask's 1 ms per byte are not waiting.
     const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    State.counters["cpu_share"] = (ProcessCpuSeconds() - cpuStart) / seconds;
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - view.FirstTest).count();
+    State.counters["cpu_share"] = (ProcessCpuSeconds() - view.CpuAtFirstTest) / seconds;
     protocol.SendAbort();
     stream.Disconnect();
     State.SetIterationTime(seconds);
   }
+}
+
+void BM_SilentMeter(benchmark::State& State)
+{
+  int far = -1, near = -1;
+  if (openpty(&far, &near, nullptr, nullptr, nullptr) != 0) {
+    State.SkipWithError("no pseudo-terminal");
+    return;
+  }
+  char name[64] = {};
+  ptsname_r(far, name, sizeof name);
+  close(near);
+  for (auto _ : State) {
+    TBenchDownload run(QString::fromLocal8Bit(name));
+    auto& [data, requests, view, protocol, stream] = run;
+    stream.Connect();
+    // Measured from a second into the wait, when everything the first look sets up is there.
+    std::chrono::steady_clock::time_point start;
+    double cpuStart = 0;
+    QTimer::singleShot(1000, Qt::PreciseTimer, [&] {
+      start = std::chrono::steady_clock::now();
+      cpuStart = ProcessCpuSeconds();
+    });
+    QTimer::singleShot(4000, Qt::PreciseTimer, [&requests] { requests.AbortRequested = true; });
+    QString line;
+    protocol.ReadLine(line);
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    State.counters["cpu_ms_per_s"] = (ProcessCpuSeconds() - cpuStart) * 1000.0 / seconds;
+    stream.Disconnect();
+    State.SetIterationTime(seconds);
+  }
+  close(far);
 }
 
 } // namespace
@@ -177,3 +217,4 @@ BENCHMARK(BM_Download960BytesPerSecond)
     ->UseManualTime()
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SilentMeter)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);

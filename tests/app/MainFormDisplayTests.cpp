@@ -1,9 +1,12 @@
 // What the main window shows: before any data, after opening a file, per selected test, for odd
 // data, and how it lays itself out when resized.
+#include "MainFormDesign.h"
 #include "MainFormFixture.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QChart>
+#include <QChartView>
 #include <QClipboard>
 #include <QGroupBox>
 #include <QLineSeries>
@@ -205,7 +208,7 @@ TEST_F(MainFormTest, LongNoteWrapsAndStaysBetweenChartsAndTests)
   data.Tests[0].Wheels[3].RefRating = "10"; // rear difference 70
   OpenThroughButton(WriteFile("axles.dpr", data));
   ASSERT_TRUE(Label("stNote").endsWith("The rating difference of the rear axle exceeds 15%."));
-  Main->resize(700, 600);
+  Main->resize(MainFormDesign::MinimumClientSize);
   QApplication::processEvents();
   const QLabel* note = Find<QLabel>("stNote");
   EXPECT_GE(note->height(), note->heightForWidth(note->width())) << "every line of it shows";
@@ -217,7 +220,8 @@ TEST_F(MainFormTest, ResizingKeepsTheTwoByTwoGridAboveTheNote)
 {
   OpenThroughButton(WriteFile("grid.dpr"));
   ASSERT_TRUE(Find("stNote")->isVisible());
-  for (const QSize size : {QSize(842, 765), QSize(1280, 1000), QSize(700, 600), QSize(1001, 777)}) {
+  for (const QSize size :
+       {QSize(842, 765), QSize(1280, 1000), MainFormDesign::MinimumClientSize, QSize(1001, 777)}) {
     SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
     Main->resize(size);
     QApplication::processEvents();
@@ -243,5 +247,30 @@ TEST_F(MainFormTest, ResizingKeepsTheTwoByTwoGridAboveTheNote)
     const QRect label = Find("leResultWheel3")->geometry();
     EXPECT_EQ(label.right() + 1, c3.width() - 8);
     EXPECT_EQ(label.bottom() + 1, c3.height() - 8);
+  }
+}
+
+TEST_F(MainFormTest, SmallestWindowShowsEveryControlAndCurvesFillTheirCharts)
+{
+  OpenThroughButton(WriteFile("small.dpr"));
+  for (const QSize size : {MainFormDesign::ClientSize, QSize(1366, 700), QSize(600, 500)}) {
+    SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
+    Main->resize(size);
+    QApplication::processEvents();
+    const QRect window = Main->rect();
+    const QRect row = Find("bbDownload")->geometry() | Find("bbAbout")->geometry();
+    const QRect logo = Find("iVelkorLogo")->geometry();
+    EXPECT_TRUE(window.contains(row));
+    EXPECT_TRUE(window.contains(logo));
+    EXPECT_FALSE(row.intersects(logo));
+    for (int n = 1; n <= 4; ++n) {
+      const QWidget* box = Find(QString("leRatingWheel%1").arg(n).toLatin1().constData());
+      EXPECT_TRUE(window.contains(QRect(box->mapTo(Main.get(), QPoint(0, 0)), box->size())));
+      const auto* view = Find<QChartView>(QString("chartWheel%1").arg(n).toLatin1().constData());
+      // The curve's area spans the chart, and below the title lines it has most of the rest.
+      const QRectF plot = view->chart()->plotArea();
+      EXPECT_GE(plot.width(), 0.9 * view->width());
+      EXPECT_GE(plot.height(), 0.3 * view->height());
+    }
   }
 }

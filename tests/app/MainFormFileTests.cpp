@@ -247,13 +247,13 @@ TEST_F(MainFormFileTest, ExportProposesTheBaseNameMarksSavedAndKeepsTheTitle)
   EXPECT_TRUE(Dialogs.Questions().isEmpty());
 }
 
-TEST_F(MainFormFileTest, FailedExportSaysNothingAndLeavesTheDataUnsaved)
+TEST_F(MainFormFileTest, FailedExportSaysSoAndLeavesTheDataUnsaved)
 {
   Download();
   Dialogs.SavePaths = {Temp.Path("nowhere/x.XLS")};
   Button("bbExport")->click();
   EXPECT_EQ(Dialogs.SaveDialogs.constLast().FileName, "") << "never written or read";
-  EXPECT_TRUE(Dialogs.Messages.isEmpty());
+  EXPECT_EQ(Dialogs.Errors(), QStringList{WriteFailureMessage(Temp.Path("nowhere/x.XLS"))});
   EXPECT_FALSE(Main->DataSet().Saved);
   EXPECT_EQ(Main->DataSet().FileName, "");
   Dialogs.Answers = {TMsgResult::Cancel};

@@ -156,8 +156,9 @@ TEST(ComPort, FailedOpenReturnsTheErrnoAndLeavesThePortClosed)
     TComPort port;
     port.SetPortName(previous.DevicePath());
     ASSERT_EQ(port.OpenPort(), 0u);
-    if (c.InUse)
+    if (c.InUse) {
       ASSERT_EQ(owner.OpenPort(), 0u);
+    }
     port.SetComPortNo(0);
     port.SetPortName(c.Path);
     port.SetBaudRate(c.Baud);

@@ -474,11 +474,13 @@ TEST_F(SerialCommStreamTest, HangUpIsReportedOnTheUiThreadWithoutSpinning)
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
   EXPECT_LT(CpuSeconds() - before, 0.25); // the dead line is not polled
 
-  EXPECT_TRUE(Stream.Write('x')); // the writer fails on it and says so the same way
-  ASSERT_TRUE(PumpUntil([&] { return shown.size() >= 2; }));
-  EXPECT_TRUE(shown.back().contains("hung up"));
+  EXPECT_TRUE(Stream.LineLost());
+  // The writer fails on the dead line too, but the loss has been reported: the user hears of it
+  // once.
+  EXPECT_TRUE(Stream.Write('x'));
+  PumpFor(300);
   Stream.Disconnect();
   EXPECT_FALSE(Stream.IsConnected());
-  EXPECT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown.size(), 1u);
   SetApplicationShowException(nullptr);
 }

@@ -141,8 +141,9 @@ TEST(CliDownload, AFinishedDownloadGoesIntoTheArchiveAndAFailingArchiveOnlyWarns
                                   dir.Path("plain/a.sqlite") + "\" cannot be opened"),
               c.Warns)
         << run.Errors.toStdString();
-    if (c.Options.contains("--no-archive"))
+    if (c.Options.contains("--no-archive")) {
       EXPECT_FALSE(QFile::exists(dir.Path("environment.sqlite")));
+    }
     if (c.Archive.isEmpty())
       continue;
     // The three tests come back out of the archive.
@@ -155,4 +156,32 @@ TEST(CliDownload, AFinishedDownloadGoesIntoTheArchiveAndAFailingArchiveOnlyWarns
     EXPECT_EQ(back.RecordCount, 3);
   }
   qunsetenv("DAMPOLOG_ARCHIVE");
+}
+
+TEST(CliDownload, LostLineAndLateInterruptEndWithoutAFile)
+{
+  TTempDir dir;
+  {
+    // The meter goes away in the middle of a wheel: noticed at once, said once.
+    TSimulatedMeter meter({"--generate", "3", "--hangup-after", "5000"});
+    const TCliRun run = RunCli({"--port", meter.DevicePath(), "--all", "--out", dir.Path("x.dpr")});
+    EXPECT_EQ(run.ExitCode, 31) << run.Errors.toStdString();
+    EXPECT_EQ(run.Errors.count("was lost"), 1) << run.Errors.toStdString();
+  }
+  {
+    // Ctrl+C while the mask goes out (about a millisecond per listed test), before the reply
+    // starts: the interrupt is not cleared with the abort request.
+    TSimulatedMeter meter({"--generate", "500", "--log-commands"});
+    TChildProcess cli(
+        QStringLiteral(DAMPOLOG_CLI_PATH),
+        {"download", "--port", meter.DevicePath(), "--tests", "1", "--out", dir.Path("x.dpr")});
+    QString command;
+    while (!(command = meter.ReadCommand(20000)).isEmpty() && command != "SELECTEDUPLOAD") {
+    }
+    ASSERT_EQ(command, "SELECTEDUPLOAD");
+    cli.Signal(SIGINT);
+    EXPECT_EQ(cli.Wait(60000), 31) << cli.ErrorOutput().toStdString();
+    EXPECT_EQ(meter.ReadCommand(5000), "CANCEL_CALL");
+  }
+  EXPECT_FALSE(QFile::exists(dir.Path("x.dpr")));
 }

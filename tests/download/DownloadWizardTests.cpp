@@ -3,6 +3,7 @@
 #include "AccessibleTree.h"
 #include "DownloadWizardForm.h"
 #include "MeterTestSupport.h"
+#include "ShowException.h"
 #include "TempDir.h"
 #include "UserDialogs.h"
 
@@ -295,6 +296,37 @@ TEST_F(DownloadWizard, CancelDuringTheDownloadReturnsToTheMethodPage)
   // The meter was told to stop: a new list on the same meter works.
   ListTests();
   EXPECT_EQ(Get<QTableWidget>("lvTestSelection")->rowCount(), 3);
+}
+
+TEST_F(DownloadWizard, LostLineIsShownOnceAndLeavesTheMainWindowsData)
+{
+  QStringList shown;
+  SetApplicationShowException([&](const Exception& E) { shown << E.Message(); });
+  for (const char* where : {"list", "download"}) {
+    SCOPED_TRACE(where);
+    shown.clear();
+    TSimulatedMeter meter({"--generate", "3", "--hangup-in", where, "--hangup-after", "100"});
+    ShowWith(meter.DevicePath());
+    ClickLater("bbCancel", 20000); // only a safety net: the loss ends the exchange by itself
+    Get<QRadioButton>("rbSerialConnection")->setChecked(true);
+    Click("bbNext");
+    Get<QComboBox>("cbSerialPort")->setCurrentIndex(1);
+    Click("bbNext");
+    if (QLatin1String(where) == QLatin1String("download")) {
+      ASSERT_EQ(Page(), "tsTestSelection");
+      Get<QCheckBox>("chkSelectAll")->click();
+      Click("bbNext");
+    }
+    // A list cut short is no list to choose from; a download cut short goes back to the start.
+    EXPECT_EQ(Page(), "tsSelectCommMethod");
+    EXPECT_FALSE(Wizard.SerialCommStream().IsConnected());
+    EXPECT_EQ(shown.size(), 1) << shown.join("|").toStdString();
+    EXPECT_TRUE(shown.value(0).contains("was lost"));
+    EXPECT_TRUE(Dialogs.Messages.isEmpty());
+    EXPECT_EQ(Target.ProductName, "shown before");
+    Wizard.hide();
+  }
+  SetApplicationShowException(nullptr);
 }
 
 TEST_F(DownloadWizard, NextWaitsUntilTheWholeTestListHasArrived)

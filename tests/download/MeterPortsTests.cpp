@@ -1,7 +1,11 @@
 // What the wizard's port lists hold and what their texts name.
 #include "MeterPorts.h"
+#include "MeterTestSupport.h"
 
+#include <cerrno>
 #include <gtest/gtest.h>
+#include <new>
+#include <system_error>
 
 TEST(PortList, DetectedPortsComeBetweenTheHeadings)
 {
@@ -39,4 +43,31 @@ TEST(PortList, ExtraPortsComeFromTheEnvironment)
   EXPECT_EQ(ExtraPortsFromEnvironment(), (QStringList{"/tmp/a", "/tmp/b"}));
   qunsetenv("DAMPOLOG_EXTRA_PORTS");
   EXPECT_TRUE(ExtraPortsFromEnvironment().isEmpty());
+}
+
+// Whatever opening the port throws becomes a message; nothing reaches the event loop.
+TEST(PortList, EveryFailureToOpenBecomesAMessage)
+{
+  struct TThrowingStream : TScriptStream {
+    std::function<void()> Throw;
+    void Connect() override { Throw(); }
+  };
+  const std::function<void()> failures[] = {
+      [] { throw EOSError(EBUSY); },
+      [] {
+        throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+      },
+      [] { throw std::bad_alloc(); },
+      [] { throw 42; },
+  };
+  for (const auto& failure : failures) {
+    TThrowingStream stream;
+    stream.Throw = failure;
+    EXPECT_FALSE(ConnectPort(stream).isEmpty());
+  }
+  TScriptStream good;
+  EXPECT_TRUE(ConnectPort(good).isEmpty());
+  EXPECT_EQ(OpenFailedMessage("COM3"),
+            "Failed to open serial port \"COM3\". The specified serial port is either invalid, or "
+            "it is already in use by another application.");
 }

@@ -4,6 +4,7 @@
 #include "MeterTestSupport.h"
 
 #include <gtest/gtest.h>
+#include <utility>
 
 using namespace std::chrono_literals;
 
@@ -404,4 +405,32 @@ TEST_F(MeterProtocolTest, AbortDuringDownloadReturnsWithoutMarkingTheDataSet)
   EXPECT_FALSE(Data.HasData);
   EXPECT_TRUE(Data.DownloadDateTime.isEmpty());
   EXPECT_TRUE(View.Messages.isEmpty());
+}
+
+TEST_F(MeterProtocolTest, CancelAtTheReplysFirstPumpIsReadBeforeTheBufferedLines)
+{
+  // The whole reply is already waiting when the exchange pumps at its start; one press of Cancel
+  // there stops it at the next line instead of being cleared unread.
+  const QStringList test = TestHeader(1, {1}, true) + Wheel(2, true, PlainSamples(2));
+  for (const bool list : {true, false}) {
+    SCOPED_TRACE(list ? "list" : "download");
+    TMeterRun run;
+    auto& [data, requests, view, stream, protocol] = run;
+    stream.Answer(Wake, Prompt);
+    if (list) {
+      stream.Answer("TESTLIST\r", Lines(Identity("3", "10", "1") + ListedTest(1)));
+    } else {
+      view.Rows << QStringList{"1"};
+      view.Ticked = {true};
+      stream.Answer(MaskEnd, Lines(Identity("3", "10", "1") + test));
+    }
+    bool pressed = false;
+    view.OnPump = [&](TRecordingView& V) {
+      if (!V.Pages.isEmpty() && !std::exchange(pressed, true))
+        requests.AbortRequested = true;
+    };
+    EXPECT_FALSE(list ? protocol.DownloadTestList(0) : protocol.DownloadSelectedTests(0));
+    EXPECT_TRUE(data.ProductName.isEmpty());
+    EXPECT_FALSE(data.HasData);
+  }
 }

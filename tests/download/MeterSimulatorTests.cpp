@@ -5,13 +5,16 @@
 #include "MeterProtocol.h"
 #include "MeterTestSupport.h"
 #include "SerialCommStream.h"
+#include "ShowException.h"
 
 #include <QDir>
 #include <QFile>
+#include <QTimer>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -43,6 +46,29 @@ public:
   }
 
   TSimulatedMeter Meter;
+  TDAMPRTEST Data;
+  TMeterRequests Requests;
+  TRecordingView View;
+  TSerialCommStream Stream;
+  TMeterProtocol Protocol{Data, Requests, View};
+};
+
+// The protocol on a terminal with nothing behind it: nothing written there is ever answered.
+struct TSilentMeter {
+  TSilentMeter()
+  {
+    if (Master < 0 || grantpt(Master) != 0 || unlockpt(Master) != 0)
+      ADD_FAILURE() << "no pseudo-terminal";
+    Protocol.SetStream(&Stream);
+    Stream.SetPortName(QString::fromLocal8Bit(ptsname(Master)));
+    Stream.Connect();
+  }
+  ~TSilentMeter()
+  {
+    Stream.Disconnect();
+    close(Master);
+  }
+  const int Master = posix_openpt(O_RDWR | O_NOCTTY);
   TDAMPRTEST Data;
   TMeterRequests Requests;
   TRecordingView View;
@@ -221,20 +247,9 @@ TEST(MeterSimulator, CancelWhileTheListArrivesAndDuringTheDownload)
 
 TEST(MeterSimulator, CancelDuringHandshakeWithASilentMeter)
 {
-  // A terminal with nothing behind it: the wake-up command is never answered.
-  const int master = posix_openpt(O_RDWR | O_NOCTTY);
-  ASSERT_GE(master, 0);
-  ASSERT_EQ(grantpt(master), 0);
-  ASSERT_EQ(unlockpt(master), 0);
-  TDAMPRTEST data;
-  TMeterRequests requests;
-  TRecordingView view;
-  TSerialCommStream stream;
-  TMeterProtocol protocol(data, requests, view);
-  protocol.SetStream(&stream);
+  TSilentMeter run;
+  auto& [master, data, requests, view, stream, protocol] = run;
   protocol.SetResendInterval(std::chrono::milliseconds(20));
-  stream.SetPortName(QString::fromLocal8Bit(ptsname(master)));
-  stream.Connect();
   const auto start = std::chrono::steady_clock::now();
   view.OnPump = [&](TRecordingView&) {
     if (std::chrono::steady_clock::now() - start > std::chrono::milliseconds(150))
@@ -249,7 +264,6 @@ TEST(MeterSimulator, CancelDuringHandshakeWithASilentMeter)
   const ssize_t n = read(master, sent.data(), sent.size());
   ASSERT_GT(n, 0);
   EXPECT_GE(QByteArray(sent.constData(), n).count("INIT_DAMPR+DATALOGGER\r"), 2);
-  close(master);
 }
 
 TEST(MeterSimulator, HangUpMidTransferLeavesTheDownloadUnfinished)
@@ -266,14 +280,67 @@ TEST(MeterSimulator, HangUpMidTransferLeavesTheDownloadUnfinished)
   EXPECT_TRUE(run.View.Messages.isEmpty());
 }
 
+TEST(MeterSimulator, LostLineEndsTheExchangeByItselfAndIsReportedOnce)
+{
+  const struct {
+    const char* Where;
+    const char* After;
+  } cases[] = {
+      {"list", "100"},      // part-way through the test list
+      {"download", "5000"}, // in the middle of a wheel's samples
+      {"mask", "2"},        // while the selection mask goes out
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Where);
+    QStringList shown;
+    SetApplicationShowException([&](const Exception& E) { shown << E.Message(); });
+    SimulatedDownload run({"--generate", "3", "--hangup-in", c.Where, "--hangup-after", c.After});
+    // Only a safety net: the loss itself must end the exchange.
+    QTimer net;
+    net.setSingleShot(true);
+    QObject::connect(&net, &QTimer::timeout, [&run] { run.Requests.AbortRequested = true; });
+    net.start(20000);
+    if (QLatin1String(c.Where) == QLatin1String("list")) {
+      EXPECT_FALSE(run.List());
+    } else {
+      ASSERT_TRUE(run.List());
+      EXPECT_FALSE(run.Download({true, true, true}));
+    }
+    EXPECT_TRUE(net.isActive());
+    EXPECT_TRUE(run.Protocol.LineLost());
+    EXPECT_FALSE(run.Data.HasData);
+    EXPECT_TRUE(run.View.Messages.isEmpty());
+    ASSERT_EQ(shown.size(), 1) << shown.join("|").toStdString();
+    EXPECT_TRUE(shown[0].contains("was lost"));
+    SetApplicationShowException(nullptr);
+  }
+}
+
+// A meter that says nothing costs nothing: the protocol sleeps until a byte or the UI wakes it.
+TEST(MeterSimulator, QuietLineDoesNotWakeTheProtocol)
+{
+  TSilentMeter run;
+  auto& [master, data, requests, view, stream, protocol] = run;
+  QTimer::singleShot(500, [&requests] { requests.AbortRequested = true; });
+  QString line;
+  EXPECT_FALSE(protocol.ReadLine(line));
+  EXPECT_LE(view.Pumps, 3);
+  // A line that then comes still wakes it.
+  requests.AbortRequested = false;
+  ASSERT_EQ(write(master, "late\r", 5), 5);
+  EXPECT_TRUE(protocol.ReadLine(line));
+  EXPECT_EQ(line, "late");
+}
+
 TEST(MeterSimulator, StalledMeterCanBeCancelled)
 {
   SimulatedDownload run({"--generate", "2", "--stall", "--stall-after", "300"});
   ASSERT_TRUE(run.List());
-  int pumps = 0;
+  // A quiet line wakes nobody: the user's Cancel arrives as a UI event of its own.
+  bool armed = false;
   run.View.OnPump = [&](TRecordingView& V) {
-    if (V.Pages.contains("download") && ++pumps == 200)
-      run.Requests.AbortRequested = true;
+    if (V.Pages.contains("download") && !std::exchange(armed, true))
+      QTimer::singleShot(300, [&run] { run.Requests.AbortRequested = true; });
   };
   EXPECT_FALSE(run.Download({true, true}));
   EXPECT_FALSE(run.Data.HasData);

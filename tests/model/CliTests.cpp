@@ -4,6 +4,7 @@
 #include "TempDir.h"
 
 #include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -21,15 +22,27 @@ struct TRun {
   QString Err;
 };
 
-TRun Cli(const QStringList& Arguments)
+// Environment entries: "NAME=value" sets, "NAME" removes. Prefix runs the program through
+// another one (setpriv).
+TRun Cli(const QStringList& Arguments, const QStringList& Environment = {},
+         const QStringList& Prefix = {})
 {
-  // Qt warns on stderr without a runtime folder; stderr is for the program's own messages.
   static const QTemporaryDir runtime;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert("XDG_RUNTIME_DIR", runtime.path());
+  for (const QString& entry : Environment) {
+    const qsizetype equals = entry.indexOf('=');
+    if (equals < 0)
+      environment.remove(entry);
+    else
+      environment.insert(entry.left(equals), entry.mid(equals + 1));
+  }
   QProcess process;
   process.setProcessEnvironment(environment);
-  process.start(DAMPOLOG_CLI, Arguments);
+  if (Prefix.isEmpty())
+    process.start(DAMPOLOG_CLI, Arguments);
+  else
+    process.start(Prefix.first(), Prefix.mid(1) + QStringList{DAMPOLOG_CLI} + Arguments);
   process.waitForFinished(60000);
   return {process.exitCode(), process.readAllStandardOutput(),
           QString::fromUtf8(process.readAllStandardError())};
@@ -331,4 +344,56 @@ TEST(CliExitStatus, EveryFailureHasItsStatusAndMessage)
   EXPECT_EQ(Cli({"info", "a", "b"}).Status, 1);
   EXPECT_EQ(Cli({"info", "a", "--xml"}).Status, 1);
   EXPECT_EQ(Cli({"convert", "a"}).Status, 1);
+}
+
+// Outside the usual setting: a target that is no regular file, a folder the user cannot write, no
+// runtime folder, a locale whose decimal separator is neither a dot nor a comma.
+TEST(CliOutside, ConvertsAndReadsWhereTheUsualAssumptionsFail)
+{
+  TTempDir dir;
+  QFile::setPermissions(dir.Path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                        QFile::ReadOther | QFile::ExeOther);
+  const QString in = dir.Path("in.dpr");
+  {
+    QFile file(in);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(HandFile);
+  }
+  const TRun toStdout = Cli({"convert", in, "/dev/stdout"});
+  EXPECT_EQ(toStdout.Status, 0) << toStdout.Err.toStdString();
+  EXPECT_TRUE(toStdout.Out.startsWith("Software version\tDAMPR 1.21\r\n"));
+  EXPECT_TRUE(toStdout.Err.isEmpty()) << toStdout.Err.toStdString();
+
+  // A file the user may write in a folder the user may not: written in place. The superuser may
+  // write anywhere, so the program then runs as nobody.
+  ASSERT_TRUE(QDir().mkdir(dir.Path("locked")));
+  const QString out = dir.Path("locked/out.dpr");
+  {
+    QFile file(out);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("old");
+  }
+  QFile::setPermissions(out, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther |
+                                 QFile::WriteOther);
+  QFile::setPermissions(dir.Path("locked"),
+                        QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
+  const QStringList asNobody =
+      geteuid() == 0 ? QStringList{"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"}
+                     : QStringList{};
+  const TRun locked = Cli({"convert", in, out}, {"XDG_RUNTIME_DIR"}, asNobody);
+  EXPECT_EQ(locked.Status, 0) << locked.Err.toStdString();
+  EXPECT_TRUE(dir.ReadFile("locked/out.dpr").startsWith("Software version"));
+  EXPECT_TRUE(locked.Err.isEmpty()) << locked.Err.toStdString();
+  QFile::setPermissions(dir.Path("locked"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+  for (const char* locale : {"ar_EG.UTF-8", "fa_IR.UTF-8", "de_DE.UTF-8"}) {
+    SCOPED_TRACE(locale);
+    const TRun info = Cli({"info", "--json", in}, {QString("LC_ALL=") + locale, "XDG_RUNTIME_DIR"});
+    EXPECT_EQ(info.Status, 0) << info.Err.toStdString();
+    EXPECT_TRUE(info.Err.isEmpty()) << info.Err.toStdString();
+  }
+
+  const TRun pdf = Cli({"report", "--pdf", dir.Path("none/x.pdf"), in}, {"XDG_RUNTIME_DIR"});
+  EXPECT_EQ(pdf.Status, 40);
+  EXPECT_TRUE(pdf.Err.startsWith("Failed to write to file")) << pdf.Err.toStdString();
 }

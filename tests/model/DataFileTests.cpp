@@ -2,8 +2,10 @@
 // hostile files, the two encodings, and a save that fails without losing the previous file.
 #include "Damprtest.h"
 #include "DataFileWriter.h"
+#include "Evaluation.h"
 #include "Exceptions.h"
 #include "ModelTestSupport.h"
+#include "NumberText.h"
 #include "SampleDataSet.h"
 #include "TempDir.h"
 
@@ -459,4 +461,48 @@ TEST(DataFileSave, AFailedSaveKeepsThePreviousFileAndTheDataSet)
   // And the same save succeeds once there is room.
   ASSERT_TRUE(d.SaveToFile(dir.Path("keep.dpr")));
   EXPECT_EQ(dir.ReadFile("keep.dpr"), DataFileBytes(d));
+}
+
+// Locales whose decimal separator is neither a dot nor a comma (ar_EG, fa_IR) read the meter's
+// and the files' dot texts too, and the texts the reader makes itself read back; what is shown
+// keeps the locale's separator.
+TEST(DataFileRoundTrip, EveryKindOfDecimalSeparator)
+{
+  for (const char* name : {"en_US", "de_DE", "ar_EG", "fa_IR"}) {
+    SCOPED_TRACE(name);
+    TLocaleScope scope{QLocale(QString::fromLatin1(name))};
+    const QString point = QLocale().decimalPoint();
+    TDAMPRTEST data;
+    double value = 0;
+    EXPECT_TRUE(data.ParseNumber("75.5", value));
+    EXPECT_EQ(value, 75.5);
+    EXPECT_TRUE(data.ParseNumber("-1.5E-5", value));
+    EXPECT_EQ(value, -1.5e-5);
+    for (const double x : {-7.25, 12.5, 1.5e17, 0.00001, -15000.0}) {
+      const QString text = GeneralNumberText(x);
+      for (const QChar c : text)
+        EXPECT_TRUE((c >= '0' && c <= '9') || c == '-' || c == 'E' || QString(c) == point)
+            << text.toStdString();
+      EXPECT_TRUE(data.ParseNumber(text, value)) << text.toStdString();
+      EXPECT_EQ(value, x);
+    }
+    EXPECT_EQ(PercentText(45.67), "45" + point + "7%");
+
+    // A file it wrote reads back with its version, also one without samples.
+    TTempDir dir;
+    for (const bool samples : {true, false}) {
+      TDAMPRTEST original = SmallDataSet();
+      original.DecimalPointIsDot = data.DecimalPointIsDot;
+      if (!samples)
+        original.Tests[0].WheelPresent = {0, 0, 0, 0};
+      ASSERT_TRUE(original.SaveToFile(dir.Path("x.dpr")));
+      TDAMPRTEST read;
+      ASSERT_EQ(read.LoadFromFile(dir.Path("x.dpr")), lsOK);
+      ASSERT_EQ(read.Tests.size(), 1);
+      EXPECT_EQ(read.Tests[0].ChassisType, "2"); // only files of a late version carry it
+      if (samples) {
+        EXPECT_EQ(read.Tests[0].Wheels[1].MAG, original.Tests[0].Wheels[1].MAG);
+      }
+    }
+  }
 }

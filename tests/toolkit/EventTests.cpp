@@ -3,6 +3,7 @@
 #include <array>
 #include <atomic>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <thread>
 #include <vector>
 
@@ -113,4 +114,31 @@ TEST(Event, PingPongLosesNoSetting)
   }
   other.join();
   EXPECT_EQ(completed, Rounds);
+}
+
+// An event loop watches the descriptor instead of sleeping in WaitFor: it must be readable
+// exactly while the event is set, whoever changes the state.
+TEST(Event, DescriptorIsReadableExactlyWhileSet)
+{
+  const auto readable = [](int Fd) {
+    pollfd p{Fd, POLLIN, 0};
+    return poll(&p, 1, 0) == 1;
+  };
+  for (const bool manual : {false, true}) {
+    SCOPED_TRACE(manual ? "manual" : "auto");
+    TEvent event(manual, true);
+    const int fd = event.Descriptor(); // made while already set
+    EXPECT_TRUE(readable(fd));
+    EXPECT_EQ(event.WaitFor(0), TWaitResult::wrSignaled);
+    EXPECT_EQ(readable(fd), manual);
+    event.ResetEvent();
+    EXPECT_FALSE(readable(fd));
+    event.SetEvent();
+    event.SetEvent();
+    EXPECT_TRUE(readable(fd));
+    TEvent* events[] = {&event};
+    EXPECT_EQ(TEvent::WaitForAny(events, 0), 0);
+    EXPECT_EQ(readable(fd), manual);
+    EXPECT_EQ(event.Descriptor(), fd);
+  }
 }

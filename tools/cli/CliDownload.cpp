@@ -6,16 +6,22 @@
 #include "MeterPorts.h"
 #include "MeterProtocol.h"
 #include "SerialCommStream.h"
+#include "ShowException.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QSet>
+#include <QSocketNotifier>
 #include <QThread>
+#include <QTimer>
 #include <csignal>
 #include <cstdio>
+#include <fcntl.h>
+#include <memory>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -28,16 +34,33 @@ DAMPOLOG_CLI_COMMAND(
     RunDownload)
 
 TMeterRequests* ActiveRequests = nullptr;
+volatile std::sig_atomic_t Interrupted = 0;
+// Written by the signal handler so the event loop, asleep while the meter is quiet, wakes up.
+int InterruptPipe[2] = {-1, -1};
 
 // Ctrl+C: the running exchange stops at its next turn and tells the meter to stop; a second
-// Ctrl+C ends the program at once.
+// Ctrl+C ends the program at once. The interrupt sticks: every later pump raises the requests
+// again, since an exchange clears the abort request when its reply starts.
 void OnInterrupt(int)
 {
+  Interrupted = 1;
   if (ActiveRequests) {
     ActiveRequests->AbortRequested = true;
     ActiveRequests->CancelConnectRequested = true;
   }
+  if (InterruptPipe[1] >= 0) {
+    const char byte = 1;
+    (void)!write(InterruptPipe[1], &byte, 1);
+  }
   std::signal(SIGINT, SIG_DFL);
+}
+
+void RaiseInterruptRequests(TMeterRequests& Requests)
+{
+  if (Interrupted) {
+    Requests.AbortRequested = true;
+    Requests.CancelConnectRequested = true;
+  }
 }
 
 // "1,3,5-7" as 1-based row numbers; false on anything else.
@@ -66,6 +89,11 @@ public:
   {
     FActivity.start();
     FLastDraw.start();
+    // Wakes the protocol's wait when the meter has been quiet too long.
+    FTimeoutTimer.setSingleShot(true);
+    QObject::connect(&FTimeoutTimer, &QTimer::timeout, [this] { CheckTimeout(); });
+    if (FTimeoutMs > 0)
+      FTimeoutTimer.start(int(FTimeoutMs));
   }
 
   void Alive() { FActivity.restart(); }
@@ -111,14 +139,26 @@ public:
   void ProcessMessages() override
   {
     QCoreApplication::processEvents();
-    if (FTimeoutMs > 0 && FActivity.elapsed() > FTimeoutMs && !FTimedOut) {
-      FTimedOut = true;
+    RaiseInterruptRequests(FRequests);
+    if (FTimedOut) {
       FRequests.AbortRequested = true;
       FRequests.CancelConnectRequested = true;
     }
   }
 
 private:
+  void CheckTimeout()
+  {
+    const qint64 left = FTimeoutMs - FActivity.elapsed();
+    if (left > 0) {
+      FTimeoutTimer.start(int(left));
+      return;
+    }
+    FTimedOut = true;
+    FRequests.AbortRequested = true;
+    FRequests.CancelConnectRequested = true;
+  }
+
   void Draw(bool Force)
   {
     if (!FTerminal || !FDownloading || (!Force && FLastDraw.elapsed() < 100))
@@ -140,6 +180,7 @@ private:
   bool FBarShown = false;
   bool FTimedOut = false;
   QElapsedTimer FActivity;
+  QTimer FTimeoutTimer;
   QElapsedTimer FLastDraw;
   QList<QStringList> FRows;
   QString FInvalidData;
@@ -208,26 +249,41 @@ int RunDownload(const QStringList& Arguments)
   });
   protocol.SetStream(&stream);
 
+  // The stream's workers report a lost line through the exception display: once, as the
+  // program's own message.
+  SetApplicationShowException([](const Exception& E) { cli::Err() << E.Message() << Qt::endl; });
   ActiveRequests = &requests;
+  Interrupted = 0;
+  std::unique_ptr<QSocketNotifier> interruptNotifier;
+  if (pipe2(InterruptPipe, O_CLOEXEC | O_NONBLOCK) == 0) {
+    interruptNotifier = std::make_unique<QSocketNotifier>(InterruptPipe[0], QSocketNotifier::Read);
+    QObject::connect(interruptNotifier.get(), &QSocketNotifier::activated, [&requests] {
+      char byte;
+      while (read(InterruptPipe[0], &byte, 1) > 0) {
+      }
+      RaiseInterruptRequests(requests);
+    });
+  }
   std::signal(SIGINT, OnInterrupt);
   struct TRestore {
     ~TRestore()
     {
       std::signal(SIGINT, SIG_DFL);
       ActiveRequests = nullptr;
+      for (int& fd : InterruptPipe)
+        if (fd >= 0)
+          close(std::exchange(fd, -1));
+      SetApplicationShowException(nullptr);
     }
   } restore;
 
   // Opened afresh for each exchange, as the wizard does.
   auto open = [&]() {
-    try {
-      stream.Connect();
-    } catch (const Exception& E) {
-      cli::Err() << "Failed to open serial port \"" << portText
-                 << "\". The specified serial port is either invalid, or it is already in use by "
-                    "another application.\n("
-                 << E.Message() << ")" << Qt::endl;
-      if (const QString advice = SerialOpenAdvice(E); !advice.isEmpty())
+    QString advice;
+    const QString failure = ConnectPort(stream, &advice);
+    if (!failure.isEmpty()) {
+      cli::Err() << OpenFailedMessage(portText) << "\n(" << failure << ")" << Qt::endl;
+      if (!advice.isEmpty())
         cli::Err() << advice << Qt::endl;
       return false;
     }
@@ -245,17 +301,18 @@ int RunDownload(const QStringList& Arguments)
       cli::Err() << view.InvalidData() << Qt::endl;
       return int(cli::esInvalidData);
     }
-    cli::Err() << (view.TimedOut() ? QString("dampolog-cli: the meter stopped answering (no data "
-                                             "for %1 s); nothing was written")
-                                         .arg(timeout)
-                                   : QString("dampolog-cli: download aborted; nothing was written"))
-               << Qt::endl;
+    QString why = QStringLiteral("download aborted");
+    if (protocol.LineLost() && !Interrupted)
+      why = QStringLiteral("download cut off");
+    else if (view.TimedOut() && !Interrupted)
+      why = QString("the meter stopped answering (no data for %1 s)").arg(timeout);
+    cli::Err() << "dampolog-cli: " << why << "; nothing was written" << Qt::endl;
     return int(cli::esAborted);
   };
 
   if (!open())
     return cli::esPortOpen;
-  if (!protocol.DownloadTestList(method))
+  if (!protocol.DownloadTestList(method) || Interrupted)
     return failed();
   stream.Disconnect();
   cli::Err() << data.ProductName << " S/N " << data.SerialNumber << ": " << view.Rows().size()
@@ -268,7 +325,7 @@ int RunDownload(const QStringList& Arguments)
 
   if (!open())
     return cli::esPortOpen;
-  if (!protocol.DownloadSelectedTests(method))
+  if (!protocol.DownloadSelectedTests(method) || Interrupted)
     return failed();
   stream.Disconnect();
   view.EndLine();

@@ -1,5 +1,6 @@
 // dampolog-cli: the program's engine without windows, for scripted test stations and batch work.
 #include "CliCommand.h"
+#include "QuietMessages.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -52,6 +53,7 @@ int main(int argc, char** argv)
 {
   // Reports draw charts and text, which needs a GUI application; without a display it runs
   // on the offscreen platform.
+  InstallQuietMessageHandler();
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
       qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
     qputenv("QT_QPA_PLATFORM", "offscreen");

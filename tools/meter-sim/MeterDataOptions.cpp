@@ -17,6 +17,7 @@ QList<QCommandLineOption> MeterDataOptions()
       {"stall", "Stop sending in the middle of the selected download, for good."},
       {"stall-after", "Where --stall stops: after N bytes (default 200).", "N", "200"},
       {"hangup-after", "Hang up after N bytes of the selected download.", "N"},
+      {"hangup-in", "Where --hangup-after counts: download, list or mask.", "WHERE", "download"},
   };
 }
 
@@ -44,6 +45,11 @@ bool ReadMeterDataOptions(const QCommandLineParser& Parser, TSimOptions& Options
   }
   if (Parser.isSet("hangup-after") && !number("hangup-after", Options.HangupAfter))
     return false;
+  Options.HangupIn = Parser.value("hangup-in");
+  if (!QStringList{"download", "list", "mask"}.contains(Options.HangupIn)) {
+    Error = QStringLiteral("--hangup-in is download, list or mask");
+    return false;
+  }
 
   if (Parser.isSet("file")) {
     const QString path = Parser.value("file");

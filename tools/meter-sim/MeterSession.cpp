@@ -15,6 +15,14 @@ constexpr int MaxMask = 1 << 20;
 
 } // namespace
 
+bool TMeterSession::HangsUpDuring(const TSimOptions& Options, TReply Kind)
+{
+  if (Options.HangupAfter < 0)
+    return false;
+  return (Kind == rSelectedDownload && Options.HangupIn == QLatin1String("download")) ||
+         (Kind == rTestList && Options.HangupIn == QLatin1String("list"));
+}
+
 TMeterSession::TMeterSession(const TDAMPRTEST& Data, const TSimOptions& Options, TOutput& Output)
     : FReplies(Data, Options), FOptions(Options), FOutput(Output)
 {
@@ -25,11 +33,16 @@ void TMeterSession::Received(const char* Bytes, qsizetype Count)
   for (qsizetype i = 0; i < Count; ++i) {
     const char byte = Bytes[i];
     if (FState == sReadingMask) {
+      if (FOptions.HangupIn == QLatin1String("mask") && FOptions.HangupAfter >= 0 &&
+          FMask.size() >= FOptions.HangupAfter) {
+        FOutput.HangUp();
+        return;
+      }
       FMask.append(byte);
       if (FMask.endsWith(MaskEnd)) {
         FMask.chop(MaskEnd.size());
         FState = sIdle;
-        FOutput.Queue(FReplies.SelectedDownload(FMask), true);
+        FOutput.Queue(FReplies.SelectedDownload(FMask), rSelectedDownload);
       } else if (FMask.size() > MaxMask) {
         FMask.clear();
         FState = sIdle;
@@ -63,13 +76,13 @@ void TMeterSession::CommandLine(const QByteArray& Line)
       prompt.prepend(TMeterReplies::PromptNoise());
       FNoiseSent = true;
     }
-    FOutput.Queue(prompt, false);
+    FOutput.Queue(prompt, rOther);
     FState = sAwaitCommand;
   } else if (Line.endsWith(AbortCommand)) {
     FOutput.DropOutput();
     FState = sIdle;
   } else if (FState == sAwaitCommand && Line.endsWith(TestListCommand)) {
-    FOutput.Queue(FReplies.TestList(), false);
+    FOutput.Queue(FReplies.TestList(), rTestList);
     FState = sIdle;
   } else if (FState == sAwaitCommand && Line.endsWith(SelectedDownloadCommand)) {
     FMask.clear();

@@ -8,13 +8,19 @@
 
 class TMeterSession {
 public:
+  enum TReply { rOther, rTestList, rSelectedDownload };
+
+  // Whether the hang-up fault cuts a reply of this kind short (after HangupAfter bytes).
+  static bool HangsUpDuring(const TSimOptions& Options, TReply Kind);
+
   class TOutput {
   public:
-    // A reply to send after whatever is still going out; SelectedDownload marks the reply that the
-    // stall and hang-up faults act on.
-    virtual void Queue(const QByteArray& Reply, bool SelectedDownload) = 0;
+    // A reply to send after whatever is still going out; its kind says which faults act on it.
+    virtual void Queue(const QByteArray& Reply, TReply Kind) = 0;
     // Drops what has not been sent yet: a new handshake or the abort command cuts a reply short.
     virtual void DropOutput() = 0;
+    // The meter goes away, as the hang-up fault asks while the program sends the mask.
+    virtual void HangUp() = 0;
 
   protected:
     ~TOutput() = default;

@@ -59,14 +59,14 @@ int TPtyMeter::Run(const volatile std::sig_atomic_t& Stop)
   return 0;
 }
 
-void TPtyMeter::Queue(const QByteArray& Reply, bool SelectedDownload)
+void TPtyMeter::Queue(const QByteArray& Reply, TMeterSession::TReply Kind)
 {
   if (FOutPos >= FOut.size()) {
     FOut.clear();
     FOutPos = 0;
   }
   FOut += Reply;
-  FSelectedDownload = SelectedDownload;
+  FReplyKind = Kind;
   FReplyStart = TClock::now();
   FLastWrite = FReplyStart;
 }
@@ -75,7 +75,7 @@ void TPtyMeter::DropOutput()
 {
   FOut.clear();
   FOutPos = 0;
-  FSelectedDownload = false;
+  FReplyKind = TMeterSession::rOther;
 }
 
 int TPtyMeter::Send()
@@ -93,18 +93,18 @@ int TPtyMeter::Send()
     }
     allowed = std::min<qsizetype>(allowed, due);
   }
-  if (FSelectedDownload) {
+  if (FReplyKind == TMeterSession::rSelectedDownload) {
     if (FOptions.Stall && FOutPos >= FOptions.StallAfter)
       return 200; // stalled for good: only a new command ends it
     if (FOptions.Stall)
       allowed = std::min<qsizetype>(allowed, FOptions.StallAfter - FOutPos);
-    if (FOptions.HangupAfter >= 0) {
-      if (FOutPos >= FOptions.HangupAfter) {
-        HangUp();
-        return 0;
-      }
-      allowed = std::min<qsizetype>(allowed, FOptions.HangupAfter - FOutPos);
+  }
+  if (TMeterSession::HangsUpDuring(FOptions, FReplyKind)) {
+    if (FOutPos >= FOptions.HangupAfter) {
+      HangUp();
+      return 0;
     }
+    allowed = std::min<qsizetype>(allowed, FOptions.HangupAfter - FOutPos);
   }
   const ssize_t n = write(FPty.Fd(), FOut.constData() + FOutPos, size_t(allowed));
   if (n > 0) {

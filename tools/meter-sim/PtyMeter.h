@@ -23,11 +23,11 @@ public:
   int Run(const volatile std::sig_atomic_t& Stop);
 
 private:
-  void Queue(const QByteArray& Reply, bool SelectedDownload) override;
+  void Queue(const QByteArray& Reply, TMeterSession::TReply Kind) override;
   void DropOutput() override;
   // Writes what the line speed allows now; returns the milliseconds until more may go.
   int Send();
-  void HangUp();
+  void HangUp() override;
   void ReportStats();
 
   TMeterSession FSession;
@@ -35,7 +35,7 @@ private:
   TSimulatorPty FPty;
   QByteArray FOut;
   qsizetype FOutPos = 0;
-  bool FSelectedDownload = false;
+  TMeterSession::TReply FReplyKind = TMeterSession::rOther;
   bool FHungUp = false;
   std::chrono::steady_clock::time_point FReplyStart;
   std::chrono::steady_clock::time_point FLastWrite;

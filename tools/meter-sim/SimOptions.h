@@ -23,6 +23,9 @@ struct TSimOptions {
   qint64 StallAfter = 200;
   // The meter goes away after this many bytes of the selected download; -1 never.
   qint64 HangupAfter = -1;
+  // Where HangupAfter counts: "download" (the selected download's reply), "list" (the test
+  // list's reply) or "mask" (the selection mask the program sends).
+  QString HangupIn = QStringLiteral("download");
   // A line on stderr after every reply: its size, duration and rate.
   bool Stats = false;
   // A line on stdout for every command understood, so a test can see what the program sent.

@@ -3,6 +3,7 @@
 // it is stopped (or hangs up on purpose).
 #include "MeterDataOptions.h"
 #include "PtyMeter.h"
+#include "QuietMessages.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -24,6 +25,7 @@ void OnSignal(int)
 
 int main(int argc, char** argv)
 {
+  InstallQuietMessageHandler();
   QCoreApplication app(argc, argv);
   QCoreApplication::setApplicationName("dampolog-meter-sim");
   QCommandLineParser parser;

@@ -82,9 +82,10 @@ protected:
   }
 
 private:
-  void Queue(const QByteArray& Reply, bool SelectedDownload) override
+  void Queue(const QByteArray& Reply, TMeterSession::TReply Kind) override
   {
-    if (SelectedDownload && FOptions.HangupAfter >= 0) {
+    const bool SelectedDownload = Kind == TMeterSession::rSelectedDownload;
+    if (TMeterSession::HangsUpDuring(FOptions, Kind)) {
       FHangUpWhenDrained = true;
       Write(Reply.left(FOptions.HangupAfter));
     } else if (SelectedDownload && FOptions.Stall) {
@@ -94,6 +95,7 @@ private:
     }
   }
   void DropOutput() override { DropUnsent(); }
+  void HangUp() override { Vanish(); }
 
   const TSimOptions& FOptions;
   TMeterSession FSession;

@@ -3,6 +3,7 @@
 // until it is stopped.
 #include "MeterDataOptions.h"
 #include "PtyDongle.h"
+#include "QuietMessages.h"
 #include "UnitKinds.h"
 
 #include <QCommandLineParser>
@@ -98,6 +99,7 @@ QList<TBadIndication> BadIndications(const QStringList& Values)
 
 int main(int argc, char** argv)
 {
+  InstallQuietMessageHandler();
   QCoreApplication app(argc, argv);
   QCoreApplication::setApplicationName("dampolog-radio-sim");
   QCommandLineParser parser;
