@@ -220,8 +220,8 @@ TEST_F(MainFormTest, ResizingKeepsTheTwoByTwoGridAboveTheNote)
 {
   OpenThroughButton(WriteFile("grid.dpr"));
   ASSERT_TRUE(Find("stNote")->isVisible());
-  for (const QSize size :
-       {QSize(842, 765), QSize(1280, 1000), MainFormDesign::MinimumClientSize, QSize(1001, 777)}) {
+  for (const QSize size : {MainFormDesign::ClientSize, QSize(1280, 1000),
+                           MainFormDesign::MinimumClientSize, QSize(1001, 777)}) {
     SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
     Main->resize(size);
     QApplication::processEvents();
