@@ -56,7 +56,8 @@ const char* const OpenFailedText =
 } // namespace
 
 TDownloadWizard::TDownloadWizard(TDAMPRTEST& Target, QWidget* Parent)
-    : QDialog(Parent), FTarget(Target), FProtocol(FData, FRequests, *this), FSerialCommStream(this)
+    : QDialog(Parent), FTarget(Target), FProtocol(FData, FRequests, *this), FSerialCommStream(this),
+      FRadioLink(this)
 {
   setWindowTitle(QStringLiteral("Download Wizard"));
   // A fixed dialog without title-bar buttons: the way out is the Cancel button.

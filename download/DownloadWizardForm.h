@@ -3,6 +3,9 @@
 // opens the chosen one, runs the meter protocol (test list, test selection, selected download)
 // and on Finish hands its data set to the main window's.
 #include "Damprtest.h"
+#include "MACDongleController.h"
+#include "MACDongleMessenger.h"
+#include "MACDonglePacketiser.h"
 #include "MeterProtocol.h"
 #include "SerialCommStream.h"
 
@@ -19,9 +22,21 @@ class QStackedWidget;
 class QTableWidget;
 class QWidget;
 
-// Radio link components, placed unlinked: the stream-data comm stream, the dongle packetiser,
-// controller and messenger belong here once they exist. No step of the download uses them.
-struct TRadioLinkComponents {};
+// Radio link components, placed unlinked (no layer points at another) and never connected: no
+// step of the download uses them. Declared bottom layer first, so the top one goes first.
+struct TRadioLinkComponents {
+  explicit TRadioLinkComponents(QObject* Owner)
+      : MACDonglePacketiser(Owner), MACDongleMessenger(Owner), MACDongleController(Owner)
+  {
+    MACDonglePacketiser.setObjectName(QStringLiteral("MACDonglePacketiser"));
+    MACDongleMessenger.setObjectName(QStringLiteral("MACDongleMessenger"));
+    MACDongleController.setObjectName(QStringLiteral("MACDongleController"));
+  }
+
+  TMACDonglePacketiser MACDonglePacketiser;
+  TMACDongleMessenger MACDongleMessenger;
+  TMACDongleController MACDongleController;
+};
 
 class TDownloadWizard : public QDialog, private TMeterView {
   Q_OBJECT
@@ -37,6 +52,7 @@ public:
   // For tests: the wizard's own data set, the stream and the protocol state.
   const TDAMPRTEST& DataSet() const { return FData; }
   TSerialCommStream& SerialCommStream() { return FSerialCommStream; }
+  TRadioLinkComponents& RadioLink() { return FRadioLink; }
   TMeterProtocol& Protocol() { return FProtocol; }
 
 protected:

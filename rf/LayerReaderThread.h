@@ -1,0 +1,162 @@
+#pragma once
+// The shape every radio layer's reader shares: sleep until the layer below announces arrivals (or
+// the wake event is set), drain it, queue what it yields, set the layer's own event and queue one
+// UI call per item. The layer below may be replaced while running; the handler too. A reader that
+// fails keeps what stopped it and sets the layer's event, so nobody sleeps on a dead layer.
+#include "CriticalSection.h"
+#include "Event.h"
+#include "NotifyEvent.h"
+#include "Thread.h"
+
+#include <QObject>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <shared_mutex>
+
+template <typename TSource> class TLayerReaderThread : public TThread {
+public:
+  TLayerReaderThread(QObject* Sender, TEvent& LayerEvent, TNotifyEvent Handler, TSource* Source)
+      : FSender(Sender), FLayerEvent(LayerEvent), FHandler(std::move(Handler)), FSource(Source)
+  {
+    ShowExceptionOnTerminate();
+  }
+
+  // Derived readers call Stop first in their own destructor: Execute uses their members.
+  ~TLayerReaderThread() override { Stop(); }
+
+  void Stop()
+  {
+    Terminate();
+    FWake.SetEvent();
+    WaitFor();
+    if (QueuedCallCount() > 0)
+      RemoveQueuedCalls();
+  }
+
+  void SetHandler(TNotifyEvent Handler)
+  {
+    std::unique_lock lock(FHandlerLock);
+    FHandler = std::move(Handler);
+  }
+
+  void SetSource(TSource* Source)
+  {
+    {
+      std::unique_lock lock(FSourceLock);
+      FSource = Source;
+    }
+    FWake.SetEvent();
+  }
+
+  std::shared_ptr<const Exception> Failure() const
+  {
+    std::lock_guard lock(FFailureMutex);
+    return FFailure;
+  }
+
+protected:
+  // The event the source sets on arrivals.
+  virtual TEvent& SourceEvent(TSource& Source) = 0;
+  // Takes everything the source holds (stopping early when terminated).
+  virtual void Drain(TSource& Source) = 0;
+  // The source was replaced while its event was awaited.
+  virtual void SourceReplaced() {}
+  // What stopped the source's own reader, when the source can tell.
+  virtual std::shared_ptr<const Exception> SourceFailure(TSource&) { return nullptr; }
+  // After a failure: wakes whatever else waits on this layer.
+  virtual void WakeWaiters() {}
+
+  void Execute() override
+  {
+    try {
+      Run();
+    } catch (const Exception& E) {
+      Fail(std::shared_ptr<const Exception>(E.Clone()));
+      throw;
+    } catch (const std::exception& E) {
+      Fail(std::make_shared<Exception>(QString::fromLocal8Bit(E.what())));
+      throw;
+    }
+  }
+
+  // Announces one queued item: the layer's event, and one UI call when a handler is assigned.
+  void Notify()
+  {
+    FLayerEvent.SetEvent();
+    std::shared_lock handlerLock(FHandlerLock);
+    if (!FHandler)
+      return;
+    {
+      std::unique_lock callLock(FCallListLock);
+      FCallList.push_back(FHandler);
+    }
+    Queue([this] { Dispatch(); });
+  }
+
+private:
+  void Run()
+  {
+    while (!Terminated()) {
+      TSource* source;
+      {
+        std::shared_lock lock(FSourceLock);
+        source = FSource;
+      }
+      if (!source) {
+        FWake.WaitFor(TEvent::INFINITE);
+        continue;
+      }
+      TEvent* events[] = {&SourceEvent(*source), &FWake};
+      if (TEvent::WaitForAny(events, TEvent::INFINITE) != 0)
+        continue; // woken: stop, or look at the (new) source
+      std::shared_lock lock(FSourceLock);
+      if (FSource != source) {
+        SourceReplaced();
+        continue;
+      }
+      Drain(*source);
+      if (auto failure = SourceFailure(*source)) {
+        // Nothing more can come from below; end without showing it again.
+        Fail(std::move(failure));
+        return;
+      }
+    }
+  }
+
+  void Fail(std::shared_ptr<const Exception> Failure)
+  {
+    {
+      std::lock_guard lock(FFailureMutex);
+      FFailure = std::move(Failure);
+    }
+    FLayerEvent.SetEvent();
+    WakeWaiters();
+  }
+
+  // UI thread. Nothing of this object is touched after the handler: it may disconnect.
+  void Dispatch()
+  {
+    TNotifyEvent handler;
+    {
+      std::unique_lock callLock(FCallListLock);
+      if (FCallList.empty())
+        return;
+      handler = std::move(FCallList.front());
+      FCallList.pop_front();
+    }
+    handler(FSender);
+  }
+
+  QObject* const FSender;
+  TEvent& FLayerEvent;
+  TEvent FWake{false, false};
+  TMultiReadExclusiveWriteSynchronizer FHandlerLock;
+  TNotifyEvent FHandler;
+  TMultiReadExclusiveWriteSynchronizer FCallListLock;
+  std::deque<TNotifyEvent> FCallList;
+  TMultiReadExclusiveWriteSynchronizer FSourceLock;
+  TSource* FSource;
+  mutable std::mutex FFailureMutex;
+  std::shared_ptr<const Exception> FFailure;
+};
