@@ -52,14 +52,14 @@ void TQuentaRFSDCommStream::SetMACDongleController(TMACDongleController* Value)
     processor->SetMACDongleController(Value);
 }
 
-void TQuentaRFSDCommStream::SetOnRemoteDisconnection(TRemoteNotifyEvent Handler)
+void TQuentaRFSDCommStream::SetOnRemoteDisconnection(TNotifyEvent Handler)
 {
   FOnRemoteDisconnection = Handler;
   if (auto processor = Processor())
     processor->SetOnRemoteDisconnection(std::move(Handler));
 }
 
-void TQuentaRFSDCommStream::SetOnRemoteConnection(TRemoteNotifyEvent Handler)
+void TQuentaRFSDCommStream::SetOnRemoteConnection(TNotifyEvent Handler)
 {
   FOnRemoteConnection = Handler;
   if (auto processor = Processor())

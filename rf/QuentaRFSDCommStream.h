@@ -34,10 +34,10 @@ public:
   virtual void SetDisconnectRetries(quint32 Value);
   virtual TMACDongleController* GetMACDongleController() const { return FController; }
   virtual void SetMACDongleController(TMACDongleController* Value);
-  virtual TRemoteNotifyEvent GetOnRemoteDisconnection() const { return FOnRemoteDisconnection; }
-  virtual void SetOnRemoteDisconnection(TRemoteNotifyEvent Handler);
-  virtual TRemoteNotifyEvent GetOnRemoteConnection() const { return FOnRemoteConnection; }
-  virtual void SetOnRemoteConnection(TRemoteNotifyEvent Handler);
+  virtual TNotifyEvent GetOnRemoteDisconnection() const { return FOnRemoteDisconnection; }
+  virtual void SetOnRemoteDisconnection(TNotifyEvent Handler);
+  virtual TNotifyEvent GetOnRemoteConnection() const { return FOnRemoteConnection; }
+  virtual void SetOnRemoteConnection(TNotifyEvent Handler);
   bool GetProcessMessagesWhileWaiting() const { return FProcessMessagesWhileWaiting.load(); }
   void SetProcessMessagesWhileWaiting(bool Value) { FProcessMessagesWhileWaiting.store(Value); }
   quint32 GetDestSerialNo() const { return FDestSerialNo; }
@@ -76,8 +76,6 @@ private:
   std::shared_ptr<TQuentaRFSDProcessor> NewProcessor();
   // Validates, closes, connects the dongle and makes a fresh processor.
   std::shared_ptr<TQuentaRFSDProcessor> OpenFresh();
-  void EnterConnectGuard();
-  void LeaveConnectGuard();
   void CloseAll();
 
   TMACDongleController* FController = nullptr;
@@ -87,8 +85,8 @@ private:
   quint32 FRequestTimeOut = 1000;
   quint32 FRequestRetries = 3;
   quint32 FDisconnectRetries = 3;
-  TRemoteNotifyEvent FOnRemoteConnection;
-  TRemoteNotifyEvent FOnRemoteDisconnection;
+  TNotifyEvent FOnRemoteConnection;
+  TNotifyEvent FOnRemoteDisconnection;
 
   mutable std::mutex FProcessorLock;
   std::shared_ptr<TQuentaRFSDProcessor> FProcessor;
@@ -97,7 +95,6 @@ private:
 
   // Held by a running Connect or ListenForConnection; the flag tells a re-entry by the same
   // thread (from a handler run by the pump) from another thread's call.
-  TCriticalSection FConnectGuard;
-  bool FConnectRunning = false;
+  TQuentaRFSDConnectGuard FConnectGuard;
   std::atomic<bool> FCancelRequested{false};
 };

@@ -17,8 +17,6 @@ namespace {
 
 using TClock = std::chrono::steady_clock;
 
-// How long a waiting UI thread sleeps on its event between two turns of the message pump.
-constexpr int PumpIntervalMs = 10;
 // Acknowledgements and responses kept for a waiting flush or disconnect.
 constexpr size_t PacketQueueLimit = 8;
 
@@ -26,32 +24,6 @@ qint64 NowMs()
 {
   return std::chrono::duration_cast<std::chrono::milliseconds>(TClock::now().time_since_epoch())
       .count();
-}
-
-bool OnUiThread()
-{
-  const QCoreApplication* app = QCoreApplication::instance();
-  return app && app->thread() == QThread::currentThread();
-}
-
-// Waits up to TimeoutMs (TEvent::INFINITE: no limit) for any of Events; with Pump on the UI
-// thread the message queue is pumped once per turn, between sleeps on the events. Index of the
-// event, or -1 on time-out.
-int WaitForAnyPumping(std::initializer_list<TEvent*> Events, int TimeoutMs, bool Pump)
-{
-  const std::span<TEvent* const> events(Events.begin(), Events.size());
-  if (!Pump || !OnUiThread())
-    return TEvent::WaitForAny(events, TimeoutMs);
-  const qint64 deadline = TimeoutMs == TEvent::INFINITE ? -1 : NowMs() + TimeoutMs;
-  for (;;) {
-    QCoreApplication::processEvents();
-    int slice = PumpIntervalMs;
-    if (deadline >= 0)
-      slice = static_cast<int>(std::clamp<qint64>(deadline - NowMs(), 0, PumpIntervalMs));
-    const int index = TEvent::WaitForAny(events, slice);
-    if (index >= 0 || (deadline >= 0 && NowMs() >= deadline))
-      return index;
-  }
 }
 
 } // namespace
@@ -107,33 +79,17 @@ template <typename THandler> struct TQuentaRFSDProcessor::TNotifier {
   std::deque<std::function<void()>> FPending;
 };
 
-// Holds the transmit side. On the UI thread, when asked, it keeps the window live while another
-// thread's flush holds it, sleeping between pumps until that flush lets go.
-class TQuentaRFSDProcessor::TTransmitLock {
-public:
-  TTransmitLock(TQuentaRFSDProcessor& Owner, bool ProcessMessages) : FOwner(Owner)
+// Holds the transmit side for one operation; see TPumpedCriticalSection for the waiting.
+struct TQuentaRFSDProcessor::TTransmitHold {
+  TTransmitHold(TQuentaRFSDProcessor& Owner, bool ProcessMessages) : Lock(Owner.FTransmitLock)
   {
-    if (FOwner.FTransmitLock.TryEnter())
-      return;
-    if (!ProcessMessages || !OnUiThread()) {
-      FOwner.FTransmitLock.Enter();
-      return;
-    }
-    do {
-      QCoreApplication::processEvents();
-      FOwner.FTransmitReleased.WaitFor(PumpIntervalMs);
-    } while (!FOwner.FTransmitLock.TryEnter());
+    Lock.Enter(ProcessMessages);
   }
-  ~TTransmitLock()
-  {
-    FOwner.FTransmitLock.Leave();
-    FOwner.FTransmitReleased.SetEvent();
-  }
-  TTransmitLock(const TTransmitLock&) = delete;
-  TTransmitLock& operator=(const TTransmitLock&) = delete;
+  ~TTransmitHold() { Lock.Leave(); }
+  TTransmitHold(const TTransmitHold&) = delete;
+  TTransmitHold& operator=(const TTransmitHold&) = delete;
 
-private:
-  TQuentaRFSDProcessor& FOwner;
+  TPumpedCriticalSection& Lock;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -145,9 +101,9 @@ TQuentaRFSDProcessor::TQuentaRFSDProcessor(TQuentaRFSDCommStream* Stream, TNotif
       FRequestRetries(RequestRetries), FDisconnectRetries(DisconnectRetries),
       FDataNotifier(std::make_unique<TNotifier<TIncDataNotifyEvent>>(*this, Targets.DataEvent,
                                                                      Targets.OnIncData)),
-      FConnectionNotifier(std::make_unique<TNotifier<TRemoteNotifyEvent>>(
+      FConnectionNotifier(std::make_unique<TNotifier<TNotifyEvent>>(
           *this, Targets.RemoteConnectionEvent, Targets.OnRemoteConnection)),
-      FDisconnectionNotifier(std::make_unique<TNotifier<TRemoteNotifyEvent>>(
+      FDisconnectionNotifier(std::make_unique<TNotifier<TNotifyEvent>>(
           *this, Targets.RemoteDisconnectionEvent, Targets.OnRemoteDisconnection))
 {
   Start();
@@ -202,12 +158,12 @@ void TQuentaRFSDProcessor::SetOnIncData(TIncDataNotifyEvent Handler)
   FDataNotifier->SetHandler(std::move(Handler));
 }
 
-void TQuentaRFSDProcessor::SetOnRemoteConnection(TRemoteNotifyEvent Handler)
+void TQuentaRFSDProcessor::SetOnRemoteConnection(TNotifyEvent Handler)
 {
   FConnectionNotifier->SetHandler(std::move(Handler));
 }
 
-void TQuentaRFSDProcessor::SetOnRemoteDisconnection(TRemoteNotifyEvent Handler)
+void TQuentaRFSDProcessor::SetOnRemoteDisconnection(TNotifyEvent Handler)
 {
   FDisconnectionNotifier->SetHandler(std::move(Handler));
 }
@@ -269,7 +225,8 @@ void TQuentaRFSDProcessor::RunConnectionProcedure()
   if (!controller)
     throw ECommStream(QStringLiteral("Failed to communicate with UZBee MACdongle."));
   controller->PurgeRxBuffer();
-  const quint64 target = TVelkorRFCP::TAddressScheme::FormAddress(0, 3, FDestSerialNo.load());
+  const quint64 target =
+      TVelkorRFCP::TAddressScheme::FormAddress(0, 3, static_cast<int>(FDestSerialNo.load()));
   const quint32 connectTimeOut = FConnectTimeOut.load();
 
   AwaitAnswer(
@@ -309,7 +266,7 @@ void TQuentaRFSDProcessor::RunConnectionProcedure()
     return;
 
   std::lock_guard receive(FReceiveLock);
-  TTransmitLock transmit(*this, false);
+  TTransmitHold transmit(*this, false);
   FTransmitSequence = 0;
   FReceiveSequence = 0;
   FTransmitScrambler.Init(seedA);
@@ -412,10 +369,12 @@ void TQuentaRFSDProcessor::DispatchPacket(TMACDongleController& Controller,
     FDisconnectionNotifier->Raise(static_cast<QObject*>(FStream));
     return;
   case TDispatchAction::QueueResponse:
-    PushBounded(FResponses, Packet, FResponseArrived);
+    FResponses.PushBounded(Packet, PacketQueueLimit);
+    FResponseArrived.SetEvent();
     return;
   case TDispatchAction::QueueAcknowledgement:
-    PushBounded(FAcknowledgements, Packet, FAcknowledgementArrived);
+    FAcknowledgements.PushBounded(Packet, PacketQueueLimit);
+    FAcknowledgementArrived.SetEvent();
     return;
   case TDispatchAction::Deliver: {
     const int count = static_cast<int>(Packet.Data.size()) - 3;
@@ -435,7 +394,7 @@ void TQuentaRFSDProcessor::DispatchPacket(TMACDongleController& Controller,
 void TQuentaRFSDProcessor::AcceptConnection(const TDispatch& Decision, quint64 Sender)
 {
   std::lock_guard receive(FReceiveLock);
-  TTransmitLock transmit(*this, false);
+  TTransmitHold transmit(*this, false);
   FReceiveSequence = 0;
   FTransmitSequence = 0;
   FReceiveBytes.Clear();
@@ -466,29 +425,6 @@ void TQuentaRFSDProcessor::QueuePendingFlush()
   Queue([this] { Flush(FStream->GetProcessMessagesWhileWaiting()); });
 }
 
-void TQuentaRFSDProcessor::PushBounded(std::deque<TMACDongleRFPacket>& Queue,
-                                       const TMACDongleRFPacket& Packet, TEvent& Filled)
-{
-  {
-    std::lock_guard lock(FPacketQueueLock);
-    Queue.push_back(Packet);
-    if (Queue.size() > PacketQueueLimit)
-      Queue.pop_front();
-  }
-  Filled.SetEvent();
-}
-
-bool TQuentaRFSDProcessor::PopBounded(std::deque<TMACDongleRFPacket>& Queue,
-                                      TMACDongleRFPacket& Packet)
-{
-  std::lock_guard lock(FPacketQueueLock);
-  if (Queue.empty())
-    return false;
-  Packet = std::move(Queue.front());
-  Queue.pop_front();
-  return true;
-}
-
 // ---------------------------------------------------------------------------------------------
 // Callers' side.
 
@@ -509,7 +445,7 @@ void TQuentaRFSDProcessor::PurgeRxBuffer()
 
 void TQuentaRFSDProcessor::PurgeTxBuffer()
 {
-  TTransmitLock lock(*this, false);
+  TTransmitHold lock(*this, false);
   FTransmitBytes.clear();
   FTransmitCount.store(0);
 }
@@ -518,7 +454,7 @@ bool TQuentaRFSDProcessor::Write(unsigned char Data, bool ProcessMessages)
 {
   if (GetState() != TQuentaRFSDState::Connected)
     return false;
-  TTransmitLock lock(*this, ProcessMessages);
+  TTransmitHold lock(*this, ProcessMessages);
   if (FTransmitBytes.size() >= static_cast<size_t>(MaxStreamDataPayload) && !Flush(ProcessMessages))
     return false;
   FTransmitBytes.push_back(Data);
@@ -536,14 +472,15 @@ bool TQuentaRFSDProcessor::WaitForQueue(TEvent& Event, int TimeoutMs, bool Proce
 {
   if (Terminated())
     return false;
-  return WaitForAnyPumping({&Event, &FStopped}, std::max(TimeoutMs, 0), ProcessMessages) == 0;
+  TEvent* events[] = {&Event, &FStopped};
+  return WaitForAnyProcessingMessages(events, std::max(TimeoutMs, 0), ProcessMessages) == 0;
 }
 
 bool TQuentaRFSDProcessor::Flush(bool ProcessMessages)
 {
   if (GetState() != TQuentaRFSDState::Connected)
     return false;
-  TTransmitLock lock(*this, ProcessMessages);
+  TTransmitHold lock(*this, ProcessMessages);
   // A flush started from a handler while this thread's own flush waits would send the same
   // sequence number twice.
   if (FFlushRunning || FTransmitBytes.empty())
@@ -560,17 +497,14 @@ bool TQuentaRFSDProcessor::Flush(bool ProcessMessages)
   for (size_t i = 0; i < count; ++i)
     packet.Data.push_back(scrambler.Scramble(FTransmitBytes[i]));
 
-  {
-    std::lock_guard queueLock(FPacketQueueLock);
-    FAcknowledgements.clear();
-  }
+  FAcknowledgements.Clear();
   const quint32 attempts = std::max<quint32>(FRequestRetries.load(), 1);
   for (quint32 attempt = 0; attempt < attempts; ++attempt) {
     SendOnce(packet, ProcessMessages);
     const qint64 deadline = NowMs() + FRequestTimeOut.load();
     for (;;) {
       TMACDongleRFPacket ack;
-      if (PopBounded(FAcknowledgements, ack)) {
+      if (FAcknowledgements.Pop(ack)) {
         const TAckVerdict verdict = JudgeAcknowledgement(ack.Data, FTransmitSequence);
         if (verdict == TAckVerdict::Refused)
           return false;
@@ -599,10 +533,7 @@ bool TQuentaRFSDProcessor::Flush(bool ProcessMessages)
 
 bool TQuentaRFSDProcessor::Disconnect(bool Force, bool ProcessMessages)
 {
-  {
-    std::lock_guard queueLock(FPacketQueueLock);
-    FResponses.clear();
-  }
+  FResponses.Clear();
   const quint32 attempts = std::max<quint32>(FDisconnectRetries.load(), 1);
   for (quint32 attempt = 0; attempt < attempts; ++attempt) {
     if (GetState() != TQuentaRFSDState::Connected)
@@ -612,7 +543,7 @@ bool TQuentaRFSDProcessor::Disconnect(bool Force, bool ProcessMessages)
     const qint64 deadline = NowMs() + FRequestTimeOut.load();
     for (;;) {
       TMACDongleRFPacket response;
-      if (PopBounded(FResponses, response)) {
+      if (FResponses.Pop(response)) {
         if (response.Address == peer && EndsDisconnectHandshake(response.Data)) {
           StopThread();
           return true;
@@ -681,8 +612,9 @@ void TQuentaRFSDProcessor::Connect(quint32 DestSerialNo, quint32 ConnectTimeOut,
   FConnectTimeOut.store(ConnectTimeOut);
   FConnectRequest.SetEvent();
   TQuentaRFSDState state;
+  TEvent* changed[] = {&FStateChanged};
   while ((state = GetState()) == TQuentaRFSDState::Idle || state == TQuentaRFSDState::Connecting)
-    WaitForAnyPumping({&FStateChanged}, TEvent::INFINITE, ProcessMessages);
+    WaitForAnyProcessingMessages(changed, TEvent::INFINITE, ProcessMessages);
   if (state == TQuentaRFSDState::Failed) {
     std::lock_guard lock(FFailureLock);
     throw Exception(FFailure);

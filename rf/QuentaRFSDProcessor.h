@@ -13,6 +13,8 @@
 #include "Event.h"
 #include "FIFOByteBuffer.h"
 #include "MACDongleController.h"
+#include "MessagePumpWait.h"
+#include "NotifyEvent.h"
 #include "QuentaRFSDRules.h"
 #include "QuentaRFSDScrambler.h"
 #include "Thread.h"
@@ -20,12 +22,10 @@
 #include <atomic>
 #include <deque>
 #include <functional>
+#include <mutex>
 #include <vector>
 
 class TQuentaRFSDCommStream;
-
-// Handler of a remote connection or disconnection; Sender is the comm stream.
-using TRemoteNotifyEvent = std::function<void(QObject* Sender)>;
 
 // Keeps a second connect call out while one runs: another thread's call and a re-entry by the
 // same thread (from a handler that the waiting call's message pump runs) are refused with their
@@ -70,9 +70,9 @@ public:
     TEvent& DataEvent;
     TIncDataNotifyEvent OnIncData;
     TEvent& RemoteConnectionEvent;
-    TRemoteNotifyEvent OnRemoteConnection;
+    TNotifyEvent OnRemoteConnection;
     TEvent& RemoteDisconnectionEvent;
-    TRemoteNotifyEvent OnRemoteDisconnection;
+    TNotifyEvent OnRemoteDisconnection;
   };
 
   // The thread starts at once, Idle. The events belong to Stream; the processor only sets them.
@@ -106,8 +106,8 @@ public:
 
   void SetMACDongleController(TMACDongleController* Controller);
   void SetOnIncData(TIncDataNotifyEvent Handler);
-  void SetOnRemoteConnection(TRemoteNotifyEvent Handler);
-  void SetOnRemoteDisconnection(TRemoteNotifyEvent Handler);
+  void SetOnRemoteConnection(TNotifyEvent Handler);
+  void SetOnRemoteDisconnection(TNotifyEvent Handler);
   void SetRequestTimeOut(quint32 Value) { FRequestTimeOut.store(Value); }
   void SetRequestRetries(quint32 Value) { FRequestRetries.store(Value); }
   void SetDisconnectRetries(quint32 Value) { FDisconnectRetries.store(Value); }
@@ -120,7 +120,7 @@ protected:
 
 private:
   template <typename THandler> struct TNotifier;
-  class TTransmitLock;
+  struct TTransmitHold;
 
   void SetState(TQuentaRFSDState State);
   void StopThread();
@@ -138,9 +138,6 @@ private:
   bool SendOnce(const TMACDongleRFPacket& Packet, bool ProcessMessages);
   // Waits for Event, up to TimeoutMs; false on time-out or when the thread stopped.
   bool WaitForQueue(TEvent& Event, int TimeoutMs, bool ProcessMessages);
-  void PushBounded(std::deque<TMACDongleRFPacket>& Queue, const TMACDongleRFPacket& Packet,
-                   TEvent& Filled);
-  bool PopBounded(std::deque<TMACDongleRFPacket>& Queue, TMACDongleRFPacket& Packet);
   TMACDongleController* Controller() const;
 
   TQuentaRFSDCommStream* const FStream;
@@ -151,8 +148,7 @@ private:
 
   // Transmit side, guarded by FTransmitLock: the queued bytes, the sequence number, the
   // scrambler and the peer address. Flush holds the lock for its whole exchange.
-  TCriticalSection FTransmitLock;
-  TEvent FTransmitReleased{false, false};
+  TPumpedCriticalSection FTransmitLock;
   std::vector<unsigned char> FTransmitBytes;
   std::atomic<int> FTransmitCount{0};
   quint8 FTransmitSequence = 0;
@@ -170,9 +166,8 @@ private:
 
   // Acknowledgements and responses from the worker to waiting flushes and disconnects; eight
   // at most each.
-  std::mutex FPacketQueueLock;
-  std::deque<TMACDongleRFPacket> FAcknowledgements;
-  std::deque<TMACDongleRFPacket> FResponses;
+  TFIFOMACDongleRFPacketBuffer FAcknowledgements;
+  TFIFOMACDongleRFPacketBuffer FResponses;
   TEvent FAcknowledgementArrived{false, false};
   TEvent FResponseArrived{false, false};
 
@@ -193,8 +188,8 @@ private:
   std::atomic<quint32> FDisconnectRetries;
 
   std::unique_ptr<TNotifier<TIncDataNotifyEvent>> FDataNotifier;
-  std::unique_ptr<TNotifier<TRemoteNotifyEvent>> FConnectionNotifier;
-  std::unique_ptr<TNotifier<TRemoteNotifyEvent>> FDisconnectionNotifier;
+  std::unique_ptr<TNotifier<TNotifyEvent>> FConnectionNotifier;
+  std::unique_ptr<TNotifier<TNotifyEvent>> FDisconnectionNotifier;
 
   mutable std::mutex FFailureLock;
   QString FFailure;
