@@ -1,0 +1,111 @@
+#include "PtyDongle.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <stdlib.h>
+#include <termios.h>
+#include <unistd.h>
+
+TPtyDongle::TPtyDongle(const TRadioSimOptions& Options)
+    : FOptions(Options), FAir(Options, FScheduler),
+      FDongle(Options, FScheduler, FAir, [this](const QByteArray& Bytes) { FOut += Bytes; })
+{
+}
+
+TPtyDongle::~TPtyDongle()
+{
+  if (FSlave >= 0)
+    close(FSlave);
+  if (FMaster >= 0)
+    close(FMaster);
+}
+
+bool TPtyDongle::Open(QString& Error)
+{
+  FMaster = posix_openpt(O_RDWR | O_NOCTTY);
+  if (FMaster < 0 || grantpt(FMaster) != 0 || unlockpt(FMaster) != 0) {
+    Error = QString::fromLocal8Bit(strerror(errno));
+    return false;
+  }
+  FDevicePath = QString::fromLocal8Bit(ptsname(FMaster));
+  FSlave = open(ptsname(FMaster), O_RDWR | O_NOCTTY);
+  if (FSlave < 0) {
+    Error = QString::fromLocal8Bit(strerror(errno));
+    return false;
+  }
+  termios tio{};
+  if (tcgetattr(FSlave, &tio) == 0) {
+    cfmakeraw(&tio);
+    tcsetattr(FSlave, TCSANOW, &tio);
+  }
+  fcntl(FMaster, F_SETFL, fcntl(FMaster, F_GETFL) | O_NONBLOCK);
+  return true;
+}
+
+int TPtyDongle::Run(const volatile std::sig_atomic_t& Stop)
+{
+  return Serve(Stop);
+}
+
+int TPtyDongle::Run(const std::atomic<bool>& Stop)
+{
+  return Serve(Stop);
+}
+
+template <typename TStop> int TPtyDongle::Serve(const TStop& Stop)
+{
+  while (!Stop)
+    Turn();
+  return 0;
+}
+
+void TPtyDongle::Turn()
+{
+  FScheduler.RunDue();
+  if (!FOut.isEmpty()) {
+    const ssize_t n = write(FMaster, FOut.constData(), size_t(FOut.size()));
+    if (n > 0)
+      FOut.remove(0, n);
+  }
+  // Waits for the program's bytes, room to write, or the next timed action; the stop flag is
+  // looked at ten times a second.
+  int timeout = FScheduler.MillisecondsToNext();
+  if (timeout < 0 || timeout > 100)
+    timeout = 100;
+  pollfd fd{FMaster, short(POLLIN | (FOut.isEmpty() ? 0 : POLLOUT)), 0};
+  const int ready = poll(&fd, 1, timeout);
+  if (ready > 0 && (fd.revents & POLLIN)) {
+    char buffer[4096];
+    const ssize_t n = read(FMaster, buffer, sizeof buffer);
+    if (n > 0)
+      FDongle.Received(buffer, n);
+  }
+}
+
+QStringList TPtyDongle::StatsLines() const
+{
+  const TDongleStats& dongle = FDongle.Stats();
+  QStringList lines;
+  QStringList commands;
+  for (auto it = dongle.Commands.begin(); it != dongle.Commands.end(); ++it)
+    commands << QStringLiteral("%1 %2").arg(QString::fromLatin1(it.key())).arg(it.value());
+  lines << QStringLiteral("messages: %1 received (%2), %3 rejected, %4 sent")
+               .arg(dongle.Received)
+               .arg(commands.join(QStringLiteral(", ")))
+               .arg(dongle.Rejected)
+               .arg(dongle.Sent);
+  lines << QStringLiteral("data: %1 requests, %2 confirms, %3 indications")
+               .arg(dongle.DataRequests)
+               .arg(dongle.Confirms)
+               .arg(dongle.Indications);
+  for (const auto& [name, air] : {std::pair{"to units", FAir.Down()}, {"from units", FAir.Up()}})
+    lines << QStringLiteral("air %1: %2 frames, %3 lost, %4 duplicated")
+                 .arg(QLatin1String(name))
+                 .arg(air.Sent)
+                 .arg(air.Lost)
+                 .arg(air.Duplicated);
+  lines << FAir.UnitStats();
+  return lines;
+}

@@ -1,0 +1,56 @@
+#include "RadioSimOptions.h"
+
+#include "SimUnit.h"
+
+bool TSelection::Parse(const QString& Text, TSelection& Selection)
+{
+  Selection.FRanges.clear();
+  if (Text.trimmed() == QLatin1String("all")) {
+    Selection.FRanges.append({1, -1});
+    return true;
+  }
+  for (const QString& part : Text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+    const QStringList ends = part.trimmed().split(QLatin1Char('-'));
+    bool firstOk = false;
+    bool lastOk = true;
+    const qint64 first = ends[0].toLongLong(&firstOk);
+    qint64 last = first;
+    if (ends.size() == 2)
+      last = ends[1].isEmpty() ? -1 : ends[1].toLongLong(&lastOk);
+    if (ends.size() > 2 || !firstOk || !lastOk || first < 1 || (last != -1 && last < first))
+      return false;
+    Selection.FRanges.append({first, last});
+  }
+  return !Selection.FRanges.isEmpty();
+}
+
+bool TSelection::Contains(qint64 Number) const
+{
+  for (const auto& [first, last] : FRanges)
+    if (Number >= first && (last == -1 || Number <= last))
+      return true;
+  return false;
+}
+
+bool TUnitSpec::Parse(const QString& Text, TUnitSpec& Spec, QString& Error)
+{
+  const QStringList parts = Text.split(QLatin1Char(':'));
+  bool ok = false;
+  Spec.SerialNo = parts[0].toUInt(&ok, 0);
+  if (!ok || parts.size() > 3) {
+    Error = QStringLiteral("--unit %1: expected SERIAL[:MODE[:KEY=VALUE,...]]").arg(Text);
+    return false;
+  }
+  Spec.Mode = parts.value(1, QStringLiteral("mirror"));
+  Spec.Settings.clear();
+  if (parts.size() == 3)
+    for (const QString& setting : parts[2].split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+      const qsizetype equals = setting.indexOf(QLatin1Char('='));
+      if (equals <= 0) {
+        Spec.Settings.insert(setting, QStringLiteral("1"));
+        continue;
+      }
+      Spec.Settings.insert(setting.left(equals), setting.mid(equals + 1));
+    }
+  return true;
+}
