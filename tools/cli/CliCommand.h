@@ -15,6 +15,7 @@ enum TExitStatus {
   esInvalidData = 30,
   esAborted = 31,
   esPortOpen = 32,
+  esRadioFailed = 33,
   esReportFailed = 40,
 };
 
