@@ -175,6 +175,12 @@ bool TQuentaRFSDCommStream::IsConnected()
          processor->GetState() == TQuentaRFSDState::Connected;
 }
 
+bool TQuentaRFSDCommStream::PeerStoppedAnswering() const
+{
+  const auto processor = Processor();
+  return processor && processor->PeerStoppedAnswering();
+}
+
 // --- bytes ------------------------------------------------------------------------------------
 
 bool TQuentaRFSDCommStream::Read(unsigned char& Data)

@@ -66,6 +66,10 @@ public:
   void PurgeTxBuffer() override;
   int ReadData(void* const Buffer, const int Count) override;
 
+  // The unit gave no acknowledgement at all to the last flush, in any attempt: it is out of
+  // reach or off. A caller that only receives can tell a vanished unit by a flush this way.
+  bool PeerStoppedAnswering() const;
+
   TEvent& GetRemoteConnectionEvent() { return FRemoteConnectionEvent; }
   TEvent& GetRemoteDisconnectionEvent() { return FRemoteDisconnectionEvent; }
   void ValidateMACDongleController() const;

@@ -498,6 +498,7 @@ bool TQuentaRFSDProcessor::Flush(bool ProcessMessages)
     packet.Data.push_back(scrambler.Scramble(FTransmitBytes[i]));
 
   FAcknowledgements.Clear();
+  bool answered = false;
   const quint32 attempts = std::max<quint32>(FRequestRetries.load(), 1);
   for (quint32 attempt = 0; attempt < attempts; ++attempt) {
     SendOnce(packet, ProcessMessages);
@@ -505,6 +506,7 @@ bool TQuentaRFSDProcessor::Flush(bool ProcessMessages)
     for (;;) {
       TMACDongleRFPacket ack;
       if (FAcknowledgements.Pop(ack)) {
+        answered = true;
         const TAckVerdict verdict = JudgeAcknowledgement(ack.Data, FTransmitSequence);
         if (verdict == TAckVerdict::Refused)
           return false;
@@ -516,6 +518,7 @@ bool TQuentaRFSDProcessor::Flush(bool ProcessMessages)
           ++FTransmitSequence;
           FTransmitScrambler = scrambler;
           FTransmitScrambler.NextPacket();
+          FPeerSilent.store(false);
           return true;
         }
         continue;
@@ -528,6 +531,7 @@ bool TQuentaRFSDProcessor::Flush(bool ProcessMessages)
       WaitForQueue(FAcknowledgementArrived, static_cast<int>(left), ProcessMessages);
     }
   }
+  FPeerSilent.store(!answered);
   return false;
 }
 

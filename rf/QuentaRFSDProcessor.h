@@ -114,6 +114,9 @@ public:
 
   // The connected station's address.
   quint64 PeerAddress() const;
+  // The last flush had no acknowledgement at all in any of its attempts (a unit out of reach or
+  // switched off); cleared by the next acknowledged one.
+  bool PeerStoppedAnswering() const { return FPeerSilent.load(); }
 
 protected:
   void Execute() override;
@@ -155,6 +158,7 @@ private:
   TQuentaRFSDScrambler FTransmitScrambler;
   std::atomic<quint64> FPeer{0};
   bool FFlushRunning = false;
+  std::atomic<bool> FPeerSilent{false};
 
   // Receive side: the sequence number and scrambler are the worker's alone, except while a
   // connection is accepted (both queues are locked then).

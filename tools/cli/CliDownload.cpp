@@ -1,6 +1,7 @@
 // dampolog-cli download: the wizard's exchange without windows. Lists the meter's tests, downloads
 // the chosen rows and writes the data file; nothing is written unless every test arrived.
 #include "CliCommand.h"
+#include "CliRadioLink.h"
 #include "Damprtest.h"
 #include "MeterPorts.h"
 #include "MeterProtocol.h"
@@ -12,8 +13,10 @@
 #include <QFileInfo>
 #include <QSet>
 #include <QThread>
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <memory>
 #include <unistd.h>
 
 namespace {
@@ -22,7 +25,9 @@ int RunDownload(const QStringList& Arguments);
 
 DAMPOLOG_CLI_COMMAND(DownloadCommand, "download",
                      "download --port DEVICE (--all | --tests LIST) --out FILE "
-                     "[--method serial|usb|bluetooth] [--timeout SECONDS]",
+                     "[--method serial|usb|bluetooth] [--timeout SECONDS]\n"
+                     "  dampolog-cli download --radio DEVICE --unit SERIAL (--all | --tests LIST) "
+                     "--out FILE [radio options]",
                      RunDownload)
 
 TMeterRequests* ActiveRequests = nullptr;
@@ -68,6 +73,14 @@ public:
 
   void Alive() { FActivity.restart(); }
   bool TimedOut() const { return FTimedOut; }
+  // Over the radio a vanished unit shows as a flush nobody acknowledges, or, once the meter
+  // sends, as silence for as long as the stream itself would try a packet.
+  void WatchRadio(const TQuentaRFSDCommStream* Stream, qint64 SilenceMs)
+  {
+    FRadio = Stream;
+    FRadioSilenceMs = SilenceMs;
+  }
+  bool RadioLost() const { return FRadio && FRadio->PeerStoppedAnswering(); }
   QString InvalidData() const { return FInvalidData; }
   const QList<QStringList>& Rows() const { return FRows; }
   void EndLine()
@@ -96,7 +109,11 @@ public:
     FPosition = Position;
     Draw(false);
   }
-  void ShowPage(TMeterPage Page) override { FDownloading = Page == TMeterPage::Downloading; }
+  void ShowPage(TMeterPage Page) override
+  {
+    FDownloading = Page == TMeterPage::Downloading;
+    FTransferring = true;
+  }
   void ShowPortPage(int) override {}
   void UpdateButtons() override {}
   void CloseWizard() override {}
@@ -109,7 +126,9 @@ public:
   void ProcessMessages() override
   {
     QCoreApplication::processEvents();
-    if (FTimeoutMs > 0 && FActivity.elapsed() > FTimeoutMs && !FTimedOut) {
+    const bool silent = FRadio && FTransferring && FActivity.elapsed() > FRadioSilenceMs;
+    if ((RadioLost() || silent || (FTimeoutMs > 0 && FActivity.elapsed() > FTimeoutMs)) &&
+        !FTimedOut) {
       FTimedOut = true;
       FRequests.AbortRequested = true;
       FRequests.CancelConnectRequested = true;
@@ -137,6 +156,9 @@ private:
   bool FDownloading = false;
   bool FBarShown = false;
   bool FTimedOut = false;
+  bool FTransferring = false;
+  const TQuentaRFSDCommStream* FRadio = nullptr;
+  qint64 FRadioSilenceMs = 0;
   QElapsedTimer FActivity;
   QElapsedTimer FLastDraw;
   QList<QStringList> FRows;
@@ -149,35 +171,60 @@ private:
 
 int RunDownload(const QStringList& Arguments)
 {
+  // Over the radio, --timeout is the dongle's reply time-out of the radio options.
+  const bool radio = std::any_of(Arguments.begin(), Arguments.end(), [](const QString& A) {
+    return A == QLatin1String("--radio") || A.startsWith(QLatin1String("--radio="));
+  });
   QCommandLineParser parser;
   const QCommandLineOption portOption("port", "", "DEVICE");
+  const QCommandLineOption radioOption("radio", "", "DEVICE");
+  const QCommandLineOption unitOption("unit", "", "SERIAL");
   const QCommandLineOption allOption("all");
   const QCommandLineOption testsOption("tests", "", "LIST");
   const QCommandLineOption outOption("out", "", "FILE");
   const QCommandLineOption methodOption("method", "", "METHOD", "serial");
   const QCommandLineOption timeoutOption("timeout", "", "SECONDS", "60");
-  parser.addOptions({portOption, allOption, testsOption, outOption, methodOption, timeoutOption});
+  parser.addOptions({allOption, testsOption, outOption});
+  if (radio) {
+    parser.addOptions({radioOption, unitOption});
+    cli::AddRadioOptions(parser);
+  } else {
+    parser.addOptions({portOption, methodOption, timeoutOption});
+  }
   if (!parser.parse(QStringList{"download"} + Arguments))
     return cli::UsageError(DownloadCommand, parser.errorText());
   if (!parser.positionalArguments().isEmpty())
     return cli::UsageError(DownloadCommand, "unexpected " + parser.positionalArguments().first());
-  if (!parser.isSet(portOption) || !parser.isSet(outOption))
-    return cli::UsageError(DownloadCommand, "--port and --out are needed");
+  if (radio ? !parser.isSet(unitOption) || !parser.isSet(outOption)
+            : !parser.isSet(portOption) || !parser.isSet(outOption))
+    return cli::UsageError(DownloadCommand, radio ? "--radio, --unit and --out are needed"
+                                                  : "--port and --out are needed");
   if (parser.isSet(allOption) == parser.isSet(testsOption))
     return cli::UsageError(DownloadCommand, "give either --all or --tests");
   QSet<int> rows;
   if (parser.isSet(testsOption) && !ParseRows(parser.value(testsOption), rows))
     return cli::UsageError(DownloadCommand, "--tests takes row numbers like 1,3,5-7");
   const QStringList methods{"serial", "usb", "bluetooth"};
-  const int method = int(methods.indexOf(parser.value(methodOption)));
+  const int method = radio ? 0 : int(methods.indexOf(parser.value(methodOption)));
   if (method < 0)
     return cli::UsageError(DownloadCommand, "--method is serial, usb or bluetooth");
-  bool ok = false;
-  const int timeout = parser.value(timeoutOption).toInt(&ok);
+  bool ok = radio;
+  const int timeout = radio ? 60 : parser.value(timeoutOption).toInt(&ok);
   if (!ok || timeout < 0)
     return cli::UsageError(DownloadCommand, "--timeout takes whole seconds (0: wait for ever)");
 
-  const QString portText = parser.value(portOption);
+  cli::TCliRadioLink link;
+  if (radio) {
+    quint32 serial = 0;
+    if (!cli::ParseUnitSerial(parser.value(unitOption), serial))
+      return cli::UsageError(DownloadCommand, "--unit takes the unit's serial number");
+    QString error;
+    if (!cli::ApplyRadioOptions(parser, parser.value(radioOption), link, error))
+      return cli::UsageError(DownloadCommand, error);
+    link.Stream.SetDestSerialNo(serial);
+  }
+
+  const QString portText = parser.value(radio ? radioOption : portOption);
   TPortChoice port = ParsePortText(portText);
   if (!port.Valid)
     port.DevicePath = QFileInfo(portText).absoluteFilePath();
@@ -186,22 +233,36 @@ int RunDownload(const QStringList& Arguments)
   TMeterRequests requests;
   TCliView view(requests, parser.isSet(allOption), rows, timeout);
   TMeterProtocol protocol(data, requests, view);
-  TSerialCommStream stream;
-  stream.SetPortName(port.DevicePath);
+  TSerialCommStream serialStream;
+  TCommStream& stream = radio ? static_cast<TCommStream&>(link.Stream) : serialStream;
+  serialStream.SetPortName(port.DevicePath);
   if (port.DevicePath.isEmpty())
-    stream.SetComPortNo(port.ComPortNo);
-  stream.SetBaudRate(9600);
-  stream.SetFlowControl(method == 1 ? fctHardware : fctNone);
-  stream.SetParity(ptNone);
-  stream.SetStopBits(sbtOne);
+    serialStream.SetComPortNo(port.ComPortNo);
+  serialStream.SetBaudRate(9600);
+  serialStream.SetFlowControl(method == 1 ? fctHardware : fctNone);
+  serialStream.SetParity(ptNone);
+  serialStream.SetStopBits(sbtOne);
   stream.SetOnIncData([&view](TCommStream*, int Count) {
     if (Count > 0)
       view.Alive();
   });
+  if (radio)
+    view.WatchRadio(&link.Stream, qint64(link.Stream.GetRequestTimeOut()) *
+                                      std::max<quint32>(link.Stream.GetRequestRetries(), 1));
   protocol.SetStream(&stream);
 
-  ActiveRequests = &requests;
-  std::signal(SIGINT, OnInterrupt);
+  std::unique_ptr<cli::TInterruptWatcher> radioInterrupt;
+  if (radio) {
+    // The radio connect sleeps on its events, so Ctrl+C also has to cancel it from outside.
+    radioInterrupt = std::make_unique<cli::TInterruptWatcher>([&] {
+      requests.AbortRequested = true;
+      requests.CancelConnectRequested = true;
+      link.Stream.CancelConnect();
+    });
+  } else {
+    ActiveRequests = &requests;
+    std::signal(SIGINT, OnInterrupt);
+  }
   struct TRestore {
     ~TRestore()
     {
@@ -211,14 +272,22 @@ int RunDownload(const QStringList& Arguments)
   } restore;
 
   // Opened afresh for each exchange, as the wizard does.
+  int openFailure = cli::esSuccess;
   auto open = [&]() {
     try {
       stream.Connect();
     } catch (const Exception& E) {
+      if (radio) {
+        openFailure = cli::RadioFailure(E);
+        if (openFailure == cli::esRadioFailed && radioInterrupt->Interrupted())
+          openFailure = cli::esAborted;
+        return false;
+      }
       cli::Err() << "Failed to open serial port \"" << portText
                  << "\". The specified serial port is either invalid, or it is already in use by "
                     "another application.\n("
                  << E.Message() << ")" << Qt::endl;
+      openFailure = cli::esPortOpen;
       return false;
     }
     if (method != 0)
@@ -226,14 +295,21 @@ int RunDownload(const QStringList& Arguments)
     view.Alive();
     return true;
   };
-  // Whatever the meter is still sending, it is told to stop before the port closes.
+  // Whatever the meter is still sending, it is told to stop before the port closes; a unit that
+  // has stopped answering is not asked again.
   auto failed = [&]() {
-    protocol.SendAbort();
+    if (!view.RadioLost())
+      protocol.SendAbort();
+    const bool lost = view.RadioLost();
     stream.Disconnect();
     view.EndLine();
     if (!view.InvalidData().isEmpty()) {
       cli::Err() << view.InvalidData() << Qt::endl;
       return int(cli::esInvalidData);
+    }
+    if (lost) {
+      cli::Err() << cli::NotAcknowledgedText << Qt::endl;
+      return int(cli::esRadioFailed);
     }
     cli::Err() << (view.TimedOut() ? QString("dampolog-cli: the meter stopped answering (no data "
                                              "for %1 s); nothing was written")
@@ -244,7 +320,7 @@ int RunDownload(const QStringList& Arguments)
   };
 
   if (!open())
-    return cli::esPortOpen;
+    return openFailure;
   if (!protocol.DownloadTestList(method))
     return failed();
   stream.Disconnect();
@@ -257,7 +333,7 @@ int RunDownload(const QStringList& Arguments)
     }
 
   if (!open())
-    return cli::esPortOpen;
+    return openFailure;
   if (!protocol.DownloadSelectedTests(method))
     return failed();
   stream.Disconnect();

@@ -16,6 +16,9 @@
 
 namespace cli {
 
+// Data the unit did not acknowledge, after the stream's own retries.
+inline const char* const NotAcknowledgedText = "The unit did not acknowledge the data.";
+
 // The whole stack, bottom layer first (so the top one goes first), linked through the properties.
 struct TCliRadioLink {
   TCliRadioLink();

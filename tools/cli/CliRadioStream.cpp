@@ -8,8 +8,6 @@
 
 namespace {
 
-const char* const NotAcknowledgedText = "The unit did not acknowledge the data.";
-
 int RunSend(const QStringList& Arguments);
 int RunReceive(const QStringList& Arguments);
 
@@ -85,7 +83,7 @@ int RunSend(const QStringList& Arguments)
     acknowledged = link.Stream.Flush();
   link.Stream.Disconnect();
   if (!acknowledged) {
-    cli::Err() << NotAcknowledgedText << Qt::endl;
+    cli::Err() << cli::NotAcknowledgedText << Qt::endl;
     return cli::esRadioFailed;
   }
   return interrupt.Interrupted() ? cli::esAborted : cli::esSuccess;
