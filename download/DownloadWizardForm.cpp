@@ -17,6 +17,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpressionValidator>
 #include <QShowEvent>
 #include <QStackedWidget>
 #include <QTableWidget>
@@ -49,11 +50,24 @@ QLineEdit* ReadOnlyEdit(QWidget* Parent)
   return edit;
 }
 
+// The radio link gives up on a unit that never answers, so the wizard does not wait for ever.
+constexpr quint32 RadioConnectTimeOutMs = 30000;
+
 const char* const OpenFailedText =
     ". The specified serial port is either invalid, or it is already "
     "in use by another application.";
 
 } // namespace
+
+void TRadioLinkComponents::Link(TCommStream& Port, quint32 DestSerialNo)
+{
+  MACDonglePacketiser.SetCommStream(&Port);
+  MACDongleMessenger.SetCommStreamPacketiser(&MACDonglePacketiser);
+  MACDongleController.SetMACDongleMessenger(&MACDongleMessenger);
+  QuentaRFSDCommStream.SetMACDongleController(&MACDongleController);
+  QuentaRFSDCommStream.SetDestSerialNo(DestSerialNo);
+  QuentaRFSDCommStream.SetConnectTimeOut(RadioConnectTimeOutMs);
+}
 
 TDownloadWizard::TDownloadWizard(TDAMPRTEST& Target, QWidget* Parent)
     : QDialog(Parent), FTarget(Target), FProtocol(FData, FRequests, *this), FSerialCommStream(this),
@@ -68,6 +82,7 @@ TDownloadWizard::TDownloadWizard(TDAMPRTEST& Target, QWidget* Parent)
 
 TDownloadWizard::~TDownloadWizard()
 {
+  FRadioLink.QuentaRFSDCommStream.Disconnect();
   FSerialCommStream.Disconnect();
 }
 
@@ -91,13 +106,14 @@ void TDownloadWizard::CreatePages()
       "suspension meter is 7351.",
       "Step (3): Specify the COM port used by the Bluetooth interface on your computer:", cbBTPort,
       QString());
+  tsSelectRadioConnection = CreateRadioPortPage();
   tsWaitingForConnection = CreateWaitingForConnection();
   tsTestSelection = CreateTestSelection();
   tsDownloading = CreateDownloading();
   tsFinished = CreateFinished();
-  for (QWidget* page :
-       {tsSelectCommMethod, tsSelectSerialConnection, tsSelectUSBConnection, tsSelectBTConnection,
-        tsWaitingForConnection, tsTestSelection, tsDownloading, tsFinished})
+  for (QWidget* page : {tsSelectCommMethod, tsSelectSerialConnection, tsSelectUSBConnection,
+                        tsSelectBTConnection, tsSelectRadioConnection, tsWaitingForConnection,
+                        tsTestSelection, tsDownloading, tsFinished})
     pcWizard->addWidget(page);
 
   bbCancel = new QPushButton(QStringLiteral("&Cancel"), this);
@@ -128,6 +144,7 @@ void TDownloadWizard::CreatePages()
       {tsSelectSerialConnection, "tsSelectSerialConnection"},
       {tsSelectUSBConnection, "tsSelectUSBConnection"},
       {tsSelectBTConnection, "tsSelectBTConnection"},
+      {tsSelectRadioConnection, "tsSelectRadioConnection"},
       {tsWaitingForConnection, "tsWaitingForConnection"},
       {tsTestSelection, "tsTestSelection"},
       {tsDownloading, "tsDownloading"},
@@ -135,9 +152,12 @@ void TDownloadWizard::CreatePages()
       {rbSerialConnection, "rbSerialConnection"},
       {rbUSBConnection, "rbUSBConnection"},
       {rbBTConnection, "rbBTConnection"},
+      {rbRadioConnection, "rbRadioConnection"},
       {cbSerialPort, "cbSerialPort"},
       {cbUSBPort, "cbUSBPort"},
       {cbBTPort, "cbBTPort"},
+      {cbRadioPort, "cbRadioPort"},
+      {leRadioSerialNo, "leRadioSerialNo"},
       {lvTestSelection, "lvTestSelection"},
       {chkSelectAll, "chkSelectAll"},
       {lDownloadingHeader, "lDownloadingHeader"},
@@ -176,6 +196,7 @@ QWidget* TDownloadWizard::CreateSelectCommMethod()
       {rbSerialConnection, "Serial Connection", "Requires a Serial Cable"},
       {rbUSBConnection, "USB Connection", "Requires a USB Cable                   (v3 or above)"},
       {rbBTConnection, "Bluetooth", "Requires a Bluetooth interface     (v3 or above)"},
+      {rbRadioConnection, "Radio link (USB dongle)", "Requires the USB radio dongle"},
   };
   for (const auto& method : methods) {
     auto* row = new QHBoxLayout;
@@ -207,6 +228,24 @@ QWidget* TDownloadWizard::CreatePortPage(const QString& Step1, const QString& St
   if (!Closing.isEmpty())
     layout->addWidget(WrappedLabel(Closing, page));
   layout->addStretch(1);
+  return page;
+}
+
+QWidget* TDownloadWizard::CreateRadioPortPage()
+{
+  QWidget* page = CreatePortPage(
+      "Step (2): Please make sure the Suspension Meter is turned ON and within radio range of the "
+      "PC. Plug the USB radio dongle into the PC.",
+      "Step (3): Specify the COM port used by the USB radio dongle:", cbRadioPort, QString());
+  auto* layout = static_cast<QVBoxLayout*>(page->layout());
+  QLabel* prompt = WrappedLabel("Step (4): Enter the serial number of the Suspension Meter:", page);
+  leRadioSerialNo = new QLineEdit(page);
+  leRadioSerialNo->setValidator(
+      new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{1,10}")), page));
+  prompt->setBuddy(leRadioSerialNo);
+  // Before the closing stretch.
+  layout->insertWidget(layout->count() - 1, prompt);
+  layout->insertWidget(layout->count() - 1, leRadioSerialNo);
   return page;
 }
 
@@ -315,16 +354,18 @@ void TDownloadWizard::PreparePorts()
 {
   FData.Clear();
   const QStringList entries = BuildPortList(DetectSerialPorts());
-  for (QComboBox* list : {cbSerialPort, cbUSBPort, cbBTPort}) {
+  for (QComboBox* list : {cbSerialPort, cbUSBPort, cbBTPort, cbRadioPort}) {
     list->clear();
     list->addItems(entries);
   }
   const int method = ReadCommMethod();
   (method == cmUSB         ? rbUSBConnection
    : method == cmBluetooth ? rbBTConnection
+   : method == cmRadio     ? rbRadioConnection
                            : rbSerialConnection)
       ->setChecked(true);
-  for (int m : {cmSerial, cmUSB, cmBluetooth}) {
+  leRadioSerialNo->setText(ReadRadioSerialNo());
+  for (int m : {cmSerial, cmUSB, cmBluetooth, cmRadio}) {
     QComboBox* list = PortList(m);
     list->setCurrentIndex(ClampPortIndex(ReadPortIndex(m), list->count()));
   }
@@ -339,6 +380,8 @@ QComboBox* TDownloadWizard::PortList(int CommMethod) const
     return cbUSBPort;
   case cmBluetooth:
     return cbBTPort;
+  case cmRadio:
+    return cbRadioPort;
   default:
     return cbSerialPort;
   }
@@ -347,7 +390,7 @@ QComboBox* TDownloadWizard::PortList(int CommMethod) const
 bool TDownloadWizard::IsPortPage(QWidget* Page) const
 {
   return Page == tsSelectSerialConnection || Page == tsSelectUSBConnection ||
-         Page == tsSelectBTConnection;
+         Page == tsSelectBTConnection || Page == tsSelectRadioConnection;
 }
 
 void TDownloadWizard::UpdateButtons()
@@ -388,6 +431,7 @@ void TDownloadWizard::ShowPortPage(int CommMethod)
 {
   pcWizard->setCurrentWidget(CommMethod == cmUSB         ? tsSelectUSBConnection
                              : CommMethod == cmBluetooth ? tsSelectBTConnection
+                             : CommMethod == cmRadio     ? tsSelectRadioConnection
                                                          : tsSelectSerialConnection);
   UpdateButtons();
 }
@@ -404,6 +448,8 @@ void TDownloadWizard::bbNextClick()
       ShowPortPage(cmUSB);
     else if (rbBTConnection->isChecked())
       ShowPortPage(cmBluetooth);
+    else if (rbRadioConnection->isChecked())
+      ShowPortPage(cmRadio);
     else
       UserDialogs().MessageBox(this, QStringLiteral("Please select a communication method."),
                                windowTitle(), TMsgIcon::Information, TMsgButtons::OK);
@@ -421,6 +467,8 @@ void TDownloadWizard::bbBackClick()
     UpdateButtons();
   } else if (page == tsWaitingForConnection) {
     FRequests.BackRequested = true;
+    if (FRadioConnecting)
+      FRadioLink.QuentaRFSDCommStream.CancelConnect();
   }
 }
 
@@ -430,6 +478,8 @@ void TDownloadWizard::bbCancelClick()
   QWidget* page = pcWizard->currentWidget();
   if (page == tsWaitingForConnection) {
     FRequests.CancelConnectRequested = true;
+    if (FRadioConnecting)
+      FRadioLink.QuentaRFSDCommStream.CancelConnect();
   } else if (page == tsDownloading) {
     if (!FRequests.AbortRequested) {
       FRequests.AbortRequested = true;
@@ -469,6 +519,7 @@ void TDownloadWizard::reject()
 void TDownloadWizard::done(int Result)
 {
   QDialog::done(Result);
+  FRadioLink.QuentaRFSDCommStream.Disconnect();
   FSerialCommStream.Disconnect();
   FData.Clear();
 }
@@ -490,6 +541,84 @@ void TDownloadWizard::PumpFor(int Milliseconds)
   }
 }
 
+TCommStream& TDownloadWizard::ActiveStream()
+{
+  return FLastCommMethod == cmRadio ? static_cast<TCommStream&>(FRadioLink.QuentaRFSDCommStream)
+                                    : FSerialCommStream;
+}
+
+bool TDownloadWizard::OpenPort(int CommMethod, const TPortChoice& Port)
+{
+  QComboBox* list = PortList(CommMethod);
+  FSerialCommStream.SetPortName(Port.DevicePath);
+  if (Port.DevicePath.isEmpty())
+    FSerialCommStream.SetComPortNo(Port.ComPortNo);
+  FSerialCommStream.SetBaudRate(9600);
+  FSerialCommStream.SetFlowControl(CommMethod == cmUSB ? fctHardware : fctNone);
+  FSerialCommStream.SetParity(ptNone);
+  FSerialCommStream.SetStopBits(sbtOne);
+  if (CommMethod == cmRadio) {
+    if (!OpenRadioLink())
+      return false;
+  } else {
+    try {
+      FSerialCommStream.Connect();
+    } catch (const Exception&) {
+      UserDialogs().MessageBox(
+          this, "Failed to open serial port \"" + list->currentText() + "\"" + OpenFailedText,
+          windowTitle(), TMsgIcon::Error, TMsgButtons::OK);
+      list->setFocus();
+      return false;
+    }
+  }
+  FProtocol.SetStream(&ActiveStream());
+  WriteCommMethod(CommMethod);
+  WritePortIndex(CommMethod, std::max(0, list->currentIndex()));
+  if (CommMethod == cmRadio)
+    WriteRadioSerialNo(leRadioSerialNo->text());
+  return true;
+}
+
+// The dongle on the form's serial stream, then the stream-data link to the meter. The waiting
+// page shows meanwhile: Cancel closes the wizard, Back returns to the radio page.
+bool TDownloadWizard::OpenRadioLink()
+{
+  bool ok = false;
+  const quint32 serialNo = leRadioSerialNo->text().toUInt(&ok, 10);
+  if (!ok) {
+    UserDialogs().MessageBox(this,
+                             QStringLiteral("Please enter the serial number of the Suspension "
+                                            "Meter."),
+                             windowTitle(), TMsgIcon::Information, TMsgButtons::OK);
+    leRadioSerialNo->setFocus();
+    return false;
+  }
+  FRadioLink.Link(FSerialCommStream, serialNo);
+  FRequests.CancelConnectRequested = false;
+  FRequests.BackRequested = false;
+  pcWizard->setCurrentWidget(tsWaitingForConnection);
+  UpdateButtons();
+  FRadioConnecting = true;
+  QString failure;
+  try {
+    FRadioLink.QuentaRFSDCommStream.Connect();
+  } catch (const Exception& E) {
+    failure = E.Message();
+  }
+  FRadioConnecting = false;
+  if (failure.isEmpty())
+    return true;
+  if (FRequests.CancelConnectRequested) {
+    CloseWizard();
+    return false;
+  }
+  ShowPortPage(cmRadio);
+  if (!FRequests.BackRequested)
+    UserDialogs().MessageBox(this, failure, windowTitle(), TMsgIcon::Error, TMsgButtons::OK);
+  cbRadioPort->setFocus();
+  return false;
+}
+
 void TDownloadWizard::StartDownload(QWidget* Page)
 {
   bool legacyBefore = FProtocol.LegacyFirmware();
@@ -500,6 +629,8 @@ void TDownloadWizard::StartDownload(QWidget* Page)
     method = cmUSB;
   else if (Page == tsSelectBTConnection)
     method = cmBluetooth;
+  else if (Page == tsSelectRadioConnection)
+    method = cmRadio;
   if (IsPortPage(Page))
     FLastCommMethod = method;
   QComboBox* list = PortList(method);
@@ -514,25 +645,8 @@ void TDownloadWizard::StartDownload(QWidget* Page)
 
   for (;;) {
     if (!FPortOpen) {
-      FSerialCommStream.SetPortName(port.DevicePath);
-      if (port.DevicePath.isEmpty())
-        FSerialCommStream.SetComPortNo(port.ComPortNo);
-      FSerialCommStream.SetBaudRate(9600);
-      FSerialCommStream.SetFlowControl(method == cmUSB ? fctHardware : fctNone);
-      FSerialCommStream.SetParity(ptNone);
-      FSerialCommStream.SetStopBits(sbtOne);
-      try {
-        FSerialCommStream.Connect();
-      } catch (const Exception&) {
-        UserDialogs().MessageBox(this,
-                                 "Failed to open serial port \"" + portText + "\"" + OpenFailedText,
-                                 windowTitle(), TMsgIcon::Error, TMsgButtons::OK);
-        list->setFocus();
+      if (!OpenPort(method, port))
         return;
-      }
-      FProtocol.SetStream(&FSerialCommStream);
-      WriteCommMethod(method);
-      WritePortIndex(method, std::max(0, list->currentIndex()));
       FPortOpen = true;
     }
     FExchangeRunning = true;
@@ -566,7 +680,7 @@ void TDownloadWizard::StartDownload(QWidget* Page)
   if (FPortOpen) {
     FPortOpen = false;
     try {
-      FSerialCommStream.Disconnect();
+      ActiveStream().Disconnect();
     } catch (...) {
       // Closing after the flow may fail on a vanished device; nothing is left to do about it.
     }
