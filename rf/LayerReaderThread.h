@@ -9,6 +9,7 @@
 #include "Thread.h"
 
 #include <QObject>
+#include <condition_variable>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -40,6 +41,7 @@ public:
     FHandler = std::move(Handler);
   }
 
+  // Returns once the reader has let go of the old source, so the caller may free it.
   void SetSource(TSource* Source)
   {
     {
@@ -47,6 +49,8 @@ public:
       FSource = Source;
     }
     FWake.SetEvent();
+    std::unique_lock lock(FTakenMutex);
+    FTaken.wait(lock, [&] { return FTakenSource == Source || FEnded; });
   }
 
   std::shared_ptr<const Exception> Failure() const
@@ -69,6 +73,17 @@ protected:
 
   void Execute() override
   {
+    struct TEnd {
+      TLayerReaderThread& Thread;
+      ~TEnd()
+      {
+        {
+          std::lock_guard lock(Thread.FTakenMutex);
+          Thread.FEnded = true;
+        }
+        Thread.FTaken.notify_all();
+      }
+    } end{*this};
     try {
       Run();
     } catch (const Exception& E) {
@@ -97,12 +112,22 @@ protected:
 private:
   void Run()
   {
+    TSource* previous = nullptr;
     while (!Terminated()) {
       TSource* source;
       {
         std::shared_lock lock(FSourceLock);
         source = FSource;
       }
+      // Whatever was half read from the old source does not continue on the new one.
+      if (source != previous && previous)
+        SourceReplaced();
+      previous = source;
+      {
+        std::lock_guard lock(FTakenMutex);
+        FTakenSource = source;
+      }
+      FTaken.notify_all();
       if (!source) {
         FWake.WaitFor(TEvent::INFINITE);
         continue;
@@ -157,6 +182,11 @@ private:
   std::deque<TNotifyEvent> FCallList;
   TMultiReadExclusiveWriteSynchronizer FSourceLock;
   TSource* FSource;
+  // The source the reader last took up, for SetSource to wait on.
+  std::mutex FTakenMutex;
+  std::condition_variable FTaken;
+  TSource* FTakenSource = nullptr;
+  bool FEnded = false;
   mutable std::mutex FFailureMutex;
   std::shared_ptr<const Exception> FFailure;
 };

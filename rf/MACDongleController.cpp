@@ -182,19 +182,21 @@ void TMACDongleController::Connect(bool ProcessMessages)
 
 void TMACDongleController::Disconnect()
 {
-  // A layer below without its link refuses the closing command by throwing; everything is
-  // stopped first, then that is reported.
-  std::exception_ptr failure;
-  if (FMACDongleMessenger) {
-    try {
-      FMACDongleMessenger->WriteMessage(TMACDongleMessage{"DLDR", {0x00}});
-    } catch (const Exception&) {
-      failure = std::current_exception();
-    }
-  }
   FReaderThread.reset();
-  if (FMACDongleMessenger)
-    FMACDongleMessenger->Disconnect();
+  if (!FMACDongleMessenger)
+    return;
+  // A layer below without its link refuses the closing command by throwing; the messenger is
+  // disconnected all the same, then that is reported.
+  std::exception_ptr failure;
+  try {
+    // The serial stream drops what it has not sent yet when it closes, so the closing command
+    // is only sure to have gone once the dongle has answered it (or TimeOut has passed).
+    if (FMACDongleMessenger->WriteMessage(TMACDongleMessage{"DLDR", {0x00}}))
+      AwaitReply([](const TMACDongleMessage& Reply) { return Reply.Command == "DLDC"; }, false);
+  } catch (const Exception&) {
+    failure = std::current_exception();
+  }
+  FMACDongleMessenger->Disconnect();
   if (failure)
     std::rethrow_exception(failure);
 }
