@@ -1,7 +1,11 @@
 // The simulated dongle as the program meets it: framed messages over a real pseudo-terminal, every
 // configured fault answered as configured, and an air whose losses a seed reproduces.
+#include "GeneratedTests.h"
 #include "PtyDongle.h"
 #include "SimAir.h"
+#include "SimOptions.h"
+#include "UnitKinds.h"
+#include "UnitScrambler.h"
 
 #include <QByteArray>
 #include <atomic>
@@ -23,13 +27,15 @@ const QByteArray SetUp[][2] = {
 };
 constexpr quint64 DongleMac = 0x0123456789ABCDEFull;
 
-// A data request from the dongle's own address to unit 1234 (address 00000003000004D2) on PAN
+// A data request from the dongle's own address to a unit (1234: address 00000003000004D2) on PAN
 // E4AA, with this handle and payload.
-QByteArray DataRequest(quint8 Handle, const QByteArray& Payload)
+QByteArray DataRequest(quint8 Handle, const QByteArray& Payload, quint32 Unit = 1234)
 {
   QByteArray data;
   data.append(char(Payload.size()));
-  data += QByteArray::fromHex("000100AAE40303EFCDAB8967452301D204000003000000AAE4");
+  data += QByteArray::fromHex("000100AAE40303EFCDAB8967452301");
+  AppendLittleEndian(data, UnitAddress(Unit), 8);
+  data += QByteArray::fromHex("AAE4");
   data.append(char(Handle));
   return "MDAR=" + (data + Payload).toHex().toUpper();
 }
@@ -37,14 +43,22 @@ QByteArray DataRequest(quint8 Handle, const QByteArray& Payload)
 // The simulator on a thread of the test, with the test's end of the terminal.
 class DongleLine {
 public:
-  explicit DongleLine(const std::function<void(TRadioSimOptions&)>& Configure = {})
+  explicit DongleLine(const std::function<void(TRadioSimOptions&)>& Configure = {},
+                      const QStringList& Units = {"1234"})
   {
     if (Configure)
       Configure(FOptions);
+    GenerateTests(FMeterData, 2);
     FDongle = std::make_unique<TPtyDongle>(FOptions);
-    FDongle->Air().AddUnit(1234,
-                           [](TSimUnitHost& Host) { return std::make_unique<TMirrorUnit>(Host); });
     QString error;
+    for (const QString& text : Units) {
+      TUnitSpec spec;
+      const bool parsed = TUnitSpec::Parse(text, spec, error);
+      const TUnitFactory make = UnitFactory(spec, {&FMeterData, &FMeterOptions, 1}, error);
+      if (!parsed || !make)
+        throw std::runtime_error(error.toStdString());
+      FDongle->Air().AddUnit(spec.SerialNo, make);
+    }
     if (!FDongle->Open(error))
       throw std::runtime_error(error.toStdString());
     FThread = std::thread([this] { FDongle->Run(FStop); });
@@ -66,22 +80,23 @@ public:
     const QByteArray framed = '+' + Text + '\r';
     ASSERT_EQ(write(FFd, framed.constData(), size_t(framed.size())), framed.size());
   }
-  // The next message text from the dongle, read by the line's own rules; empty when none came
+  // The next message text from the dongle, read by the line's own rules; "none" when nothing came
   // within the generous bound that keeps a broken simulator from hanging the test.
-  QByteArray Next()
+  QByteArray Next() { return MessageText(NextMessage()); }
+  TDongleMessage NextMessage()
   {
     while (FPackets.isEmpty()) {
       pollfd fd{FFd, POLLIN, 0};
       if (poll(&fd, 1, 5000) <= 0)
-        return {};
+        return {"none", {}};
       char buffer[512];
       const ssize_t n = read(FFd, buffer, sizeof buffer);
       if (n <= 0)
-        return {};
+        return {"none", {}};
       for (const QByteArray& packet : FFramer.Feed(buffer, n)) {
         TDongleMessage message;
         if (ParseMessage(packet, message))
-          FPackets.append(MessageText(message));
+          FPackets.append(message);
         else
           ++Malformed;
       }
@@ -98,12 +113,14 @@ public:
 
 private:
   TRadioSimOptions FOptions;
+  TDAMPRTEST FMeterData;
+  TSimOptions FMeterOptions;
   std::unique_ptr<TPtyDongle> FDongle;
   std::atomic<bool> FStop{false};
   std::thread FThread;
   int FFd = -1;
   TDongleFramer FFramer;
-  QList<QByteArray> FPackets;
+  QList<TDongleMessage> FPackets;
 };
 
 void ConnectAll(DongleLine& Line)
@@ -279,4 +296,219 @@ TEST(RadioSimAir, ASeedReproducesItsLossesAndDuplicates)
   EXPECT_LT(first.size() - distinct.size(), 80);
   EXPECT_TRUE(std::is_sorted(first.begin(), first.end()));
   EXPECT_EQ(Arrivals(42, 0, 0).size(), 1000);
+}
+
+namespace {
+
+QByteArray Bytes(std::initializer_list<int> Values)
+{
+  QByteArray bytes;
+  for (const int value : Values)
+    bytes.append(char(value));
+  return bytes;
+}
+
+// The program's side of a stream to one unit, written from the protocol alone: its frames go out
+// as data requests, the unit's come back as indications.
+class StreamPeer {
+public:
+  explicit StreamPeer(DongleLine& Line, quint32 Unit = 1234) : FLine(Line), FUnit(Unit) {}
+
+  void Send(const QByteArray& Payload) { FLine.Send(DataRequest(FHandle++, Payload, FUnit)); }
+  // The next frame from the unit, confirms skipped; "none" when nothing came.
+  QByteArray Frame()
+  {
+    for (;;) {
+      const TDongleMessage message = FLine.NextMessage();
+      if (message.Command == "MDAC")
+        continue;
+      if (message.Command != "MDAI")
+        return "none";
+      EXPECT_EQ(LittleEndianAt(message.Data, 8, 8), UnitAddress(FUnit));
+      return message.Data.mid(28, quint8(message.Data[0]));
+    }
+  }
+  QByteArray Ask(const QByteArray& Payload)
+  {
+    Send(Payload);
+    return Frame();
+  }
+  void Connect(quint16 A, quint16 B)
+  {
+    ASSERT_EQ(Ask(Bytes({9, 0})), Bytes({9, 1}));
+    ASSERT_EQ(Ask(Bytes({9, 2, 0, A & 0xFF, A >> 8, B & 0xFF, B >> 8})), Bytes({9, 3, 0, 0}));
+    Seeded(A, B);
+  }
+  void Seeded(quint16 Transmit, quint16 Receive)
+  {
+    FTransmit.Init(Transmit);
+    FReceive.Init(Receive);
+    FSequence = 0;
+  }
+  // A data packet with the next sequence number, scrambled.
+  QByteArray Data(const QByteArray& Plain)
+  {
+    QByteArray packet = Bytes({9, 4, FSequence++});
+    for (const char byte : Plain)
+      packet.append(char(FTransmit.Scramble(quint8(byte))));
+    FTransmit.NextPacket();
+    return packet;
+  }
+  // The plain bytes of the unit's data packet.
+  QByteArray Plain(const QByteArray& Packet)
+  {
+    QByteArray plain;
+    for (qsizetype i = 3; i < Packet.size(); ++i)
+      plain.append(char(FReceive.Descramble(quint8(Packet[i]))));
+    FReceive.NextPacket();
+    return plain;
+  }
+
+private:
+  DongleLine& FLine;
+  quint32 FUnit;
+  quint8 FHandle = 0;
+  quint8 FSequence = 0;
+  TUnitScrambler FTransmit;
+  TUnitScrambler FReceive;
+};
+
+} // namespace
+
+TEST(RadioSimUnit, ScramblerFollowsItsDefinition)
+{
+  // Seed 0: first rotation 3, no key, no second rotation, no inversion; chained through the
+  // previous coded byte.
+  TUnitScrambler coder;
+  coder.Init(0);
+  EXPECT_EQ(coder.Scramble(0x01), 0x08);
+  EXPECT_EQ(coder.Scramble(0x01), 0x48);
+  // 65535 advances to 0, and the chaining byte carries over.
+  TUnitScrambler wrapped;
+  wrapped.Init(65535);
+  wrapped.NextPacket();
+  TUnitScrambler fresh;
+  fresh.Init(0);
+  for (int i = 0; i < 8; ++i)
+    EXPECT_EQ(wrapped.Scramble(quint8(i * 37)), fresh.Scramble(quint8(i * 37)));
+  // Round trips across packets, for a spread of seeds.
+  for (const quint16 seed : {1, 0x1234, 0xBEEF, 0xFFFE}) {
+    TUnitScrambler a, b;
+    a.Init(seed);
+    b.Init(seed);
+    for (int packet = 0; packet < 3; ++packet) {
+      for (int i = 0; i < 77; ++i)
+        ASSERT_EQ(b.Descramble(a.Scramble(quint8(i * 11 + packet))), quint8(i * 11 + packet));
+      a.NextPacket();
+      b.NextPacket();
+    }
+  }
+}
+
+TEST(RadioSimUnit, EchoUnitCarriesAStreamBothWays)
+{
+  DongleLine line({}, {"1234:echo"});
+  ConnectAll(line);
+  StreamPeer peer(line);
+  peer.Connect(0x1234, 0xBEEF);
+  const QByteArray first = peer.Data("hello");
+  EXPECT_EQ(peer.Ask(first), Bytes({9, 5, 0, 0}));
+  const QByteArray echo = peer.Frame();
+  ASSERT_EQ(echo.left(3), Bytes({9, 4, 0}));
+  EXPECT_EQ(peer.Plain(echo), "hello");
+  peer.Send(Bytes({9, 5, 0, 0}));
+  // A repeat is acknowledged again but not delivered (so not echoed); a gap is refused.
+  EXPECT_EQ(peer.Ask(first), Bytes({9, 5, 0, 0}));
+  EXPECT_EQ(peer.Ask(Bytes({9, 4, 5})), Bytes({9, 5, 1}));
+  EXPECT_EQ(peer.Ask(Bytes({9, 2, 1})), Bytes({9, 3, 1, 0}));
+  EXPECT_EQ(peer.Ask(peer.Data("x")), Bytes({9, 5, 2}));
+}
+
+TEST(RadioSimUnit, SettingsShapeTheUnitsAnswers)
+{
+  const QByteArray request = Bytes({9, 2, 0, 1, 2, 3, 4});
+  const QByteArray empty = Bytes({9, 4, 0});
+  const QByteArray close = Bytes({9, 2, 1});
+  struct Case {
+    const char* Unit;
+    QList<std::pair<QByteArray, QByteArray>> Exchanges; // "-": no answer
+  } cases[] = {
+      {"1234:sink:deny=busy", {{request, Bytes({9, 3, 0, 1, 1})}}},
+      {"1234:sink:deny=other,other=0x0000000300000063",
+       {{request, Bytes({9, 3, 0, 1, 0, 0x63, 0, 0, 0, 3, 0, 0, 0})}}},
+      {"1234:sink:deny=none,denials=1",
+       {{request, Bytes({9, 3, 0, 1})}, {request, Bytes({9, 3, 0, 0})}}},
+      {"1234:sink:silent=1", {{Bytes({9, 0}), "-"}, {close, Bytes({9, 3, 1, 1, 3})}}},
+      {"1234:sink:silent=2",
+       {{Bytes({9, 0}), Bytes({9, 1})}, {request, "-"}, {close, Bytes({9, 3, 1, 1, 3})}}},
+      {"1234:sink:refuse=1",
+       {{request, Bytes({9, 3, 0, 0})}, {empty, Bytes({9, 5, 1})}, {empty, Bytes({9, 5, 0, 0})}}},
+      {"1234:sink:drop=1+3",
+       {{request, Bytes({9, 3, 0, 0})},
+        {empty, "-"},
+        {empty, Bytes({9, 5, 0, 0})},
+        {empty, "-"},
+        {close, Bytes({9, 3, 1, 0})}}},
+      {"1234:sink:vanish=0",
+       {{request, Bytes({9, 3, 0, 0})}, {Bytes({9, 4, 0, 1}), "-"}, {close, "-"}, {request, "-"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Unit);
+    DongleLine line({}, {c.Unit, "99"});
+    ConnectAll(line);
+    StreamPeer peer(line);
+    for (const auto& [sent, expected] : c.Exchanges) {
+      peer.Send(sent);
+      if (expected != "-") {
+        EXPECT_EQ(peer.Frame(), expected) << sent.toHex().constData();
+      }
+    }
+    // Unit 99 mirrors: its answer comes first only when unit 1234 said nothing more.
+    StreamPeer mirror(line, 99);
+    EXPECT_EQ(mirror.Ask("sync"), "sync");
+  }
+}
+
+TEST(RadioSimUnit, InitiatingUnitSendsItsDataThenClosesWhenAllowed)
+{
+  // A time-out far beyond the test's answers, so the unit never asks twice.
+  DongleLine line({}, {"1234:initiate:size=100,start=0,timeout=10000", "99"});
+  ConnectAll(line);
+  StreamPeer peer(line);
+  const QByteArray open = peer.Frame();
+  ASSERT_EQ(open.size(), 7);
+  ASSERT_EQ(open.left(3), Bytes({9, 2, 0}));
+  // The unit's first seed drives its sending, so the program receives with it.
+  peer.Seeded(quint16(LittleEndianAt(open, 5, 2)), quint16(LittleEndianAt(open, 3, 2)));
+  peer.Send(Bytes({9, 3, 0, 0}));
+  QByteArray received;
+  for (int sequence = 0; sequence < 2; ++sequence) {
+    const QByteArray data = peer.Frame();
+    ASSERT_EQ(data.left(3), Bytes({9, 4, sequence}));
+    received += peer.Plain(data);
+    peer.Send(Bytes({9, 5, 0, sequence}));
+  }
+  ASSERT_EQ(received.size(), 100);
+  for (int i = 0; i < 100; ++i)
+    EXPECT_EQ(quint8(received[i]), i % 251);
+  // Refused while the program still has bytes to send: the unit takes them and asks again.
+  EXPECT_EQ(peer.Frame(), Bytes({9, 2, 1}));
+  peer.Send(Bytes({9, 3, 1, 1, 2}));
+  EXPECT_EQ(peer.Ask(peer.Data("bye")), Bytes({9, 5, 0, 0}));
+  EXPECT_EQ(peer.Frame(), Bytes({9, 2, 1}));
+  peer.Send(Bytes({9, 3, 1, 0}));
+  StreamPeer mirror(line, 99);
+  EXPECT_EQ(mirror.Ask("sync"), "sync");
+}
+
+TEST(RadioSimUnit, MeterUnitServesTheMeterConversation)
+{
+  DongleLine line({}, {"1234:meter"});
+  ConnectAll(line);
+  StreamPeer peer(line);
+  peer.Connect(7, 9);
+  EXPECT_EQ(peer.Ask(peer.Data("INIT_DAMPR+DATALOGGER\r")), Bytes({9, 5, 0, 0}));
+  const QByteArray reply = peer.Frame();
+  ASSERT_EQ(reply.left(3), Bytes({9, 4, 0}));
+  EXPECT_EQ(peer.Plain(reply), "Ready>\r");
 }

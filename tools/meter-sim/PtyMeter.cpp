@@ -11,14 +11,6 @@
 
 namespace {
 
-const QByteArray WakeUpCommand = QByteArrayLiteral("INIT_DAMPR+DATALOGGER");
-const QByteArray TestListCommand = QByteArrayLiteral("TESTLIST");
-const QByteArray SelectedDownloadCommand = QByteArrayLiteral("SELECTEDUPLOAD");
-const QByteArray AbortCommand = QByteArrayLiteral("CANCEL_CALL");
-const QByteArray MaskEnd = QByteArray("\r\r\0", 3);
-// Nothing the program sends is longer; more is noise and is dropped.
-constexpr int MaxCommandLine = 4096;
-constexpr int MaxMask = 1 << 20;
 constexpr int WriteChunk = 4096;
 constexpr qint64 UartBurst = 14;
 
@@ -27,7 +19,7 @@ using TClock = std::chrono::steady_clock;
 } // namespace
 
 TPtyMeter::TPtyMeter(const TDAMPRTEST& Data, const TSimOptions& Options)
-    : FReplies(Data, Options), FOptions(Options)
+    : FSession(Data, Options, *this), FOptions(Options)
 {
 }
 
@@ -83,67 +75,10 @@ int TPtyMeter::Run(const volatile std::sig_atomic_t& Stop)
     if (ready > 0 && (fd.revents & POLLIN)) {
       const ssize_t n = read(FMaster, buffer, sizeof buffer);
       if (n > 0)
-        Received(buffer, int(n));
+        FSession.Received(buffer, n);
     }
   }
   return 0;
-}
-
-void TPtyMeter::Received(const char* Bytes, int Count)
-{
-  for (int i = 0; i < Count; ++i) {
-    const char byte = Bytes[i];
-    if (FState == sReadingMask) {
-      FMask.append(byte);
-      if (FMask.endsWith(MaskEnd)) {
-        FMask.chop(MaskEnd.size());
-        FState = sIdle;
-        Queue(FReplies.SelectedDownload(FMask), true);
-      } else if (FMask.size() > MaxMask) {
-        FMask.clear();
-        FState = sIdle;
-      }
-      continue;
-    }
-    if (byte != '\r') {
-      if (FLine.size() < MaxCommandLine)
-        FLine.append(byte);
-      continue;
-    }
-    const QByteArray line = FLine;
-    FLine.clear();
-    CommandLine(line);
-  }
-}
-
-void TPtyMeter::CommandLine(const QByteArray& Line)
-{
-  for (const QByteArray& command :
-       {WakeUpCommand, AbortCommand, TestListCommand, SelectedDownloadCommand})
-    if (FOptions.LogCommands && Line.endsWith(command)) {
-      std::printf("%s\n", command.constData());
-      std::fflush(stdout);
-    }
-  // Stray bytes before a command (a line feed, noise) do not hide it.
-  if (Line.endsWith(WakeUpCommand)) {
-    DropOutput();
-    QByteArray prompt = TMeterReplies::ReadyPrompt();
-    if (FOptions.Noise && !FNoiseSent) {
-      prompt.prepend(TMeterReplies::PromptNoise());
-      FNoiseSent = true;
-    }
-    Queue(prompt, false);
-    FState = sAwaitCommand;
-  } else if (Line.endsWith(AbortCommand)) {
-    DropOutput();
-    FState = sIdle;
-  } else if (FState == sAwaitCommand && Line.endsWith(TestListCommand)) {
-    Queue(FReplies.TestList(), false);
-    FState = sIdle;
-  } else if (FState == sAwaitCommand && Line.endsWith(SelectedDownloadCommand)) {
-    FMask.clear();
-    FState = sReadingMask;
-  }
 }
 
 void TPtyMeter::Queue(const QByteArray& Reply, bool SelectedDownload)

@@ -2,6 +2,8 @@
 
 #include "SimUnit.h"
 
+#include <QRegularExpression>
+
 bool TSelection::Parse(const QString& Text, TSelection& Selection)
 {
   Selection.FRanges.clear();
@@ -9,7 +11,9 @@ bool TSelection::Parse(const QString& Text, TSelection& Selection)
     Selection.FRanges.append({1, -1});
     return true;
   }
-  for (const QString& part : Text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+  // A "+" separates the parts too, where a comma already separates a unit's settings.
+  static const QRegularExpression separators(QStringLiteral("[,+]"));
+  for (const QString& part : Text.split(separators, Qt::SkipEmptyParts)) {
     const QStringList ends = part.trimmed().split(QLatin1Char('-'));
     bool firstOk = false;
     bool lastOk = true;

@@ -8,7 +8,7 @@
 #include <QStringList>
 #include <QtGlobal>
 
-// A set of 1-based counts ("3", "1,4-6", "5-" for five onwards, "all").
+// A set of 1-based counts ("3", "1,4-6" or "1+4-6", "5-" for five onwards, "all").
 class TSelection {
 public:
   static bool Parse(const QString& Text, TSelection& Selection);
@@ -85,6 +85,8 @@ struct TRadioSimOptions {
 
 // The station address of a unit: manufacturer, device type and serial number in one value.
 quint64 StationAddress(quint16 Manufacturer, quint16 DeviceType, quint32 SerialNo);
+// An address as 16 upper-case hexadecimal digits.
+QString AddressText(quint64 Address);
 // The address of the units this simulator plays: manufacturer 0, device type 3.
 inline quint64 UnitAddress(quint32 SerialNo)
 {

@@ -129,6 +129,12 @@ void TSimAir::LinkUp()
     slot->Unit->LinkUp();
 }
 
+void TSimAir::LinkDown()
+{
+  for (auto& [address, slot] : FUnits)
+    slot->Unit->LinkDown();
+}
+
 QStringList TSimAir::UnitStats() const
 {
   QStringList lines;

@@ -40,6 +40,7 @@ public:
   // A frame the dongle transmits.
   void FromDongle(const TAirFrame& Frame);
   void LinkUp();
+  void LinkDown();
 
   const TAirStats& Down() const { return FDown; }
   const TAirStats& Up() const { return FUp; }
@@ -65,5 +66,3 @@ private:
   TAirStats FDown;
   TAirStats FUp;
 };
-
-QString AddressText(quint64 Address);

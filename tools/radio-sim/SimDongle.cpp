@@ -76,12 +76,14 @@ void TSimDongle::Handle(const TDongleMessage& Message)
     Setting(Message.Data);
   } else if (command == "DLDR") {
     const bool up = !Message.Data.isEmpty() && Message.Data[0] != 0;
-    const bool cameUp = up && !FLinkUp;
+    const bool changed = up != FLinkUp;
     FLinkUp = up;
     if (!FOptions.NoLinkReply)
       Send({"DLDC", QByteArray(1, 0)});
-    if (cameUp)
+    if (changed && up)
       FAir.LinkUp();
+    else if (changed)
+      FAir.LinkDown();
   } else if (command == "MDAR") {
     DataRequest(Message.Data);
   }

@@ -35,6 +35,8 @@ public:
   // The dongle has finished its set-up and listens to the air: units that open streams themselves
   // may start now. Called at every set-up, so a unit may start again after a reconnect.
   virtual void LinkUp() {}
+  // The dongle stopped listening (the program closed its link).
+  virtual void LinkDown() {}
   // A frame sent to this unit.
   virtual void Receive(quint64 From, const QByteArray& Payload) = 0;
   // A one-line summary for --stats; empty for none.

@@ -4,5 +4,16 @@
 
 #include <QString>
 
+class TDAMPRTEST;
+struct TSimOptions;
+
+// What the units share: the meter unit's data and faults, and the seed of their random choices.
+struct TUnitContext {
+  const TDAMPRTEST* MeterData = nullptr;
+  const TSimOptions* MeterOptions = nullptr;
+  quint32 Seed = 1;
+};
+
 // The factory for Spec's mode, or an empty one with Error set for an unknown mode or setting.
-TUnitFactory UnitFactory(const TUnitSpec& Spec, QString& Error);
+// Context must outlive the units.
+TUnitFactory UnitFactory(const TUnitSpec& Spec, const TUnitContext& Context, QString& Error);

@@ -1,6 +1,7 @@
 // dampolog-radio-sim: plays a USB 802.15.4 dongle on a pseudo-terminal, with the air and the radio
 // units behind it. Prints the terminal's device path on the first line of its output, then serves
 // until it is stopped.
+#include "MeterDataOptions.h"
 #include "PtyDongle.h"
 #include "UnitKinds.h"
 
@@ -141,6 +142,9 @@ int main(int argc, char** argv)
   };
   for (const QCommandLineOption& option : options)
     parser.addOption(option);
+  // A meter unit serves the same data as the meter simulator, chosen by the same options.
+  for (const QCommandLineOption& option : MeterDataOptions())
+    parser.addOption(option);
   parser.process(app);
   TArguments arguments(parser);
 
@@ -180,13 +184,20 @@ int main(int argc, char** argv)
   sim.Log = parser.isSet("log");
   sim.Stats = parser.isSet("stats");
 
+  TSimOptions meterOptions;
+  TDAMPRTEST meterData;
+  QString failure;
+  if (!ReadMeterDataOptions(parser, meterOptions, meterData, failure))
+    Fail(failure);
+  const TUnitContext context{&meterData, &meterOptions, sim.Seed};
+
   TPtyDongle dongle(sim);
   for (const QString& text : parser.values("unit")) {
     TUnitSpec spec;
     QString error;
     if (!TUnitSpec::Parse(text, spec, error))
       Fail(error);
-    const TUnitFactory make = UnitFactory(spec, error);
+    const TUnitFactory make = UnitFactory(spec, context, error);
     if (!make)
       Fail(error);
     if (!dongle.Air().AddUnit(spec.SerialNo, make))
