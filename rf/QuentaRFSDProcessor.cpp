@@ -327,11 +327,10 @@ void TQuentaRFSDProcessor::RunDispatchLoop()
         std::array<TEvent*, 2>{&controller->GetIncRFPacketEvent(), &FWake}, TEvent::INFINITE);
     if (index != 0)
       continue;
-    std::shared_lock lock(FControllerLock);
-    if (FController != controller)
-      continue; // replaced meanwhile: its packets are not ours any more
+    // The lock is not held while dispatching: a flush holds the transmit side while it asks
+    // for the controller, and accepting a connection takes the transmit side.
     TMACDongleRFPacket packet;
-    while (!Terminated() && controller->ReadRFPacket(packet))
+    while (!Terminated() && Controller() == controller && controller->ReadRFPacket(packet))
       DispatchPacket(*controller, packet);
   }
 }
