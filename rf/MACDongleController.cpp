@@ -55,9 +55,9 @@ uint8_t RandomSequenceNumber()
 class TMACDongleController::TReaderThread : public TLayerReaderThread<TMACDongleMessenger> {
 public:
   TReaderThread(TMACDongleController* Controller, TEvent& RFPacketEvent, TNotifyEvent Handler,
-                uint16_t ActivePANID, uint64_t MyMACAddress, TMACDongleMessenger* Messenger)
+                uint16_t ActivePANID, TMACDongleMessenger* Messenger)
       : TLayerReaderThread(Controller, RFPacketEvent, std::move(Handler), Messenger),
-        FActivePANID(ActivePANID), FMyMACAddress(MyMACAddress)
+        FActivePANID(ActivePANID)
   {
     Start();
   }
@@ -100,7 +100,6 @@ protected:
 
 private:
   const uint16_t FActivePANID;
-  const uint64_t FMyMACAddress; // kept with the frames' PAN ID: what this connection uses
   TFIFOMACDongleRFPacketBuffer FRFPackets;
   TFIFOMACDongleMessageBuffer FConfirms;
   TEvent FConfirmEvent{false, false};
@@ -168,8 +167,8 @@ void TMACDongleController::Connect(bool ProcessMessages)
     AwaitReply([](const TMACDongleMessage& Reply) { return Reply.Command == "DLDC"; },
                ProcessMessages);
     FActivePANID = FPANID;
-    FReaderThread = std::make_unique<TReaderThread>(
-        this, FIncRFPacketEvent, FOnIncRFPacket, FActivePANID, FMyMACAddress, FMACDongleMessenger);
+    FReaderThread = std::make_unique<TReaderThread>(this, FIncRFPacketEvent, FOnIncRFPacket,
+                                                    FActivePANID, FMACDongleMessenger);
   } catch (...) {
     try {
       Disconnect();

@@ -399,3 +399,18 @@ TEST_F(DownloadWizard, EscapeActsAsCancel)
   EXPECT_FALSE(Wizard.isVisible());
   EXPECT_TRUE(Target.Tests.isEmpty());
 }
+
+TEST_F(DownloadWizard, CarriesOneUnlinkedRadioComponentOfEachLayer)
+{
+  auto* packetiser = Wizard.findChild<TMACDonglePacketiser*>("MACDonglePacketiser");
+  auto* messenger = Wizard.findChild<TMACDongleMessenger*>("MACDongleMessenger");
+  auto* controller = Wizard.findChild<TMACDongleController*>("MACDongleController");
+  ASSERT_TRUE(packetiser && messenger && controller);
+  EXPECT_EQ(packetiser->GetCommStream(), nullptr);
+  EXPECT_EQ(messenger->GetCommStreamPacketiser(), nullptr);
+  EXPECT_EQ(controller->GetMACDongleMessenger(), nullptr);
+  EXPECT_EQ(controller->TimeOut(), 500u);
+  EXPECT_EQ(controller->PANID(), 0xE4AA);
+  EXPECT_EQ(controller->Channel(), 12);
+  EXPECT_EQ(controller->MyMACAddress(), 0u);
+}

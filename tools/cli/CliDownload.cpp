@@ -17,6 +17,7 @@
 #include <csignal>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <unistd.h>
 
 namespace {
@@ -187,7 +188,7 @@ int RunDownload(const QStringList& Arguments)
   parser.addOptions({allOption, testsOption, outOption});
   if (radio) {
     parser.addOptions({radioOption, unitOption});
-    cli::AddRadioOptions(parser);
+    cli::TRadioOptions::AddTo(parser);
   } else {
     parser.addOptions({portOption, methodOption, timeoutOption});
   }
@@ -213,16 +214,18 @@ int RunDownload(const QStringList& Arguments)
   if (!ok || timeout < 0)
     return cli::UsageError(DownloadCommand, "--timeout takes whole seconds (0: wait for ever)");
 
-  cli::TCliRadioLink link;
+  cli::TRadioOptions radioOptions;
+  quint32 serial = 0;
   if (radio) {
-    quint32 serial = 0;
     if (!cli::ParseUnitSerial(parser.value(unitOption), serial))
       return cli::UsageError(DownloadCommand, "--unit takes the unit's serial number");
     QString error;
-    if (!cli::ApplyRadioOptions(parser, parser.value(radioOption), link, error))
+    if (!radioOptions.Read(parser, error))
       return cli::UsageError(DownloadCommand, error);
-    link.Stream.SetDestSerialNo(serial);
   }
+  std::optional<cli::TRadioLink> link;
+  if (radio)
+    link.emplace(parser.value(radioOption), radioOptions, serial);
 
   const QString portText = parser.value(radio ? radioOption : portOption);
   TPortChoice port = ParsePortText(portText);
@@ -234,7 +237,7 @@ int RunDownload(const QStringList& Arguments)
   TCliView view(requests, parser.isSet(allOption), rows, timeout);
   TMeterProtocol protocol(data, requests, view);
   TSerialCommStream serialStream;
-  TCommStream& stream = radio ? static_cast<TCommStream&>(link.Stream) : serialStream;
+  TCommStream& stream = radio ? static_cast<TCommStream&>(link->Stream) : serialStream;
   serialStream.SetPortName(port.DevicePath);
   if (port.DevicePath.isEmpty())
     serialStream.SetComPortNo(port.ComPortNo);
@@ -247,8 +250,8 @@ int RunDownload(const QStringList& Arguments)
       view.Alive();
   });
   if (radio)
-    view.WatchRadio(&link.Stream, qint64(link.Stream.GetRequestTimeOut()) *
-                                      std::max<quint32>(link.Stream.GetRequestRetries(), 1));
+    view.WatchRadio(&link->Stream, qint64(link->Stream.GetRequestTimeOut()) *
+                                       std::max<quint32>(link->Stream.GetRequestRetries(), 1));
   protocol.SetStream(&stream);
 
   std::unique_ptr<cli::TInterruptWatcher> radioInterrupt;
@@ -257,7 +260,7 @@ int RunDownload(const QStringList& Arguments)
     radioInterrupt = std::make_unique<cli::TInterruptWatcher>([&] {
       requests.AbortRequested = true;
       requests.CancelConnectRequested = true;
-      link.Stream.CancelConnect();
+      link->Stream.CancelConnect();
     });
   } else {
     ActiveRequests = &requests;
@@ -278,7 +281,7 @@ int RunDownload(const QStringList& Arguments)
       stream.Connect();
     } catch (const Exception& E) {
       if (radio) {
-        openFailure = cli::RadioFailure(E);
+        openFailure = cli::ReportRadioFailure(E);
         if (openFailure == cli::esRadioFailed && radioInterrupt->Interrupted())
           openFailure = cli::esAborted;
         return false;

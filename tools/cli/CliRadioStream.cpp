@@ -19,7 +19,12 @@ DAMPOLOG_CLI_RADIO_SUBCOMMAND(ReceiveCommand, "receive",
                               "[radio options]",
                               RunReceive)
 
-const QCommandLineOption DongleOption("dongle", "", "DEVICE");
+int Usage(const cli::TRadioSubcommand& Command, const QString& Message)
+{
+  cli::Err() << "dampolog-cli: " << Message << "\nusage: dampolog-cli " << Command.Synopsis
+             << Qt::endl;
+  return cli::esUsage;
+}
 
 bool OpenInput(const QString& Name, QFile& File)
 {
@@ -33,22 +38,22 @@ int RunSend(const QStringList& Arguments)
 {
   QCommandLineParser parser;
   const QCommandLineOption unitOption("unit", "", "SERIAL");
-  parser.addOptions({DongleOption, unitOption});
-  cli::AddRadioOptions(parser);
+  parser.addOption(unitOption);
+  cli::TRadioOptions::AddTo(parser);
   if (!parser.parse(QStringList{"send"} + Arguments))
-    return cli::UsageError(SendCommand, parser.errorText());
-  if (!parser.isSet(DongleOption) || !parser.isSet(unitOption))
-    return cli::UsageError(SendCommand, "--dongle and --unit are needed");
+    return Usage(SendCommand, parser.errorText());
+  if (!parser.isSet("dongle") || !parser.isSet(unitOption))
+    return Usage(SendCommand, "--dongle and --unit are needed");
   if (parser.positionalArguments().size() > 1)
-    return cli::UsageError(SendCommand, "one input at most");
+    return Usage(SendCommand, "one input at most");
   quint32 serial = 0;
   if (!cli::ParseUnitSerial(parser.value(unitOption), serial))
-    return cli::UsageError(SendCommand, "--unit takes the unit's serial number");
-  cli::TCliRadioLink link;
+    return Usage(SendCommand, "--unit takes the unit's serial number");
+  cli::TRadioOptions options;
   QString error;
-  if (!cli::ApplyRadioOptions(parser, parser.value(DongleOption), link, error))
-    return cli::UsageError(SendCommand, error);
-  link.Stream.SetDestSerialNo(serial);
+  if (!options.Read(parser, error))
+    return Usage(SendCommand, error);
+  cli::TRadioLink link(parser.value("dongle"), options, serial);
   // Nothing to keep live here: waits sleep on their events, Ctrl+C comes through the watcher.
   link.Stream.SetProcessMessagesWhileWaiting(false);
 
@@ -64,7 +69,7 @@ int RunSend(const QStringList& Arguments)
   try {
     link.Stream.Connect();
   } catch (const Exception& E) {
-    const int status = cli::RadioFailure(E);
+    const int status = cli::ReportRadioFailure(E);
     return interrupt.Interrupted() && status == cli::esRadioFailed ? int(cli::esAborted) : status;
   }
 
@@ -94,22 +99,23 @@ int RunReceive(const QStringList& Arguments)
   QCommandLineParser parser;
   const QCommandLineOption outOption("out", "", "FILE", "-");
   const QCommandLineOption sessionsOption("sessions", "", "N", "1");
-  parser.addOptions({DongleOption, outOption, sessionsOption});
-  cli::AddRadioOptions(parser);
+  parser.addOptions({outOption, sessionsOption});
+  cli::TRadioOptions::AddTo(parser);
   if (!parser.parse(QStringList{"receive"} + Arguments))
-    return cli::UsageError(ReceiveCommand, parser.errorText());
-  if (!parser.isSet(DongleOption))
-    return cli::UsageError(ReceiveCommand, "--dongle is needed");
+    return Usage(ReceiveCommand, parser.errorText());
+  if (!parser.isSet("dongle"))
+    return Usage(ReceiveCommand, "--dongle is needed");
   if (!parser.positionalArguments().isEmpty())
-    return cli::UsageError(ReceiveCommand, "unexpected " + parser.positionalArguments().first());
+    return Usage(ReceiveCommand, "unexpected " + parser.positionalArguments().first());
   bool ok = false;
   const int sessions = parser.value(sessionsOption).toInt(&ok);
   if (!ok || sessions < 1)
-    return cli::UsageError(ReceiveCommand, "--sessions must be 1 or more");
-  cli::TCliRadioLink link;
+    return Usage(ReceiveCommand, "--sessions must be 1 or more");
+  cli::TRadioOptions options;
   QString error;
-  if (!cli::ApplyRadioOptions(parser, parser.value(DongleOption), link, error))
-    return cli::UsageError(ReceiveCommand, error);
+  if (!options.Read(parser, error))
+    return Usage(ReceiveCommand, error);
+  cli::TRadioLink link(parser.value("dongle"), options, 0);
 
   QFile output;
   const QString outName = parser.value(outOption);
@@ -146,7 +152,7 @@ int RunReceive(const QStringList& Arguments)
   try {
     link.Stream.ListenForConnection();
   } catch (const Exception& E) {
-    return cli::RadioFailure(E);
+    return cli::ReportRadioFailure(E);
   }
   if (!interrupt.Interrupted())
     loop.exec();

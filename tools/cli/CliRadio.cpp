@@ -1,0 +1,126 @@
+// dampolog-cli radio: dispatches to its subcommands and holds what they share.
+#include "CliRadio.h"
+
+#include <limits>
+#include <map>
+#include <string>
+
+namespace cli {
+namespace {
+
+int RunRadio(const QStringList& Arguments);
+
+DAMPOLOG_CLI_COMMAND(RadioCommand, "radio",
+                     "radio SUBCOMMAND --dongle DEVICE [radio options] "
+                     "(dampolog-cli radio --help lists them)",
+                     RunRadio)
+
+std::map<std::string, TRadioSubcommand>& Subcommands()
+{
+  static std::map<std::string, TRadioSubcommand> subcommands;
+  return subcommands;
+}
+
+void PrintRadioHelp(QTextStream& To)
+{
+  To << "usage:\n";
+  for (const auto& [name, subcommand] : Subcommands())
+    To << "  dampolog-cli " << subcommand.Synopsis << "\n";
+  To << "\nradio options: --pan-id N (decimal or 0x hex), --channel N, --timeout MS,\n"
+        "  --connect-timeout MS (default 30000, 0: no limit), --request-timeout MS,\n"
+        "  --retries N, --disconnect-retries N"
+     << Qt::endl;
+}
+
+int RunRadio(const QStringList& Arguments)
+{
+  if (Arguments.isEmpty() || Arguments.first() == "--help" || Arguments.first() == "-h") {
+    PrintRadioHelp(Arguments.isEmpty() ? Err() : Out());
+    return Arguments.isEmpty() ? esUsage : esSuccess;
+  }
+  const auto it = Subcommands().find(Arguments.first().toStdString());
+  if (it == Subcommands().end()) {
+    Err() << "dampolog-cli: unknown radio subcommand \"" << Arguments.first() << "\"\n";
+    PrintRadioHelp(Err());
+    return esUsage;
+  }
+  return it->second.Run(Arguments.mid(1));
+}
+
+// A number in decimal or 0x hex within Maximum.
+std::optional<uint32_t> ReadNumber(const QCommandLineParser& Parser, const QString& Name,
+                                   uint32_t Maximum, QString& Error)
+{
+  if (!Parser.isSet(Name))
+    return std::nullopt;
+  bool ok = false;
+  const qulonglong value = Parser.value(Name).toULongLong(&ok, 0);
+  if (!ok || value > Maximum) {
+    Error = QStringLiteral("--%1 takes a number from 0 to %2").arg(Name).arg(Maximum);
+    return std::nullopt;
+  }
+  return static_cast<uint32_t>(value);
+}
+
+} // namespace
+
+TRadioRegistrar::TRadioRegistrar(const TRadioSubcommand& Subcommand)
+{
+  Subcommands().emplace(Subcommand.Name, Subcommand);
+}
+
+void TRadioOptions::AddTo(QCommandLineParser& Parser)
+{
+  for (const char* name : {"dongle", "pan-id", "channel", "timeout", "connect-timeout",
+                           "request-timeout", "retries", "disconnect-retries"})
+    Parser.addOption(QCommandLineOption(name, QString(), "value"));
+}
+
+bool TRadioOptions::Read(const QCommandLineParser& Parser, QString& Error)
+{
+  constexpr uint32_t any = std::numeric_limits<uint32_t>::max();
+  Error.clear();
+  if (const auto v = ReadNumber(Parser, "pan-id", 0xFFFF, Error))
+    PANID = static_cast<uint16_t>(*v);
+  if (const auto v = ReadNumber(Parser, "channel", 0xFF, Error))
+    Channel = static_cast<uint8_t>(*v);
+  TimeOut = ReadNumber(Parser, "timeout", any, Error);
+  // 0 means no limit, which the stream spells as the largest value.
+  if (const auto v = ReadNumber(Parser, "connect-timeout", any, Error))
+    ConnectTimeOut = *v == 0 ? any : *v;
+  RequestTimeOut = ReadNumber(Parser, "request-timeout", any, Error);
+  RequestRetries = ReadNumber(Parser, "retries", any, Error);
+  DisconnectRetries = ReadNumber(Parser, "disconnect-retries", any, Error);
+  return Error.isEmpty();
+}
+
+TRadioDongle::TRadioDongle(const QString& Device, const TRadioOptions& Options)
+{
+  Stream.setObjectName("SerialCommStream");
+  Packetiser.setObjectName("MACDonglePacketiser");
+  Messenger.setObjectName("MACDongleMessenger");
+  Controller.setObjectName("MACDongleController");
+  Stream.SetPortName(Device);
+  Packetiser.SetCommStream(&Stream);
+  Messenger.SetCommStreamPacketiser(&Packetiser);
+  Controller.SetMACDongleMessenger(&Messenger);
+  if (Options.PANID)
+    Controller.SetPANID(*Options.PANID);
+  if (Options.Channel)
+    Controller.SetChannel(*Options.Channel);
+  if (Options.TimeOut)
+    Controller.SetTimeOut(*Options.TimeOut);
+}
+
+TRadioDongle::~TRadioDongle()
+{
+  Controller.Disconnect();
+}
+
+int ReportRadioFailure(const Exception& E)
+{
+  Err() << E.Message() << Qt::endl;
+  return dynamic_cast<const EOSError*>(&E) ? esPortOpen : esRadioFailed;
+}
+
+} // namespace cli

@@ -1,0 +1,64 @@
+#pragma once
+// dampolog-cli radio: one command whose subcommands (info, send, receive) each live in a
+// CliRadio<Name>.cpp and register with DAMPOLOG_CLI_RADIO_SUBCOMMAND. They share the radio
+// options and the dongle's layers linked on its serial port.
+#include "CliCommand.h"
+#include "Exceptions.h"
+#include "MACDongleController.h"
+#include "MACDongleMessenger.h"
+#include "MACDonglePacketiser.h"
+#include "SerialCommStream.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <cstdint>
+#include <optional>
+
+namespace cli {
+
+struct TRadioSubcommand {
+  const char* Name;
+  const char* Synopsis;                     // one usage line, after "dampolog-cli "
+  int (*Run)(const QStringList& Arguments); // Arguments after the subcommand's name
+};
+
+struct TRadioRegistrar {
+  explicit TRadioRegistrar(const TRadioSubcommand& Subcommand);
+};
+
+// The radio options; each unset one leaves the component's own default.
+struct TRadioOptions {
+  std::optional<uint16_t> PANID;
+  std::optional<uint8_t> Channel;
+  std::optional<uint32_t> TimeOut;
+  uint32_t ConnectTimeOut = 30000; // the CLI's own default, so an absent unit ends the command
+  std::optional<uint32_t> RequestTimeOut;
+  std::optional<uint32_t> RequestRetries;
+  std::optional<uint32_t> DisconnectRetries;
+
+  // Adds --dongle and the radio options to Parser.
+  static void AddTo(QCommandLineParser& Parser);
+  // Reads them from a parsed Parser; false with Error set when a value is out of range.
+  bool Read(const QCommandLineParser& Parser, QString& Error);
+};
+
+// The dongle's serial stream, packetiser, messenger and controller, linked, on Device.
+struct TRadioDongle {
+  TRadioDongle(const QString& Device, const TRadioOptions& Options);
+  ~TRadioDongle();
+
+  TSerialCommStream Stream;
+  TMACDonglePacketiser Packetiser;
+  TMACDongleMessenger Messenger;
+  TMACDongleController Controller;
+};
+
+// Prints a radio failure's message and returns its exit status: the port's own message and
+// esPortOpen when the dongle's port could not be opened, else esRadioFailed.
+int ReportRadioFailure(const Exception& E);
+
+} // namespace cli
+
+#define DAMPOLOG_CLI_RADIO_SUBCOMMAND(Var, Name, Synopsis, Fn)                                     \
+  static const cli::TRadioSubcommand Var{Name, Synopsis, Fn};                                      \
+  static const cli::TRadioRegistrar Var##Registrar{Var};
