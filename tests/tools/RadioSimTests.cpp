@@ -20,7 +20,7 @@
 namespace {
 
 // Wire constants restated rather than imported.
-const QByteArray SetUp[][2] = {
+const QByteArray SetUpConversation[][2] = {
     {"DVRR", "DVRC=0B400111"},  {"DMCR", "DMCC=EFCDAB8967452301"}, {"MSTR=50AAE4", "MSTC=0050"},
     {"MSTR=000C", "MSTC=0000"}, {"MSTR=5100", "MSTC=0051"},        {"MSTR=4C07", "MSTC=004C"},
     {"DLDR=01", "DLDC=00"},
@@ -125,7 +125,7 @@ private:
 
 void ConnectAll(DongleLine& Line)
 {
-  for (const auto& [request, reply] : SetUp)
+  for (const auto& [request, reply] : SetUpConversation)
     ASSERT_EQ(Line.Ask(request), reply) << request.constData();
 }
 
@@ -511,4 +511,59 @@ TEST(RadioSimUnit, MeterUnitServesTheMeterConversation)
   const QByteArray reply = peer.Frame();
   ASSERT_EQ(reply.left(3), Bytes({9, 4, 0}));
   EXPECT_EQ(peer.Plain(reply), "Ready>\r");
+}
+
+TEST(RadioSimLine, IndicatesOnlyWhileTheLinkIsUpAndOnlyFramesForItself)
+{
+  DongleLine line({}, {"1234", "99"});
+  for (const auto& [request, reply] : SetUpConversation) {
+    if (request != "DLDR=01") {
+      ASSERT_EQ(line.Ask(request), reply);
+    }
+  }
+  StreamPeer unit(line), mirror(line, 99);
+  // Link down: the frame goes out and is confirmed, but its mirror image is not indicated. (The
+  // mirror answers at once, so by its confirm the answer was heard or dropped.)
+  unit.Send("lost");
+  EXPECT_TRUE(line.Next().startsWith("MDAC=00"));
+  ASSERT_EQ(line.Ask("DLDR=01"), "DLDC=00");
+  EXPECT_EQ(mirror.Ask("first"), "first");
+  // Another PAN ID than the dongle's: not indicated, until promiscuous mode lets everything in.
+  ASSERT_EQ(line.Ask("MSTR=503412"), "MSTC=0050");
+  unit.Send("elsewhere");
+  EXPECT_TRUE(line.Next().startsWith("MDAC=00"));
+  ASSERT_EQ(line.Ask("MSTR=5101"), "MSTC=0051");
+  EXPECT_EQ(unit.Ask("heard"), "heard");
+}
+
+TEST(RadioSimUnit, OwnPacketsAreResentOrReorderedAsConfigured)
+{
+  // The first data frames of an initiating unit with 200 bytes (three packets), by sequence
+  // number, when the program acknowledges nothing.
+  const struct {
+    const char* Settings;
+    QList<int> Sequences;
+  } cases[] = {
+      {"", {0, 0, 0}},
+      {"reorder=1", {1, 0, 0}},
+      {"reorder=2", {0, 0, 0}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Settings);
+    DongleLine line({},
+                    {QStringLiteral("1234:initiate:size=200,start=0,timeout=20,") + c.Settings});
+    ConnectAll(line);
+    StreamPeer peer(line);
+    ASSERT_EQ(peer.Frame().left(3), Bytes({9, 2, 0}));
+    peer.Send(Bytes({9, 3, 0, 0}));
+    QList<int> sequences;
+    while (sequences.size() < c.Sequences.size()) {
+      const QByteArray frame = peer.Frame();
+      if (frame.left(3) == Bytes({9, 2, 0}))
+        continue; // asked again before the answer came
+      ASSERT_EQ(frame.left(2), Bytes({9, 4}));
+      sequences << quint8(frame[2]);
+    }
+    EXPECT_EQ(sequences, c.Sequences);
+  }
 }

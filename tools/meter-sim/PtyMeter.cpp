@@ -2,11 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
-#include <fcntl.h>
 #include <poll.h>
-#include <stdlib.h>
-#include <termios.h>
 #include <unistd.h>
 
 namespace {
@@ -30,25 +26,7 @@ TPtyMeter::~TPtyMeter()
 
 bool TPtyMeter::Open(QString& Error)
 {
-  FMaster = posix_openpt(O_RDWR | O_NOCTTY);
-  if (FMaster < 0 || grantpt(FMaster) != 0 || unlockpt(FMaster) != 0) {
-    Error = QString::fromLocal8Bit(strerror(errno));
-    return false;
-  }
-  FDevicePath = QString::fromLocal8Bit(ptsname(FMaster));
-  // Holding the far end open keeps the terminal alive while the program has the port closed.
-  FSlave = open(ptsname(FMaster), O_RDWR | O_NOCTTY);
-  if (FSlave < 0) {
-    Error = QString::fromLocal8Bit(strerror(errno));
-    return false;
-  }
-  termios tio{};
-  if (tcgetattr(FSlave, &tio) == 0) {
-    cfmakeraw(&tio);
-    tcsetattr(FSlave, TCSANOW, &tio);
-  }
-  fcntl(FMaster, F_SETFL, fcntl(FMaster, F_GETFL) | O_NONBLOCK);
-  return true;
+  return FPty.Open(Error);
 }
 
 int TPtyMeter::Run(const volatile std::sig_atomic_t& Stop)
@@ -68,12 +46,12 @@ int TPtyMeter::Run(const volatile std::sig_atomic_t& Stop)
           timeout = std::min(timeout, wait);
       }
     }
-    pollfd fd{FMaster, events, 0};
+    pollfd fd{FPty.Fd(), events, 0};
     const int ready = poll(&fd, 1, timeout);
     if (ready < 0 && errno != EINTR)
       break;
     if (ready > 0 && (fd.revents & POLLIN)) {
-      const ssize_t n = read(FMaster, buffer, sizeof buffer);
+      const ssize_t n = read(FPty.Fd(), buffer, sizeof buffer);
       if (n > 0)
         FSession.Received(buffer, n);
     }
@@ -128,7 +106,7 @@ int TPtyMeter::Send()
       allowed = std::min<qsizetype>(allowed, FOptions.HangupAfter - FOutPos);
     }
   }
-  const ssize_t n = write(FMaster, FOut.constData() + FOutPos, size_t(allowed));
+  const ssize_t n = write(FPty.Fd(), FOut.constData() + FOutPos, size_t(allowed));
   if (n > 0) {
     FOutPos += n;
     FLastWrite = TClock::now();
@@ -153,10 +131,6 @@ void TPtyMeter::ReportStats()
 
 void TPtyMeter::HangUp()
 {
-  if (FSlave >= 0)
-    close(FSlave);
-  if (FMaster >= 0)
-    close(FMaster);
-  FSlave = FMaster = -1;
+  FPty.Close();
   FHungUp = true;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The simulated meter on a pseudo-terminal: its session's replies go out at the configured line
-// speed, with the stall and hang-up faults. It holds the terminal's far end
-// open itself, so a program may close and re-open the port between exchanges.
+// speed, with the stall and hang-up faults.
 #include "MeterSession.h"
+#include "SimulatorPty.h"
 
 #include <QByteArray>
 #include <QString>
@@ -18,7 +18,7 @@ public:
 
   // Creates the pseudo-terminal; false with Error set when that fails.
   bool Open(QString& Error);
-  QString DevicePath() const { return FDevicePath; }
+  QString DevicePath() const { return FPty.DevicePath(); }
   // Serves until Stop is set (from a signal handler) or the meter hangs up. Returns 0.
   int Run(const volatile std::sig_atomic_t& Stop);
 
@@ -32,9 +32,7 @@ private:
 
   TMeterSession FSession;
   const TSimOptions& FOptions;
-  int FMaster = -1;
-  int FSlave = -1;
-  QString FDevicePath;
+  TSimulatorPty FPty;
   QByteArray FOut;
   qsizetype FOutPos = 0;
   bool FSelectedDownload = false;

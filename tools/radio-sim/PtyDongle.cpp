@@ -1,11 +1,6 @@
 #include "PtyDongle.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
 #include <poll.h>
-#include <stdlib.h>
-#include <termios.h>
 #include <unistd.h>
 
 TPtyDongle::TPtyDongle(const TRadioSimOptions& Options)
@@ -14,34 +9,9 @@ TPtyDongle::TPtyDongle(const TRadioSimOptions& Options)
 {
 }
 
-TPtyDongle::~TPtyDongle()
-{
-  if (FSlave >= 0)
-    close(FSlave);
-  if (FMaster >= 0)
-    close(FMaster);
-}
-
 bool TPtyDongle::Open(QString& Error)
 {
-  FMaster = posix_openpt(O_RDWR | O_NOCTTY);
-  if (FMaster < 0 || grantpt(FMaster) != 0 || unlockpt(FMaster) != 0) {
-    Error = QString::fromLocal8Bit(strerror(errno));
-    return false;
-  }
-  FDevicePath = QString::fromLocal8Bit(ptsname(FMaster));
-  FSlave = open(ptsname(FMaster), O_RDWR | O_NOCTTY);
-  if (FSlave < 0) {
-    Error = QString::fromLocal8Bit(strerror(errno));
-    return false;
-  }
-  termios tio{};
-  if (tcgetattr(FSlave, &tio) == 0) {
-    cfmakeraw(&tio);
-    tcsetattr(FSlave, TCSANOW, &tio);
-  }
-  fcntl(FMaster, F_SETFL, fcntl(FMaster, F_GETFL) | O_NONBLOCK);
-  return true;
+  return FPty.Open(Error);
 }
 
 int TPtyDongle::Run(const volatile std::sig_atomic_t& Stop)
@@ -65,7 +35,7 @@ void TPtyDongle::Turn()
 {
   FScheduler.RunDue();
   if (!FOut.isEmpty()) {
-    const ssize_t n = write(FMaster, FOut.constData(), size_t(FOut.size()));
+    const ssize_t n = write(FPty.Fd(), FOut.constData(), size_t(FOut.size()));
     if (n > 0)
       FOut.remove(0, n);
   }
@@ -74,11 +44,11 @@ void TPtyDongle::Turn()
   int timeout = FScheduler.MillisecondsToNext();
   if (timeout < 0 || timeout > 100)
     timeout = 100;
-  pollfd fd{FMaster, short(POLLIN | (FOut.isEmpty() ? 0 : POLLOUT)), 0};
+  pollfd fd{FPty.Fd(), short(POLLIN | (FOut.isEmpty() ? 0 : POLLOUT)), 0};
   const int ready = poll(&fd, 1, timeout);
   if (ready > 0 && (fd.revents & POLLIN)) {
     char buffer[4096];
-    const ssize_t n = read(FMaster, buffer, sizeof buffer);
+    const ssize_t n = read(FPty.Fd(), buffer, sizeof buffer);
     if (n > 0)
       FDongle.Received(buffer, n);
   }

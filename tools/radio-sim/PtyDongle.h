@@ -1,11 +1,10 @@
 #pragma once
-// The simulated dongle on a pseudo-terminal, with its air and units, all on one thread. Like the
-// simulated meter it holds the terminal's far end open itself, so a program may close and re-open
-// the port.
+// The simulated dongle on a pseudo-terminal, with its air and units, all on one thread.
 #include "RadioSimOptions.h"
 #include "SimAir.h"
 #include "SimDongle.h"
 #include "SimScheduler.h"
+#include "SimulatorPty.h"
 
 #include <QByteArray>
 #include <QString>
@@ -15,13 +14,12 @@
 class TPtyDongle {
 public:
   explicit TPtyDongle(const TRadioSimOptions& Options);
-  ~TPtyDongle();
   TPtyDongle(const TPtyDongle&) = delete;
   TPtyDongle& operator=(const TPtyDongle&) = delete;
 
   // Creates the pseudo-terminal; false with Error set when that fails.
   bool Open(QString& Error);
-  QString DevicePath() const { return FDevicePath; }
+  QString DevicePath() const { return FPty.DevicePath(); }
   TSimAir& Air() { return FAir; }
   // Serves until Stop is set. Returns 0.
   int Run(const volatile std::sig_atomic_t& Stop);
@@ -38,8 +36,6 @@ private:
   TSimScheduler FScheduler;
   TSimAir FAir;
   TSimDongle FDongle;
-  int FMaster = -1;
-  int FSlave = -1;
-  QString FDevicePath;
+  TSimulatorPty FPty;
   QByteArray FOut;
 };

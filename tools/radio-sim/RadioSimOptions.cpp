@@ -36,11 +36,23 @@ bool TSelection::Contains(qint64 Number) const
   return false;
 }
 
+bool ParseNumber(const QString& Text, quint64& Value)
+{
+  bool ok = false;
+  const QString text = Text.trimmed();
+  if (text.startsWith(QLatin1String("0x"), Qt::CaseInsensitive))
+    Value = text.mid(2).toULongLong(&ok, 16);
+  else
+    Value = text.toULongLong(&ok, 10);
+  return ok;
+}
+
 bool TUnitSpec::Parse(const QString& Text, TUnitSpec& Spec, QString& Error)
 {
   const QStringList parts = Text.split(QLatin1Char(':'));
-  bool ok = false;
-  Spec.SerialNo = parts[0].toUInt(&ok, 0);
+  quint64 serial = 0;
+  const bool ok = ParseNumber(parts[0], serial) && serial <= 0xFFFFFFFF;
+  Spec.SerialNo = quint32(serial);
   if (!ok || parts.size() > 3) {
     Error = QStringLiteral("--unit %1: expected SERIAL[:MODE[:KEY=VALUE,...]]").arg(Text);
     return false;

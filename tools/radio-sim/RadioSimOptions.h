@@ -85,6 +85,8 @@ struct TRadioSimOptions {
 
 // The station address of a unit: manufacturer, device type and serial number in one value.
 quint64 StationAddress(quint16 Manufacturer, quint16 DeviceType, quint32 SerialNo);
+// A number written in decimal, or in hexadecimal after "0x" (a leading zero is not octal).
+bool ParseNumber(const QString& Text, quint64& Value);
 // An address as 16 upper-case hexadecimal digits.
 QString AddressText(quint64 Address);
 // The address of the units this simulator plays: manufacturer 0, device type 3.

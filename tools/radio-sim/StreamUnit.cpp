@@ -28,8 +28,9 @@ qint64 TUnitSettingsReader::Number(const QString& Key, qint64 Default, qint64 Mi
   FUsed << Key;
   if (!FSpec.Settings.contains(Key))
     return Default;
-  bool ok = false;
-  const qint64 value = FSpec.Settings.value(Key).toLongLong(&ok, 0);
+  quint64 number = 0;
+  const bool ok = ParseNumber(FSpec.Settings.value(Key), number);
+  const qint64 value = qint64(number);
   if (!ok || value < Minimum || value > Maximum) {
     Fail(QStringLiteral("%1 needs a number from %2 to %3").arg(Key).arg(Minimum).arg(Maximum));
     return Default;
@@ -373,14 +374,15 @@ void TStreamUnit::Open(quint64 Station)
 {
   FTarget = Station;
   FTries = 0;
+  // The first seed drives this unit's sending, the second its receiving. They stay the same for
+  // every attempt of this opening: a late answer to an earlier attempt then still matches.
+  FOpenSeeds[0] = quint16(FRandom());
+  FOpenSeeds[1] = quint16(FRandom());
   SendOpen();
 }
 
 void TStreamUnit::SendOpen()
 {
-  // Fresh seeds for every attempt: the first drives this unit's sending, the second its receiving.
-  FOpenSeeds[0] = quint16(FRandom());
-  FOpenSeeds[1] = quint16(FRandom());
   QByteArray seeds;
   AppendLittleEndian(seeds, FOpenSeeds[0], 2);
   AppendLittleEndian(seeds, FOpenSeeds[1], 2);

@@ -56,27 +56,24 @@ private:
   quint64 FTurn = 0;
 };
 
-// The meter behind a stream: every connection is a new conversation with the simulated meter.
-// The selected download's stall and hang-up faults cut the reply short; after a hang-up the unit
-// goes silent once the bytes before it were acknowledged.
+// The meter behind a stream. One conversation runs for the unit's life, as the meter simulator's
+// runs for the terminal's: a new connection is like the port opened again, and a reply cut short
+// by the end of a connection is not sent on the next one. The selected download's stall and
+// hang-up faults cut the reply short; after a hang-up the unit goes silent once the bytes before
+// it were acknowledged.
 class TMeterUnit : public TStreamUnit, private TMeterSession::TOutput {
 public:
   TMeterUnit(TSimUnitHost& Host, const TStreamUnitSettings& Settings, quint32 Seed,
              const TDAMPRTEST& Data, const TSimOptions& Options)
-      : TStreamUnit(Host, Settings, Seed), FData(Data), FOptions(Options)
+      : TStreamUnit(Host, Settings, Seed), FOptions(Options),
+        FSession(Data, Options, static_cast<TOutput&>(*this))
   {
   }
 
 protected:
-  void Connected() override
-  {
-    FSession = std::make_unique<TMeterSession>(FData, FOptions, static_cast<TOutput&>(*this));
-    FHangUpWhenDrained = false;
-  }
   void Delivered(const QByteArray& Bytes) override
   {
-    if (FSession)
-      FSession->Received(Bytes.constData(), Bytes.size());
+    FSession.Received(Bytes.constData(), Bytes.size());
   }
   void Drained() override
   {
@@ -98,9 +95,8 @@ private:
   }
   void DropOutput() override { DropUnsent(); }
 
-  const TDAMPRTEST& FData;
   const TSimOptions& FOptions;
-  std::unique_ptr<TMeterSession> FSession;
+  TMeterSession FSession;
   bool FHangUpWhenDrained = false;
 };
 
@@ -124,6 +120,36 @@ bool InitiateData(const QString& File, qint64 Size, QByteArray& Data, QString& E
 }
 
 } // namespace
+
+QString UnitHelp()
+{
+  return QStringLiteral(
+      "--unit SERIAL[:MODE[:KEY=VALUE,...]]: a unit at the station address of manufacturer 0,\n"
+      "device type 3 and SERIAL. Modes:\n"
+      "  mirror    sends every frame back to its sender (no protocol)\n"
+      "  sink      a stream-data peer that only receives\n"
+      "  echo      a stream-data peer that sends back every byte it receives\n"
+      "  initiate  once the dongle's link is up, opens a stream to the dongle's station itself,\n"
+      "            sends its data and closes: file=PATH or size=N (byte i is i mod 251, default\n"
+      "            1000), start=MS (200), sessions=N (1), gap=MS (200)\n"
+      "  meter     the simulated meter over the stream, serving the data chosen by --file or\n"
+      "            --generate with the meter faults\n"
+      "Every stream mode also takes:\n"
+      "  out=FILE            write received bytes to FILE\n"
+      "  deny=KIND           deny connections: busy, other (names other=ADDR), none (no reason\n"
+      "                      byte) or a reason number; denials=N denies only the first N\n"
+      "  silent=1|2          no answer in the first or the second connection phase\n"
+      "  drop=LIST           ignore these incoming data packets\n"
+      "  refuse=LIST         answer these incoming data packets as out of sequence\n"
+      "  repeat=LIST         send these own data packets twice\n"
+      "  reorder=LIST        send the packet after each of these first\n"
+      "  timeout=MS          wait for acknowledgements and answers (300)\n"
+      "  retries=N           attempts per packet and per close (20)\n"
+      "  close=MS            ask to disconnect MS after a connection is made\n"
+      "  reconnect=MS        ask to connect again MS after a connection is made\n"
+      "  vanish=N            go silent for good after N payload bytes either way\n"
+      "A LIST counts packets from 1, with + between parts: 3, 2+7-9, 5- (five onwards), all.\n");
+}
 
 TUnitFactory UnitFactory(const TUnitSpec& Spec, const TUnitContext& Context, QString& Error)
 {

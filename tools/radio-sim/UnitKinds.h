@@ -1,5 +1,6 @@
 #pragma once
-// The kinds of unit a --unit argument may name, and how each is made from its settings.
+// The kinds of unit a --unit SERIAL[:MODE[:KEY=VALUE,...]] argument may name, and how each is made
+// from its settings; UnitHelp describes them for --help-units.
 #include "SimUnit.h"
 
 #include <QString>
@@ -13,6 +14,8 @@ struct TUnitContext {
   const TSimOptions* MeterOptions = nullptr;
   quint32 Seed = 1;
 };
+
+QString UnitHelp();
 
 // The factory for Spec's mode, or an empty one with Error set for an unknown mode or setting.
 // Context must outlive the units.

@@ -32,8 +32,9 @@ public:
 
   qint64 Number(const char* Name, qint64 Minimum, qint64 Maximum)
   {
-    bool ok = false;
-    const qint64 value = FParser.value(Name).toLongLong(&ok, 0);
+    quint64 number = 0;
+    const bool ok = ParseNumber(FParser.value(Name), number);
+    const qint64 value = qint64(number);
     if (!ok || value < Minimum || value > Maximum)
       Fail(QStringLiteral("--%1 needs a number from %2 to %3").arg(Name).arg(Minimum).arg(Maximum));
     return value;
@@ -106,8 +107,11 @@ int main(int argc, char** argv)
   parser.addHelpOption();
   const QList<QCommandLineOption> options{
       {"link", "Also make a symbolic link at PATH to the terminal.", "PATH"},
-      {"unit", "A unit: SERIAL[:MODE[:KEY=VALUE,...]] (repeatable; mode mirror by default).",
+      {"unit",
+       "A unit: SERIAL[:MODE[:KEY=VALUE,...]], repeatable. MODE mirror (default), sink, echo, "
+       "initiate or meter; --help-units describes them.",
        "SPEC"},
+      {"help-units", "Describe the unit modes and their settings."},
       {"identity", "Identity reply bytes in hex (default 0B400111).", "HEX", "0B400111"},
       {"identity-unanswered", "Leave the first N identity requests unanswered.", "N", "0"},
       {"no-identity", "Never answer an identity request."},
@@ -146,15 +150,17 @@ int main(int argc, char** argv)
   for (const QCommandLineOption& option : MeterDataOptions())
     parser.addOption(option);
   parser.process(app);
+  if (parser.isSet("help-units")) {
+    std::printf("%s", qPrintable(UnitHelp()));
+    return 0;
+  }
   TArguments arguments(parser);
 
   TRadioSimOptions sim;
   sim.Identity = QByteArray::fromHex(parser.value("identity").toLatin1());
   sim.IdentityUnanswered =
       parser.isSet("no-identity") ? -1 : arguments.Number("identity-unanswered", 0, 1 << 30);
-  bool macOk = false;
-  sim.MacAddress = parser.value("mac").toULongLong(&macOk, 0);
-  if (!macOk)
+  if (!ParseNumber(parser.value("mac"), sim.MacAddress))
     Fail("--mac needs a number");
   sim.MacCommand = parser.value("mac-command").toLatin1();
   if (sim.MacCommand != "DMCC" && sim.MacCommand != "DGMC")
