@@ -2,6 +2,8 @@
 
 #include "MACDongleController.h"
 
+#include <cstring>
+
 TQuentaRFSDCommStream::TQuentaRFSDCommStream(QObject* Owner) : TBytewiseCommStream(Owner) {}
 
 TQuentaRFSDCommStream::~TQuentaRFSDCommStream()
@@ -199,6 +201,24 @@ bool TQuentaRFSDCommStream::Write(unsigned char Data)
 {
   const auto processor = Processor();
   return processor && processor->Write(Data, GetProcessMessagesWhileWaiting());
+}
+
+int TQuentaRFSDCommStream::WriteData(const void* const Data, const int Count)
+{
+  const auto processor = Processor();
+  return processor ? processor->WriteData(static_cast<const unsigned char*>(Data), Count,
+                                          GetProcessMessagesWhileWaiting())
+                   : 0;
+}
+
+int TQuentaRFSDCommStream::WriteString(const char* Text)
+{
+  return Text ? WriteData(Text, static_cast<int>(std::strlen(Text))) : 0;
+}
+
+int TQuentaRFSDCommStream::WriteString(const QByteArray& Text)
+{
+  return WriteData(Text.constData(), static_cast<int>(Text.size()));
 }
 
 bool TQuentaRFSDCommStream::Flush()

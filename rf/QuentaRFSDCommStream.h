@@ -65,6 +65,11 @@ public:
   void PurgeRxBuffer() override;
   void PurgeTxBuffer() override;
   int ReadData(void* const Buffer, const int Count) override;
+  // As Write byte by byte, stopping at the first refused one.
+  int WriteData(const void* const Data, const int Count) override;
+  int WriteString(const char* Text) override;
+  int WriteString(const QByteArray& Text) override;
+  using TBytewiseCommStream::WriteString;
 
   // The unit gave no acknowledgement at all to the last flush, in any attempt: it is out of
   // reach or off. A caller that only receives can tell a vanished unit by a flush this way.

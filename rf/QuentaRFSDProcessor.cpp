@@ -451,14 +451,24 @@ void TQuentaRFSDProcessor::PurgeTxBuffer()
 
 bool TQuentaRFSDProcessor::Write(unsigned char Data, bool ProcessMessages)
 {
-  if (GetState() != TQuentaRFSDState::Connected)
-    return false;
+  return WriteData(&Data, 1, ProcessMessages) == 1;
+}
+
+int TQuentaRFSDProcessor::WriteData(const unsigned char* Data, int Count, bool ProcessMessages)
+{
+  if (!Data || Count <= 0 || GetState() != TQuentaRFSDState::Connected)
+    return 0;
   TTransmitHold lock(*this, ProcessMessages);
-  if (FTransmitBytes.size() >= static_cast<size_t>(MaxStreamDataPayload) && !Flush(ProcessMessages))
-    return false;
-  FTransmitBytes.push_back(Data);
+  int written = 0;
+  for (; written < Count; ++written) {
+    // A full packet's worth goes out before the next byte is queued.
+    if (FTransmitBytes.size() >= static_cast<size_t>(MaxStreamDataPayload) &&
+        !Flush(ProcessMessages))
+      break;
+    FTransmitBytes.push_back(Data[written]);
+  }
   FTransmitCount.store(static_cast<int>(FTransmitBytes.size()));
-  return true;
+  return written;
 }
 
 bool TQuentaRFSDProcessor::SendOnce(const TMACDongleRFPacket& Packet, bool ProcessMessages)

@@ -90,6 +90,8 @@ public:
   int ReadData(void* const Buffer, const int Count);
   // False unless connected. A full packet's worth of queued bytes is flushed first.
   bool Write(unsigned char Data, bool ProcessMessages);
+  // Write for each byte in turn, under one hold of the transmit side; the number accepted.
+  int WriteData(const unsigned char* Data, int Count, bool ProcessMessages);
   // Sends the queued bytes as one Stream Data packet and waits for its acknowledgement.
   bool Flush(bool ProcessMessages);
   // The disconnect handshake; with Force the thread stops even without an answer.
