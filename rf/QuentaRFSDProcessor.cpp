@@ -485,6 +485,30 @@ bool TQuentaRFSDProcessor::WaitForQueue(TEvent& Event, int TimeoutMs, bool Proce
   return WaitForAnyProcessingMessages(events, std::max(TimeoutMs, 0), ProcessMessages) == 0;
 }
 
+// Pops Queue until Judge accepts or refuses a packet, one request period has passed (None) or the
+// thread stopped; sleeps on Arrived meanwhile.
+template <typename TJudge>
+TQuentaRFSDProcessor::TAnswer
+TQuentaRFSDProcessor::AwaitAnswerPacket(TFIFOMACDongleRFPacketBuffer& Queue, TEvent& Arrived,
+                                        bool ProcessMessages, TJudge Judge)
+{
+  const qint64 deadline = NowMs() + FRequestTimeOut.load();
+  for (;;) {
+    TMACDongleRFPacket packet;
+    if (Queue.Pop(packet)) {
+      if (const TAnswer answer = Judge(packet); answer != TAnswer::None)
+        return answer;
+      continue;
+    }
+    if (Terminated())
+      return TAnswer::Stopped;
+    const qint64 left = deadline - NowMs();
+    if (left <= 0)
+      return TAnswer::None;
+    WaitForQueue(Arrived, static_cast<int>(left), ProcessMessages);
+  }
+}
+
 bool TQuentaRFSDProcessor::Flush(bool ProcessMessages)
 {
   if (GetState() != TQuentaRFSDState::Connected)
@@ -511,34 +535,32 @@ bool TQuentaRFSDProcessor::Flush(bool ProcessMessages)
   const quint32 attempts = std::max<quint32>(FRequestRetries.load(), 1);
   for (quint32 attempt = 0; attempt < attempts; ++attempt) {
     SendOnce(packet, ProcessMessages);
-    const qint64 deadline = NowMs() + FRequestTimeOut.load();
-    for (;;) {
-      TMACDongleRFPacket ack;
-      if (FAcknowledgements.Pop(ack)) {
-        answered = true;
-        const TAckVerdict verdict = JudgeAcknowledgement(ack.Data, FTransmitSequence);
-        if (verdict == TAckVerdict::Refused)
-          return false;
-        if (verdict == TAckVerdict::Acknowledged) {
-          // Only what went out: a handler may have queued more bytes meanwhile.
-          FTransmitBytes.erase(FTransmitBytes.begin(),
-                               FTransmitBytes.begin() + static_cast<std::ptrdiff_t>(count));
-          FTransmitCount.store(static_cast<int>(FTransmitBytes.size()));
-          ++FTransmitSequence;
-          FTransmitScrambler = scrambler;
-          FTransmitScrambler.NextPacket();
-          FPeerSilent.store(false);
-          return true;
-        }
-        continue;
-      }
-      if (Terminated())
-        return false;
-      const qint64 left = deadline - NowMs();
-      if (left <= 0)
-        break;
-      WaitForQueue(FAcknowledgementArrived, static_cast<int>(left), ProcessMessages);
+    const TAnswer answer =
+        AwaitAnswerPacket(FAcknowledgements, FAcknowledgementArrived, ProcessMessages,
+                          [&](const TMACDongleRFPacket& Ack) {
+                            answered = true;
+                            switch (JudgeAcknowledgement(Ack.Data, FTransmitSequence)) {
+                            case TAckVerdict::Acknowledged:
+                              return TAnswer::Accepted;
+                            case TAckVerdict::Refused:
+                              return TAnswer::Refused;
+                            default:
+                              return TAnswer::None;
+                            }
+                          });
+    if (answer == TAnswer::Accepted) {
+      // Only what went out: a handler may have queued more bytes meanwhile.
+      FTransmitBytes.erase(FTransmitBytes.begin(),
+                           FTransmitBytes.begin() + static_cast<std::ptrdiff_t>(count));
+      FTransmitCount.store(static_cast<int>(FTransmitBytes.size()));
+      ++FTransmitSequence;
+      FTransmitScrambler = scrambler;
+      FTransmitScrambler.NextPacket();
+      FPeerSilent.store(false);
+      return true;
     }
+    if (answer != TAnswer::None)
+      return false; // refused, or the thread stopped
   }
   FPeerSilent.store(!answered);
   return false;
@@ -553,23 +575,18 @@ bool TQuentaRFSDProcessor::Disconnect(bool Force, bool ProcessMessages)
       return true;
     const quint64 peer = FPeer.load();
     SendOnce(TMACDongleRFPacket{peer, StreamDataDisconnectRequest()}, ProcessMessages);
-    const qint64 deadline = NowMs() + FRequestTimeOut.load();
-    for (;;) {
-      TMACDongleRFPacket response;
-      if (FResponses.Pop(response)) {
-        if (response.Address == peer && EndsDisconnectHandshake(response.Data)) {
-          StopThread();
-          return true;
-        }
-        continue;
-      }
-      if (Terminated())
-        return false;
-      const qint64 left = deadline - NowMs();
-      if (left <= 0)
-        break;
-      WaitForQueue(FResponseArrived, static_cast<int>(left), ProcessMessages);
+    const TAnswer answer = AwaitAnswerPacket(
+        FResponses, FResponseArrived, ProcessMessages, [&](const TMACDongleRFPacket& Response) {
+          return Response.Address == peer && EndsDisconnectHandshake(Response.Data)
+                     ? TAnswer::Accepted
+                     : TAnswer::None;
+        });
+    if (answer == TAnswer::Accepted) {
+      StopThread();
+      return true;
     }
+    if (answer == TAnswer::Stopped)
+      return false;
   }
   if (Force)
     StopThread();

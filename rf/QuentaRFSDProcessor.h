@@ -141,6 +141,10 @@ private:
   void NotifyData(int Count);
   void QueuePendingFlush();
   bool SendOnce(const TMACDongleRFPacket& Packet, bool ProcessMessages);
+  enum class TAnswer { None, Accepted, Refused, Stopped };
+  template <typename TJudge>
+  TAnswer AwaitAnswerPacket(TFIFOMACDongleRFPacketBuffer& Queue, TEvent& Arrived,
+                            bool ProcessMessages, TJudge Judge);
   // Waits for Event, up to TimeoutMs; false on time-out or when the thread stopped.
   bool WaitForQueue(TEvent& Event, int TimeoutMs, bool ProcessMessages);
   TMACDongleController* Controller() const;
