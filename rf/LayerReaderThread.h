@@ -95,16 +95,23 @@ protected:
     }
   }
 
-  // Announces one queued item: the layer's event, and one UI call when a handler is assigned.
-  void Notify()
+  // Queues one item through Push and announces it: the layer's event, and one UI call when a
+  // handler is assigned. The handler is taken before the item becomes readable, so one assigned
+  // after a reader has seen the item is not called for it.
+  template <typename TPush> void Publish(TPush Push)
   {
+    TNotifyEvent handler;
+    {
+      std::shared_lock handlerLock(FHandlerLock);
+      handler = FHandler;
+    }
+    Push();
     FLayerEvent.SetEvent();
-    std::shared_lock handlerLock(FHandlerLock);
-    if (!FHandler)
+    if (!handler)
       return;
     {
       std::unique_lock callLock(FCallListLock);
-      FCallList.push_back(FHandler);
+      FCallList.push_back(std::move(handler));
     }
     Queue([this] { Dispatch(); });
   }

@@ -80,10 +80,8 @@ protected:
     TMACDongleMessage message;
     while (!Terminated() && Messenger.ReadMessage(message)) {
       if (message.Command == "MDAI") {
-        if (auto packet = DataIndicationToRFPacket(message, FActivePANID)) {
-          FRFPackets.Push(*packet);
-          Notify();
-        }
+        if (auto packet = DataIndicationToRFPacket(message, FActivePANID))
+          Publish([&] { FRFPackets.Push(*packet); });
       } else if (message.Command == "MDAC") {
         FConfirms.PushBounded(message, ConfirmQueueDepth);
         FConfirmEvent.SetEvent();

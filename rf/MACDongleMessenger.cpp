@@ -48,10 +48,8 @@ protected:
     TCommStreamPacket packet;
     TMACDongleMessage message;
     while (!Terminated() && Packetiser.ReadPacket(packet))
-      if (CommStreamPacketToMACDongleMessage(packet, message)) {
-        FMessages.Push(message);
-        Notify();
-      }
+      if (CommStreamPacketToMACDongleMessage(packet, message))
+        Publish([&] { FMessages.Push(message); });
   }
 
   std::shared_ptr<const Exception> SourceFailure(TCommStreamPacketiser& Packetiser) override
@@ -170,27 +168,28 @@ void TMACDongleMessenger::MACDongleMessageToCommStreamPacket(const TMACDongleMes
 bool TMACDongleMessenger::CommStreamPacketToMACDongleMessage(const TCommStreamPacket& Packet,
                                                              TMACDongleMessage& Message)
 {
-  Message.Command.clear();
-  Message.Data.clear();
+  // Built afresh: Message's old text may still be shared with a copy another thread holds.
+  TMACDongleMessage decoded;
   if (Packet.size() < 4)
     return false;
   for (size_t i = 0; i < 4; ++i) {
     if (!IsLetter(Packet[i]))
       return false;
-    Message.Command.append(static_cast<char>(Packet[i]));
+    decoded.Command.append(static_cast<char>(Packet[i]));
   }
-  if (Packet.size() == 4)
-    return true;
-  if (Packet[4] != '=' || (Packet.size() - 5) % 2 != 0)
-    return false;
-  Message.Data.reserve((Packet.size() - 5) / 2);
-  for (size_t i = 5; i < Packet.size(); i += 2) {
-    const int high = HexDigit(Packet[i]);
-    const int low = HexDigit(Packet[i + 1]);
-    if (high < 0 || low < 0)
+  if (Packet.size() > 4) {
+    if (Packet[4] != '=' || (Packet.size() - 5) % 2 != 0)
       return false;
-    Message.Data.push_back(static_cast<unsigned char>(high * 16 + low));
+    decoded.Data.reserve((Packet.size() - 5) / 2);
+    for (size_t i = 5; i < Packet.size(); i += 2) {
+      const int high = HexDigit(Packet[i]);
+      const int low = HexDigit(Packet[i + 1]);
+      if (high < 0 || low < 0)
+        return false;
+      decoded.Data.push_back(static_cast<unsigned char>(high * 16 + low));
+    }
   }
+  Message = std::move(decoded);
   return true;
 }
 

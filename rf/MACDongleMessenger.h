@@ -55,9 +55,9 @@ public:
   // there is data, "=" and two upper-case hex digits per byte.
   static void MACDongleMessageToCommStreamPacket(const TMACDongleMessage& Message,
                                                  TCommStreamPacket& Packet);
-  // Decodes a received packet text; false when it is malformed (fewer than four bytes, a
-  // non-letter in the command, no "=" after it, an odd number of digits, a pair that is not hex).
-  // Hex digits may be in either case.
+  // Decodes a received packet text; false (Message untouched) when it is malformed (fewer than four
+  // bytes, a non-letter in the command, no "=" after it, an odd number of digits, a pair that is
+  // not hex). Hex digits may be in either case.
   static bool CommStreamPacketToMACDongleMessage(const TCommStreamPacket& Packet,
                                                  TMACDongleMessage& Message);
 

@@ -50,10 +50,8 @@ protected:
     unsigned char byte;
     TCommStreamPacket packet;
     while (!Terminated() && Stream.Read(byte))
-      if (FFramer.Feed(byte, packet)) {
-        FReceived.Push(packet);
-        Notify();
-      }
+      if (FFramer.Feed(byte, packet))
+        Publish([&] { FReceived.Push(packet); });
   }
 
   // Bytes of the new stream do not continue a packet begun on the old one.

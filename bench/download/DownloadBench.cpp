@@ -7,6 +7,7 @@
 //   reference's.
 // BM_Download960BytesPerSecond: a download at 9600 baud for a fixed stretch of wall time; the
 //   counter cpu_share is this process's CPU time (all threads) over the wall time.
+#include "BenchSupport.h"
 #include "MeterProtocol.h"
 #include "SerialCommStream.h"
 
@@ -22,35 +23,6 @@
 
 namespace {
 
-class TSim {
-public:
-  explicit TSim(const QStringList& Arguments)
-  {
-    FProcess.start(QStringLiteral(METER_SIM_PATH), Arguments);
-    FProcess.waitForStarted();
-    while (!FProcess.canReadLine() && FProcess.waitForReadyRead(5000)) {
-    }
-    Path = QString::fromLocal8Bit(FProcess.readLine()).trimmed();
-  }
-  ~TSim()
-  {
-    FProcess.terminate();
-    FProcess.waitForFinished(3000);
-  }
-  QString Path;
-
-private:
-  QProcess FProcess;
-};
-
-double CpuSeconds()
-{
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-         double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
 class THeadlessView : public TMeterView {
 public:
   void SetLabel(TMeterLabel Label, const QString&) override
@@ -58,7 +30,7 @@ public:
     if (Label == TMeterLabel::DownloadingHeader && !Started) {
       Started = true;
       FirstTest = std::chrono::steady_clock::now();
-      CpuAtFirstTest = CpuSeconds();
+      CpuAtFirstTest = ProcessCpuSeconds();
     }
   }
   void SetProgressRange(int) override {}
@@ -90,7 +62,7 @@ public:
 
 void BM_PtyReference(benchmark::State& State)
 {
-  TSim sim({"--generate", "50"});
+  TSimProcess sim(METER_SIM_PATH, {"--generate", "50"});
   for (auto _ : State) {
     const int fd = open(sim.Path.toLocal8Bit().constData(), O_RDWR | O_NOCTTY);
     termios tio{};
@@ -130,7 +102,7 @@ void BM_PtyReference(benchmark::State& State)
 
 void BM_Download50Unthrottled(benchmark::State& State)
 {
-  TSim sim({"--generate", "50"});
+  TSimProcess sim(METER_SIM_PATH, {"--generate", "50"});
   for (auto _ : State) {
     TDAMPRTEST data;
     TMeterRequests requests;
@@ -157,7 +129,7 @@ void BM_Download50Unthrottled(benchmark::State& State)
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - view.FirstTest).count();
     const double cpuStart = view.CpuAtFirstTest;
-    State.counters["cpu_share"] = (CpuSeconds() - cpuStart) / seconds;
+    State.counters["cpu_share"] = (ProcessCpuSeconds() - cpuStart) / seconds;
     stream.Disconnect();
     if (!ok || data.RecordCount != 50)
       State.SkipWithError("the download did not complete");
@@ -170,7 +142,8 @@ void BM_Download50Unthrottled(benchmark::State& State)
 void BM_Download960BytesPerSecond(benchmark::State& State)
 {
   // Firmware without test selection sends every test at once, so no list is needed first.
-  TSim sim({"--generate", "50", "--bytes-per-second", "960", "--firmware", "2", "--suffix", "50"});
+  TSimProcess sim(METER_SIM_PATH, {"--generate", "50", "--bytes-per-second", "960", "--firmware",
+                                   "2", "--suffix", "50"});
   for (auto _ : State) {
     TDAMPRTEST data;
     TMeterRequests requests;
@@ -185,11 +158,11 @@ void BM_Download960BytesPerSecond(benchmark::State& State)
     const auto deadline = start + std::chrono::seconds(8);
     view.Requests = &requests;
     view.Deadline = &deadline;
-    const double cpuStart = CpuSeconds();
+    const double cpuStart = ProcessCpuSeconds();
     protocol.DownloadSelectedTests(0);
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    State.counters["cpu_share"] = (CpuSeconds() - cpuStart) / seconds;
+    State.counters["cpu_share"] = (ProcessCpuSeconds() - cpuStart) / seconds;
     protocol.SendAbort();
     stream.Disconnect();
     State.SetIterationTime(seconds);

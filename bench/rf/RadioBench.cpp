@@ -10,9 +10,8 @@
 // BM_ConfirmWaitCpu/<pump>: sends whose confirm the simulator holds back 50 ms, waited for on
 //   the UI thread with and without the event loop running; cpu_ms_per_send is the CPU spent per
 //   send, nearly all of it waiting.
-#include "MACDongleController.h"
-#include "MACDonglePacketiser.h"
-#include "SerialCommStream.h"
+#include "BenchSupport.h"
+#include "MACDongleStack.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -28,58 +27,18 @@
 
 namespace {
 
-class TSim {
-public:
-  explicit TSim(const QStringList& Arguments)
-  {
-    FProcess.start(QStringLiteral(RADIO_SIM_PATH), Arguments);
-    FProcess.waitForStarted();
-    while (!FProcess.canReadLine() && FProcess.waitForReadyRead(5000)) {
-    }
-    Path = QString::fromLocal8Bit(FProcess.readLine()).trimmed();
-  }
-  ~TSim()
-  {
-    FProcess.terminate();
-    FProcess.waitForFinished(3000);
-  }
-  QString Path;
-
-private:
-  QProcess FProcess;
-};
-
 // One simulator for the reference and the layers, so both meet the same pseudo-terminal.
-TSim& Sim()
+TSimProcess& Sim()
 {
-  static TSim sim({});
+  static TSimProcess sim(RADIO_SIM_PATH, {});
   return sim;
-}
-
-double CpuSeconds()
-{
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-         double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
 const TMACDongleRFPacket Payload{0x00000003000004D2u, std::vector<unsigned char>(20, 0x5A)};
 double ReferenceRate = 0;
 
-struct TStack {
-  explicit TStack(const QString& Device)
-  {
-    Stream.SetPortName(Device);
-    Packetiser.SetCommStream(&Stream);
-    Messenger.SetCommStreamPacketiser(&Packetiser);
-    Controller.SetMACDongleMessenger(&Messenger);
-    Controller.Connect(false);
-  }
-  TSerialCommStream Stream;
-  TMACDonglePacketiser Packetiser;
-  TMACDongleMessenger Messenger;
-  TMACDongleController Controller;
+struct TStack : TMACDongleStack {
+  explicit TStack(const QString& Device) : TMACDongleStack(Device) { Controller.Connect(false); }
 };
 
 void BM_SimRoundTrip(benchmark::State& State)
@@ -136,28 +95,28 @@ void BM_IdleControllerCpu(benchmark::State& State)
 {
   TStack stack(Sim().Path);
   for (auto _ : State) {
-    const double cpu = CpuSeconds();
+    const double cpu = ProcessCpuSeconds();
     const auto start = std::chrono::steady_clock::now();
     std::this_thread::sleep_for(std::chrono::seconds(2));
     const double wall =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    State.counters["cpu_ms_per_s"] = (CpuSeconds() - cpu) * 1000 / wall;
+    State.counters["cpu_ms_per_s"] = (ProcessCpuSeconds() - cpu) * 1000 / wall;
   }
 }
 
 void BM_ConfirmWaitCpu(benchmark::State& State)
 {
-  static TSim delayed({"--confirm-delay", "50"});
+  static TSimProcess delayed(RADIO_SIM_PATH, {"--confirm-delay", "50"});
   TStack stack(delayed.Path);
   const bool pump = State.range(0) != 0;
   int sends = 0, failures = 0;
-  const double cpu = CpuSeconds();
+  const double cpu = ProcessCpuSeconds();
   for (auto _ : State) {
     if (!stack.Controller.WriteRFPacket(Payload, pump))
       ++failures;
     ++sends;
   }
-  State.counters["cpu_ms_per_send"] = (CpuSeconds() - cpu) * 1000 / sends;
+  State.counters["cpu_ms_per_send"] = (ProcessCpuSeconds() - cpu) * 1000 / sends;
   State.counters["failures"] = failures;
 }
 

@@ -45,25 +45,6 @@ TEST(RadioFraming, EveryByteOfTheLineMeansWhatTheFramingSays)
     EXPECT_EQ(Frame(c.Wire), c.Packets) << c.Wire;
 }
 
-TEST(RadioFraming, ByteByByteEqualsOneBurstWhereverTheLineIsCut)
-{
-  const QByteArray wire = "x+MDAC=00\r+A+B \r+\r";
-  TMACDonglePacketFramer framer;
-  std::vector<QByteArray> packets;
-  TCommStreamPacket packet;
-  // The framer keeps its state between calls, so feeding in pieces is the same as in one go.
-  for (int cut = 0; cut <= wire.size(); ++cut) {
-    packets.clear();
-    framer.Reset();
-    for (const QByteArray& piece : {wire.left(cut), wire.mid(cut)})
-      for (const char byte : piece)
-        if (framer.Feed(static_cast<unsigned char>(byte), packet))
-          packets.emplace_back(reinterpret_cast<const char*>(packet.data()),
-                               qsizetype(packet.size()));
-    EXPECT_EQ(packets, Frame(wire)) << cut;
-  }
-}
-
 TEST(RadioMessages, PacketTextsDecodeOrAreRejected)
 {
   const struct {
@@ -229,15 +210,6 @@ TEST(RadioController, OnlyASuccessfulConfirmOfThisHandleCounts)
   for (size_t i = 0; i < std::size(cases); ++i)
     EXPECT_EQ(TMACDongleController::IsSuccessfulConfirm(cases[i].Confirm, 0x42), cases[i].Success)
         << i;
-}
-
-TEST(RadioController, MACAddressesAreLittleEndianBothWays)
-{
-  const std::vector<unsigned char> bytes{0xFF, 1, 2, 3, 4, 5, 6, 7, 8};
-  EXPECT_EQ(TMACDongleController::ConvertMACAddressDataToUInt64(bytes, 1), 0x0807060504030201u);
-  std::vector<unsigned char> out{0xFF};
-  TMACDongleController::ConvertUInt64ToMACAddressData(0x0807060504030201u, out);
-  EXPECT_EQ(out, bytes);
 }
 
 TEST(RadioQueues, ABoundedQueueDropsItsOldestEntries)

@@ -33,23 +33,6 @@ QStringList TSimulatedDongle::Lines(const QString& Prefix, int Count, int Timeou
   return matching();
 }
 
-TDongleStack::TDongleStack(const QString& Device)
-{
-  Stream.setObjectName("SerialCommStream");
-  Packetiser.setObjectName("MACDonglePacketiser");
-  Messenger.setObjectName("MACDongleMessenger");
-  Controller.setObjectName("MACDongleController");
-  Stream.SetPortName(Device);
-  Packetiser.SetCommStream(&Stream);
-  Messenger.SetCommStreamPacketiser(&Packetiser);
-  Controller.SetMACDongleMessenger(&Messenger);
-}
-
-TDongleStack::~TDongleStack()
-{
-  Controller.Disconnect();
-}
-
 QString ThrownText(const std::function<void()>& Action)
 {
   try {

@@ -6,6 +6,7 @@
 #include "MACDongleController.h"
 #include "MACDongleMessenger.h"
 #include "MACDonglePacketiser.h"
+#include "MACDongleStack.h"
 #include "SerialCommStream.h"
 
 #include <QStringList>
@@ -28,16 +29,8 @@ private:
   QStringList FSeen;
 };
 
-// Serial stream, packetiser, messenger and controller, linked bottom to top, on Device.
-struct TDongleStack {
-  explicit TDongleStack(const QString& Device);
-  ~TDongleStack();
-
-  TSerialCommStream Stream;
-  TMACDonglePacketiser Packetiser;
-  TMACDongleMessenger Messenger;
-  TMACDongleController Controller;
-};
+// The dongle's layers linked on a device, as the radio tests call it.
+using TDongleStack = TMACDongleStack;
 
 // The text of the ECommStream (or other Exception) that Action throws; empty when none.
 QString ThrownText(const std::function<void()>& Action);

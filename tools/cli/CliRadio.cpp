@@ -95,26 +95,14 @@ bool TRadioOptions::Read(const QCommandLineParser& Parser, QString& Error)
 }
 
 TRadioDongle::TRadioDongle(const QString& Device, const TRadioOptions& Options)
+    : TMACDongleStack(Device)
 {
-  Stream.setObjectName("SerialCommStream");
-  Packetiser.setObjectName("MACDonglePacketiser");
-  Messenger.setObjectName("MACDongleMessenger");
-  Controller.setObjectName("MACDongleController");
-  Stream.SetPortName(Device);
-  Packetiser.SetCommStream(&Stream);
-  Messenger.SetCommStreamPacketiser(&Packetiser);
-  Controller.SetMACDongleMessenger(&Messenger);
   if (Options.PANID)
     Controller.SetPANID(*Options.PANID);
   if (Options.Channel)
     Controller.SetChannel(*Options.Channel);
   if (Options.TimeOut)
     Controller.SetTimeOut(*Options.TimeOut);
-}
-
-TRadioDongle::~TRadioDongle()
-{
-  Controller.Disconnect();
 }
 
 int ReportRadioFailure(const Exception& E)

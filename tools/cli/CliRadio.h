@@ -4,10 +4,7 @@
 // options and the dongle's layers linked on its serial port.
 #include "CliCommand.h"
 #include "Exceptions.h"
-#include "MACDongleController.h"
-#include "MACDongleMessenger.h"
-#include "MACDonglePacketiser.h"
-#include "SerialCommStream.h"
+#include "MACDongleStack.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -42,15 +39,9 @@ struct TRadioOptions {
   bool Read(const QCommandLineParser& Parser, QString& Error);
 };
 
-// The dongle's serial stream, packetiser, messenger and controller, linked, on Device.
-struct TRadioDongle {
+// The dongle's layers on Device with the controller's radio options applied.
+struct TRadioDongle : TMACDongleStack {
   TRadioDongle(const QString& Device, const TRadioOptions& Options);
-  ~TRadioDongle();
-
-  TSerialCommStream Stream;
-  TMACDonglePacketiser Packetiser;
-  TMACDongleMessenger Messenger;
-  TMACDongleController Controller;
 };
 
 // Prints a radio failure's message and returns its exit status: the port's own message and
