@@ -407,7 +407,7 @@ TEST(RadioSimUnit, ScramblerFollowsItsDefinition)
 
 TEST(RadioSimUnit, EchoUnitCarriesAStreamBothWays)
 {
-  DongleLine line({}, {"1234:echo"});
+  DongleLine line({}, {"1234:echo:timeout=10000"});
   ConnectAll(line);
   StreamPeer peer(line);
   peer.Connect(0x1234, 0xBEEF);
@@ -565,5 +565,30 @@ TEST(RadioSimUnit, OwnPacketsAreResentOrReorderedAsConfigured)
       sequences << quint8(frame[2]);
     }
     EXPECT_EQ(sequences, c.Sequences);
+  }
+}
+
+TEST(RadioSimUnit, CloseAndReconnectComeOnceAfterTheConnection)
+{
+  const QByteArray request = Bytes({9, 2, 0, 1, 2, 3, 4});
+  for (const char* unit : {"1234:sink:close=0", "1234:sink:reconnect=0"}) {
+    SCOPED_TRACE(unit);
+    DongleLine line({}, {unit, "99"});
+    ConnectAll(line);
+    StreamPeer peer(line);
+    ASSERT_EQ(peer.Ask(request), Bytes({9, 3, 0, 0}));
+    const QByteArray asked = peer.Frame();
+    if (QByteArray(unit).contains("close")) {
+      EXPECT_EQ(asked, Bytes({9, 2, 1}));
+      peer.Send(Bytes({9, 3, 1, 0}));
+    } else {
+      // A new connection with the unit's own seeds; answering it must not make it ask again.
+      ASSERT_EQ(asked.size(), 7);
+      EXPECT_EQ(asked.left(3), Bytes({9, 2, 0}));
+      peer.Send(Bytes({9, 3, 0, 0}));
+      EXPECT_EQ(peer.Ask(Bytes({9, 4, 0})), Bytes({9, 5, 0, 0}));
+    }
+    StreamPeer mirror(line, 99);
+    EXPECT_EQ(mirror.Ask("sync"), "sync");
   }
 }

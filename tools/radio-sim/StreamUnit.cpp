@@ -190,7 +190,11 @@ void TStreamUnit::AfterConnecting()
       });
   };
   later(FSettings.CloseAfterMs, &TStreamUnit::Close);
-  later(FSettings.ReconnectAfterMs, &TStreamUnit::Reopen);
+  // Once in the unit's life: the new connection it makes must not ask again.
+  if (!FReopenScheduled) {
+    FReopenScheduled = true;
+    later(FSettings.ReconnectAfterMs, &TStreamUnit::Reopen);
+  }
   Connected();
 }
 

@@ -28,7 +28,8 @@ struct TStreamUnitSettings {
   TSelection Reorder;
   int TimeoutMs = 300;
   int Retries = 20;
-  // Milliseconds after a connection is made: close it, or ask to connect again; -1: never.
+  // Milliseconds after a connection is made: close it, or (after the first connection only) ask
+  // to connect again; -1: never.
   int CloseAfterMs = -1;
   int ReconnectAfterMs = -1;
   // The unit goes silent for good once this many payload bytes have passed either way; -1: never.
@@ -128,6 +129,7 @@ private:
   int FTries = 0;
   bool FCloseWhenIdle = false;
   bool FCloseAfterData = false;
+  bool FReopenScheduled = false;
   quint64 FTarget = 0;
   quint16 FOpenSeeds[2] = {0, 0};
   qint64 FDenials = 0;
