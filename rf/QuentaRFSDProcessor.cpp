@@ -351,7 +351,7 @@ void TQuentaRFSDProcessor::DispatchPacket(TMACDongleController& Controller,
     break;
   case TDispatchAction::AcceptConnection: {
     const bool wasConnected = link.Connected;
-    AcceptConnection(decision, Packet.Address);
+    AcceptConnection(decision, Packet.Address, wasConnected);
     Reply(Controller, Packet.Address, decision.Reply);
     if (!wasConnected)
       FConnectionNotifier->Raise(static_cast<QObject*>(FStream));
@@ -390,13 +390,16 @@ void TQuentaRFSDProcessor::DispatchPacket(TMACDongleController& Controller,
   Reply(Controller, Packet.Address, decision.Reply);
 }
 
-void TQuentaRFSDProcessor::AcceptConnection(const TDispatch& Decision, quint64 Sender)
+void TQuentaRFSDProcessor::AcceptConnection(const TDispatch& Decision, quint64 Sender, bool Again)
 {
   std::lock_guard receive(FReceiveLock);
   TTransmitHold transmit(*this, false);
   FReceiveSequence = 0;
   FTransmitSequence = 0;
-  FReceiveBytes.Clear();
+  // A peer that starts again drops what it sent before; a new connection while listening leaves
+  // the last one's unread bytes to be read first.
+  if (Again)
+    FReceiveBytes.Clear();
   FTransmitBytes.clear();
   FTransmitCount.store(0);
   FReceiveScrambler.Init(Decision.ReceiveSeed);

@@ -136,7 +136,7 @@ private:
                    const QString& TimeOutText, qint64 StartMs, quint32 ConnectTimeOut);
   void RunDispatchLoop();
   void DispatchPacket(TMACDongleController& Controller, const TMACDongleRFPacket& Packet);
-  void AcceptConnection(const QuentaRFSD::TDispatch& Decision, quint64 Sender);
+  void AcceptConnection(const QuentaRFSD::TDispatch& Decision, quint64 Sender, bool Again);
   void Reply(TMACDongleController& Controller, quint64 To, const QuentaRFSD::TPacket& Packet);
   void NotifyData(int Count);
   void QueuePendingFlush();

@@ -294,31 +294,25 @@ TEST_F(QuentaRFSDStream, RepeatedAndReorderedPacketsAreDeliveredOnceAndInOrder)
   Stream->Disconnect();
 }
 
-TEST_F(QuentaRFSDStream, ListeningTakesTheUnitsConnectionAndItsCloseEachNotifiedOnce)
+TEST_F(QuentaRFSDStream, ListeningTakesEachOfTheUnitsSessionsAndKeepsItsBytesUntilRead)
 {
-  Start({"--unit", "1234:initiate:size=500,start=100"});
+  Start({"--unit", "1234:initiate:size=500,start=100,sessions=2,gap=50"});
   THandlerCount connected, disconnected;
   Stream->SetOnRemoteConnection(connected.Handler());
   Stream->SetOnRemoteDisconnection(disconnected.Handler());
-  QByteArray received;
-  Stream->SetOnIncData([&](TCommStream* Sender, int) {
-    char chunk[512];
-    int n;
-    while ((n = Sender->ReadData(chunk, sizeof chunk)) > 0)
-      received.append(chunk, n);
-  });
   Stream->ListenForConnection();
   EXPECT_TRUE(PumpUntil([&] { return Stream->IsListeningForConnection(); }));
-  EXPECT_TRUE(PumpUntil([&] { return disconnected.Calls > 0; }));
+  // Nothing is read until both sessions have ended.
+  EXPECT_TRUE(PumpUntil([&] { return disconnected.Calls == 2; }));
   PumpFor(200);
-  EXPECT_EQ(connected.Calls, 1);
-  EXPECT_EQ(disconnected.Calls, 1);
+  EXPECT_EQ(connected.Calls, 2);
+  EXPECT_EQ(disconnected.Calls, 2);
   EXPECT_TRUE(connected.AllOnUi && disconnected.AllOnUi);
   EXPECT_EQ(connected.LastSender, Stream.get());
-  QByteArray expected;
+  QByteArray session;
   for (int i = 0; i < 500; ++i)
-    expected.append(char(i % 251));
-  EXPECT_TRUE(received == expected) << received.size();
+    session.append(char(i % 251));
+  EXPECT_TRUE(ReadAll(*Stream, 1000, 1000) == session + session);
   EXPECT_TRUE(Stream->IsListeningForConnection());
   Stream->Disconnect();
   ExpectClosed();
