@@ -249,9 +249,13 @@ int RunDownload(const QStringList& Arguments)
     if (Count > 0)
       view.Alive();
   });
+  // How long the meter may stay silent: over the radio, as long as the stream tries a packet.
+  const double silenceSeconds = radio ? double(link->Stream.GetRequestTimeOut()) *
+                                            std::max<quint32>(link->Stream.GetRequestRetries(), 1) /
+                                            1000
+                                      : timeout;
   if (radio)
-    view.WatchRadio(&link->Stream, qint64(link->Stream.GetRequestTimeOut()) *
-                                       std::max<quint32>(link->Stream.GetRequestRetries(), 1));
+    view.WatchRadio(&link->Stream, qint64(silenceSeconds * 1000));
   protocol.SetStream(&stream);
 
   std::unique_ptr<cli::TInterruptWatcher> radioInterrupt;
@@ -316,7 +320,7 @@ int RunDownload(const QStringList& Arguments)
     }
     cli::Err() << (view.TimedOut() ? QString("dampolog-cli: the meter stopped answering (no data "
                                              "for %1 s); nothing was written")
-                                         .arg(timeout)
+                                         .arg(silenceSeconds)
                                    : QString("dampolog-cli: download aborted; nothing was written"))
                << Qt::endl;
     return int(cli::esAborted);
