@@ -10,80 +10,43 @@
 //   measured just before (1 is the bound itself; 0.8 is within 1.25x of it).
 // BM_IdleConnectedStreamCpu: a connected stream left alone; cpu_ms_per_s is this process's CPU
 //   time (all threads) per second of wall time.
-#include "MACDongleController.h"
-#include "MACDonglePacketiser.h"
+#include "BenchSupport.h"
+#include "MACDongleStack.h"
 #include "QuentaRFSDCommStream.h"
-#include "SerialCommStream.h"
 #include "VelkorRFCP.h"
 
-#include <QProcess>
 #include <benchmark/benchmark.h>
 #include <chrono>
-#include <ctime>
 #include <map>
+#include <memory>
 #include <thread>
 
 namespace {
 
 // Two sinks: 1234 takes the stream, 1235 answers the bound's packets "not connected".
-class TRadioSim {
-public:
-  explicit TRadioSim(int DelayMs)
-  {
-    FProcess.start(QStringLiteral(RADIO_SIM_PATH), {"--unit", "1234:sink", "--unit", "1235:sink",
-                                                    "--delay", QString::number(DelayMs)});
-    FProcess.waitForStarted();
-    while (!FProcess.canReadLine() && FProcess.waitForReadyRead(5000)) {
-    }
-    Device = QString::fromLocal8Bit(FProcess.readLine()).trimmed();
-  }
-  ~TRadioSim()
-  {
-    FProcess.terminate();
-    FProcess.waitForFinished(3000);
-  }
-  QString Device;
-
-private:
-  QProcess FProcess;
-};
-
-TRadioSim& SimWithDelay(int DelayMs)
+TSimProcess& SimWithDelay(int DelayMs)
 {
-  static std::map<int, std::unique_ptr<TRadioSim>> sims;
+  static std::map<int, std::unique_ptr<TSimProcess>> sims;
   auto& sim = sims[DelayMs];
   if (!sim)
-    sim = std::make_unique<TRadioSim>(DelayMs);
+    sim = std::make_unique<TSimProcess>(RADIO_SIM_PATH,
+                                        QStringList{"--unit", "1234:sink", "--unit", "1235:sink",
+                                                    "--delay", QString::number(DelayMs)});
   return *sim;
 }
 
-// The dongle's layers and the comm stream for unit 1234; the controller connected.
-struct TLink {
-  explicit TLink(const QString& Device)
+// The dongle's layers and the comm stream for unit 1234.
+struct TLink : TMACDongleStack {
+  explicit TLink(const QString& Device) : TMACDongleStack(Device)
   {
-    Port.SetPortName(Device);
-    Packetiser.SetCommStream(&Port);
-    Messenger.SetCommStreamPacketiser(&Packetiser);
-    Controller.SetMACDongleMessenger(&Messenger);
     Stream.SetMACDongleController(&Controller);
     Stream.SetDestSerialNo(1234);
     Stream.SetProcessMessagesWhileWaiting(false);
   }
   ~TLink() { Stream.Disconnect(); }
 
-  TSerialCommStream Port;
-  TMACDonglePacketiser Packetiser;
-  TMACDongleMessenger Messenger;
-  TMACDongleController Controller;
   TQuentaRFSDCommStream Stream;
 };
-
-double ProcessCpuSeconds()
-{
-  timespec t{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-  return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
-}
 
 std::map<int, double> BoundBytesPerSecond;
 
@@ -95,7 +58,7 @@ double Seconds(std::chrono::steady_clock::time_point Since)
 void BM_AckRoundTripBound(benchmark::State& State)
 {
   const int delay = int(State.range(0));
-  TLink link(SimWithDelay(delay).Device);
+  TLink link(SimWithDelay(delay).Path);
   link.Controller.Connect(false);
   TMACDongleRFPacket packet{TVelkorRFCP::TAddressScheme::FormAddress(0, 3, 1235), {9, 4, 0}};
   packet.Data.resize(80, 0xA5);
@@ -118,7 +81,7 @@ void BM_AckRoundTripBound(benchmark::State& State)
 void BM_StreamSend(benchmark::State& State)
 {
   const int delay = int(State.range(0));
-  TLink link(SimWithDelay(delay).Device);
+  TLink link(SimWithDelay(delay).Path);
   link.Stream.Connect();
   const QByteArray chunk(77, 'x');
   const auto start = std::chrono::steady_clock::now();
@@ -136,7 +99,7 @@ void BM_StreamSend(benchmark::State& State)
 
 void BM_IdleConnectedStreamCpu(benchmark::State& State)
 {
-  TLink link(SimWithDelay(0).Device);
+  TLink link(SimWithDelay(0).Path);
   link.Stream.Connect();
   for (auto _ : State) {
     const double cpu = ProcessCpuSeconds();

@@ -1,9 +1,9 @@
 // The download wizard's radio method on the offscreen platform, against the simulated dongle with
 // a meter unit: the page, the download, what the settings store keeps, the refusals.
 #include "DownloadWizardForm.h"
+#include "FakeUserDialogs.h"
 #include "RadioTestSupport.h"
 #include "TempDir.h"
-#include "UserDialogs.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -16,32 +16,16 @@
 
 namespace {
 
-class TMessages : public TUserDialogs {
-public:
-  TMsgResult MessageBox(QWidget*, const QString& Text, const QString&, TMsgIcon,
-                        TMsgButtons) override
-  {
-    Texts << Text;
-    return TMsgResult::OK;
-  }
-  bool OpenFile(QWidget*, TFileDialogOptions&, QString&) override { return false; }
-  bool SaveFile(QWidget*, TFileDialogOptions&, QString&) override { return false; }
-  void ShowException(QWidget*, const QString& Message) override { Texts << Message; }
-
-  QStringList Texts;
-};
-
 class WizardRadio : public ::testing::Test {
 protected:
   void SetUp() override
   {
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Settings.Path());
-    SetUserDialogs(&Messages);
   }
-  void TearDown() override
+  void TearDown() override { qunsetenv("DAMPOLOG_EXTRA_PORTS"); }
+  QStringList Shown() const
   {
-    SetUserDialogs(nullptr);
-    qunsetenv("DAMPOLOG_EXTRA_PORTS");
+    return Messages.TextsWhere([](const TShownMessage&) { return true; });
   }
   template <typename T> T* Get(const char* Name) { return Wizard->findChild<T*>(Name); }
   QString Page() { return Get<QStackedWidget>("pcWizard")->currentWidget()->objectName(); }
@@ -64,7 +48,7 @@ protected:
   }
 
   TTempDir Settings;
-  TMessages Messages;
+  TFakeUserDialogs Messages;
   TDAMPRTEST Target;
   std::unique_ptr<TDownloadWizard> Wizard;
 };
@@ -78,13 +62,13 @@ TEST_F(WizardRadio, DownloadsOverTheRadioAndRemembersTheDongleAndTheMeter)
   ShowRadioPage(sim.ReadLine(5000), "555");
   EXPECT_EQ(Get<QRadioButton>("rbRadioConnection")->text(), "Radio link (USB dongle)");
   Click("bbNext");
-  ASSERT_EQ(Page(), "tsTestSelection") << Messages.Texts.join('|').toStdString();
+  ASSERT_EQ(Page(), "tsTestSelection") << Shown().join('|').toStdString();
   auto* list = Get<QTableWidget>("lvTestSelection");
   ASSERT_EQ(list->rowCount(), 3);
   for (int row = 0; row < 3; ++row)
     list->item(row, 0)->setCheckState(Qt::Checked);
   Click("bbNext");
-  ASSERT_EQ(Page(), "tsFinished") << Messages.Texts.join('|').toStdString();
+  ASSERT_EQ(Page(), "tsFinished") << Shown().join('|').toStdString();
   Click("bbFinish");
   EXPECT_EQ(Target.Tests.size(), 3);
   // The radio method's own keys; the cable methods' ports were never written.
@@ -100,7 +84,7 @@ TEST_F(WizardRadio, DownloadsOverTheRadioAndRemembersTheDongleAndTheMeter)
   EXPECT_TRUE(Get<QRadioButton>("rbRadioConnection")->isChecked());
   EXPECT_EQ(Get<QLineEdit>("leRadioSerialNo")->text(), "555");
   EXPECT_EQ(Get<QComboBox>("cbRadioPort")->currentIndex(), 1);
-  EXPECT_TRUE(Messages.Texts.isEmpty()) << Messages.Texts.join('|').toStdString();
+  EXPECT_TRUE(Shown().isEmpty()) << Shown().join('|').toStdString();
 }
 
 TEST_F(WizardRadio, AMissingSerialNumberOrARefusalKeepsTheRadioPage)
@@ -116,12 +100,12 @@ TEST_F(WizardRadio, AMissingSerialNumberOrARefusalKeepsTheRadioPage)
        "connection."},
   };
   for (const auto& c : cases) {
-    Messages.Texts.clear();
+    Messages.Messages.clear();
     TSimulatedDongle sim({"--unit", c.Unit});
     ShowRadioPage(sim.DevicePath(), c.SerialNo);
     Click("bbNext");
     EXPECT_EQ(Page(), "tsSelectRadioConnection") << c.Unit;
-    EXPECT_EQ(Messages.Texts, QStringList{c.Message});
+    EXPECT_EQ(Shown(), QStringList{c.Message});
     EXPECT_FALSE(Wizard->SerialCommStream().IsConnected()); // the dongle's port is closed again
   }
 }
