@@ -606,8 +606,13 @@ bool TDownloadWizard::OpenRadioLink()
     failure = E.Message();
   }
   FRadioConnecting = false;
-  if (failure.isEmpty())
+  if (failure.isEmpty()) {
+    FRadioSilent = false;
+    FRadioActivity.start();
+    FRadioLink.QuentaRFSDCommStream.SetOnIncData(
+        [this](TCommStream*, int) { FRadioActivity.restart(); });
     return true;
+  }
   if (FRequests.CancelConnectRequested) {
     CloseWizard();
     return false;
@@ -676,6 +681,10 @@ void TDownloadWizard::StartDownload(QWidget* Page)
     legacyBefore = false;
   }
   FExchangeRunning = false;
+  // A silent meter: the abort command shows whether the unit behind it still answers.
+  if (FRadioSilent && !FRadioLink.QuentaRFSDCommStream.PeerStoppedAnswering())
+    FProtocol.SendAbort();
+  const bool unitLost = method == cmRadio && FRadioLink.QuentaRFSDCommStream.PeerStoppedAnswering();
 
   if (FPortOpen) {
     FPortOpen = false;
@@ -686,6 +695,11 @@ void TDownloadWizard::StartDownload(QWidget* Page)
     }
   }
   UpdateButtons();
+  if (unitLost && isVisible()) {
+    ShowPortPage(cmRadio);
+    UserDialogs().MessageBox(this, QStringLiteral("The unit did not acknowledge the data."),
+                             windowTitle(), TMsgIcon::Error, TMsgButtons::OK);
+  }
 }
 
 void TDownloadWizard::ShowFinished()
@@ -782,4 +796,23 @@ void TDownloadWizard::ShowInvalidData(const QString& Message)
 void TDownloadWizard::ProcessMessages()
 {
   QCoreApplication::processEvents();
+  if (FPortOpen && FLastCommMethod == cmRadio)
+    WatchRadio();
+}
+
+void TDownloadWizard::WatchRadio()
+{
+  const TQuentaRFSDCommStream& stream = FRadioLink.QuentaRFSDCommStream;
+  QWidget* page = pcWizard->currentWidget();
+  if (stream.PeerStoppedAnswering() && page == tsWaitingForConnection) {
+    FRequests.BackRequested = true; // back to the radio page; the handshake closes the link
+    return;
+  }
+  const qint64 limit =
+      qint64(stream.GetRequestTimeOut()) * std::max<quint32>(stream.GetRequestRetries(), 1);
+  if (!FRadioSilent && FExchangeRunning && (page == tsTestSelection || page == tsDownloading) &&
+      (stream.PeerStoppedAnswering() || FRadioActivity.elapsed() > limit)) {
+    FRadioSilent = true;
+    FRequests.AbortRequested = true;
+  }
 }

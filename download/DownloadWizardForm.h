@@ -12,6 +12,7 @@
 #include "SerialCommStream.h"
 
 #include <QDialog>
+#include <QElapsedTimer>
 
 class QCheckBox;
 class QComboBox;
@@ -115,6 +116,9 @@ private:
   void ShowTestIdentity(const QString& ExaminerID, const QString& VehicleRegistration) override;
   void ShowInvalidData(const QString& Message) override;
   void ProcessMessages() override;
+  // A unit that stopped acknowledging (or, while the meter sends, went silent for as long as the
+  // stream tries a packet) ends the exchange.
+  void WatchRadio();
 
   TDAMPRTEST& FTarget;
   TDAMPRTEST FData;
@@ -129,6 +133,9 @@ private:
   bool FExchangeRunning = false;
   // The radio link is being opened: Cancel and Back also stop its connect.
   bool FRadioConnecting = false;
+  // Over the radio: when the meter last sent, and whether its silence already ended the exchange.
+  QElapsedTimer FRadioActivity;
+  bool FRadioSilent = false;
 
   QStackedWidget* pcWizard = nullptr;
   QWidget* tsSelectCommMethod = nullptr;

@@ -109,3 +109,20 @@ TEST_F(WizardRadio, AMissingSerialNumberOrARefusalKeepsTheRadioPage)
     EXPECT_FALSE(Wizard->SerialCommStream().IsConnected()); // the dongle's port is closed again
   }
 }
+
+TEST_F(WizardRadio, AMeterThatVanishesMidDownloadEndsItWithTheUnitsText)
+{
+  TChildProcess sim(RADIO_SIM_PATH, {"--unit", "555:meter:vanish=6000", "--generate", "3"});
+  ShowRadioPage(sim.ReadLine(5000), "555");
+  Wizard->RadioLink().QuentaRFSDCommStream.SetRequestTimeOut(100);
+  Click("bbNext");
+  ASSERT_EQ(Page(), "tsTestSelection") << Shown().join('|').toStdString();
+  auto* list = Get<QTableWidget>("lvTestSelection");
+  for (int row = 0; row < list->rowCount(); ++row)
+    list->item(row, 0)->setCheckState(Qt::Checked);
+  Click("bbNext");
+  EXPECT_EQ(Page(), "tsSelectRadioConnection");
+  EXPECT_EQ(Shown(), QStringList{"The unit did not acknowledge the data."});
+  EXPECT_FALSE(Wizard->SerialCommStream().IsConnected());
+  EXPECT_TRUE(Target.Tests.isEmpty()); // nothing reaches the main window
+}
