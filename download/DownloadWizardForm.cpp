@@ -18,6 +18,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpressionValidator>
 #include <QShowEvent>
 #include <QStackedWidget>
 #include <QTableWidget>
@@ -51,7 +52,20 @@ QLineEdit* ReadOnlyEdit(QWidget* Parent)
   return edit;
 }
 
+// The radio link gives up on a unit that never answers, so the wizard does not wait for ever.
+constexpr quint32 RadioConnectTimeOutMs = 30000;
+
 } // namespace
+
+void TRadioLinkComponents::Link(TCommStream& Port, quint32 DestSerialNo)
+{
+  MACDonglePacketiser.SetCommStream(&Port);
+  MACDongleMessenger.SetCommStreamPacketiser(&MACDonglePacketiser);
+  MACDongleController.SetMACDongleMessenger(&MACDongleMessenger);
+  QuentaRFSDCommStream.SetMACDongleController(&MACDongleController);
+  QuentaRFSDCommStream.SetDestSerialNo(DestSerialNo);
+  QuentaRFSDCommStream.SetConnectTimeOut(RadioConnectTimeOutMs);
+}
 
 TDownloadWizard::TDownloadWizard(TDAMPRTEST& Target, QWidget* Parent)
     : QDialog(Parent), FTarget(Target), FProtocol(FData, FRequests, *this), FSerialCommStream(this),
@@ -66,6 +80,7 @@ TDownloadWizard::TDownloadWizard(TDAMPRTEST& Target, QWidget* Parent)
 
 TDownloadWizard::~TDownloadWizard()
 {
+  FRadioLink.QuentaRFSDCommStream.Disconnect();
   FSerialCommStream.Disconnect();
 }
 
@@ -89,13 +104,14 @@ void TDownloadWizard::CreatePages()
       "suspension meter is 7351.",
       "Step (3): Specify the COM port used by the Bluetooth interface on your computer:", cbBTPort,
       QString());
+  tsSelectRadioConnection = CreateRadioPortPage();
   tsWaitingForConnection = CreateWaitingForConnection();
   tsTestSelection = CreateTestSelection();
   tsDownloading = CreateDownloading();
   tsFinished = CreateFinished();
-  for (QWidget* page :
-       {tsSelectCommMethod, tsSelectSerialConnection, tsSelectUSBConnection, tsSelectBTConnection,
-        tsWaitingForConnection, tsTestSelection, tsDownloading, tsFinished})
+  for (QWidget* page : {tsSelectCommMethod, tsSelectSerialConnection, tsSelectUSBConnection,
+                        tsSelectBTConnection, tsSelectRadioConnection, tsWaitingForConnection,
+                        tsTestSelection, tsDownloading, tsFinished})
     pcWizard->addWidget(page);
 
   bbCancel = new QPushButton(QStringLiteral("&Cancel"), this);
@@ -126,6 +142,7 @@ void TDownloadWizard::CreatePages()
       {tsSelectSerialConnection, "tsSelectSerialConnection"},
       {tsSelectUSBConnection, "tsSelectUSBConnection"},
       {tsSelectBTConnection, "tsSelectBTConnection"},
+      {tsSelectRadioConnection, "tsSelectRadioConnection"},
       {tsWaitingForConnection, "tsWaitingForConnection"},
       {tsTestSelection, "tsTestSelection"},
       {tsDownloading, "tsDownloading"},
@@ -133,9 +150,12 @@ void TDownloadWizard::CreatePages()
       {rbSerialConnection, "rbSerialConnection"},
       {rbUSBConnection, "rbUSBConnection"},
       {rbBTConnection, "rbBTConnection"},
+      {rbRadioConnection, "rbRadioConnection"},
       {cbSerialPort, "cbSerialPort"},
       {cbUSBPort, "cbUSBPort"},
       {cbBTPort, "cbBTPort"},
+      {cbRadioPort, "cbRadioPort"},
+      {leRadioSerialNo, "leRadioSerialNo"},
       {lvTestSelection, "lvTestSelection"},
       {chkSelectAll, "chkSelectAll"},
       {lDownloadingHeader, "lDownloadingHeader"},
@@ -160,9 +180,12 @@ void TDownloadWizard::CreatePages()
       {rbSerialConnection, "Serial Connection", "Download over a serial cable"},
       {rbUSBConnection, "USB Connection", "Download over a USB cable (meter v3 or above)"},
       {rbBTConnection, "Bluetooth", "Download over Bluetooth (meter v3 or above)"},
+      {rbRadioConnection, "Radio link", "Download over the radio link through the USB dongle"},
       {cbSerialPort, "Serial port", "The serial port the cable is connected to"},
       {cbUSBPort, "USB port", "The port of the meter's USB interface"},
       {cbBTPort, "Bluetooth port", "The port of the meter's Bluetooth interface"},
+      {cbRadioPort, "Dongle port", "The port of the USB radio dongle"},
+      {leRadioSerialNo, "Meter serial number", "Serial number of the meter to reach by radio"},
       {lvTestSelection, "Tests on the meter", "Tick the tests to download"},
       {chkSelectAll, "Select All", "Tick or clear every test"},
       {leExaminerID, "Examiner ID", "Examiner of the test being downloaded"},
@@ -195,6 +218,7 @@ QWidget* TDownloadWizard::CreateSelectCommMethod()
       {rbSerialConnection, "Serial Connection", "Requires a Serial Cable"},
       {rbUSBConnection, "USB Connection", "Requires a USB Cable                   (v3 or above)"},
       {rbBTConnection, "Bluetooth", "Requires a Bluetooth interface     (v3 or above)"},
+      {rbRadioConnection, "Radio link (USB dongle)", "Requires the USB radio dongle"},
   };
   for (const auto& method : methods) {
     auto* row = new QHBoxLayout;
@@ -226,6 +250,24 @@ QWidget* TDownloadWizard::CreatePortPage(const QString& Step1, const QString& St
   if (!Closing.isEmpty())
     layout->addWidget(WrappedLabel(Closing, page));
   layout->addStretch(1);
+  return page;
+}
+
+QWidget* TDownloadWizard::CreateRadioPortPage()
+{
+  QWidget* page = CreatePortPage(
+      "Step (2): Please make sure the Suspension Meter is turned ON and within radio range of the "
+      "PC. Plug the USB radio dongle into the PC.",
+      "Step (3): Specify the COM port used by the USB radio dongle:", cbRadioPort, QString());
+  auto* layout = static_cast<QVBoxLayout*>(page->layout());
+  QLabel* prompt = WrappedLabel("Step (4): Enter the serial number of the Suspension Meter:", page);
+  leRadioSerialNo = new QLineEdit(page);
+  leRadioSerialNo->setValidator(
+      new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{1,10}")), page));
+  prompt->setBuddy(leRadioSerialNo);
+  // Before the closing stretch.
+  layout->insertWidget(layout->count() - 1, prompt);
+  layout->insertWidget(layout->count() - 1, leRadioSerialNo);
   return page;
 }
 
@@ -334,16 +376,18 @@ void TDownloadWizard::PreparePorts()
 {
   FData.Clear();
   const QStringList entries = BuildPortList(DetectSerialPorts());
-  for (QComboBox* list : {cbSerialPort, cbUSBPort, cbBTPort}) {
+  for (QComboBox* list : {cbSerialPort, cbUSBPort, cbBTPort, cbRadioPort}) {
     list->clear();
     list->addItems(entries);
   }
   const int method = ReadCommMethod();
   (method == cmUSB         ? rbUSBConnection
    : method == cmBluetooth ? rbBTConnection
+   : method == cmRadio     ? rbRadioConnection
                            : rbSerialConnection)
       ->setChecked(true);
-  for (int m : {cmSerial, cmUSB, cmBluetooth}) {
+  leRadioSerialNo->setText(ReadRadioSerialNo());
+  for (int m : {cmSerial, cmUSB, cmBluetooth, cmRadio}) {
     QComboBox* list = PortList(m);
     list->setCurrentIndex(ClampPortIndex(ReadPortIndex(m), list->count()));
   }
@@ -358,6 +402,8 @@ QComboBox* TDownloadWizard::PortList(int CommMethod) const
     return cbUSBPort;
   case cmBluetooth:
     return cbBTPort;
+  case cmRadio:
+    return cbRadioPort;
   default:
     return cbSerialPort;
   }
@@ -366,7 +412,7 @@ QComboBox* TDownloadWizard::PortList(int CommMethod) const
 bool TDownloadWizard::IsPortPage(QWidget* Page) const
 {
   return Page == tsSelectSerialConnection || Page == tsSelectUSBConnection ||
-         Page == tsSelectBTConnection;
+         Page == tsSelectBTConnection || Page == tsSelectRadioConnection;
 }
 
 void TDownloadWizard::UpdateButtons()
@@ -407,6 +453,7 @@ void TDownloadWizard::ShowPortPage(int CommMethod)
 {
   pcWizard->setCurrentWidget(CommMethod == cmUSB         ? tsSelectUSBConnection
                              : CommMethod == cmBluetooth ? tsSelectBTConnection
+                             : CommMethod == cmRadio     ? tsSelectRadioConnection
                                                          : tsSelectSerialConnection);
   UpdateButtons();
 }
@@ -423,6 +470,8 @@ void TDownloadWizard::bbNextClick()
       ShowPortPage(cmUSB);
     else if (rbBTConnection->isChecked())
       ShowPortPage(cmBluetooth);
+    else if (rbRadioConnection->isChecked())
+      ShowPortPage(cmRadio);
     else
       UserDialogs().MessageBox(this, QStringLiteral("Please select a communication method."),
                                windowTitle(), TMsgIcon::Information, TMsgButtons::OK);
@@ -442,6 +491,8 @@ void TDownloadWizard::bbBackClick()
     FRequests.BackRequested = true;
     if (FWaitLoop)
       FWaitLoop->quit();
+    if (FRadioConnecting)
+      FRadioLink.QuentaRFSDCommStream.CancelConnect();
   }
 }
 
@@ -453,6 +504,8 @@ void TDownloadWizard::bbCancelClick()
     FRequests.CancelConnectRequested = true;
     if (FWaitLoop)
       FWaitLoop->quit();
+    if (FRadioConnecting)
+      FRadioLink.QuentaRFSDCommStream.CancelConnect();
   } else if (page == tsDownloading) {
     if (!FRequests.AbortRequested) {
       FRequests.AbortRequested = true;
@@ -492,6 +545,7 @@ void TDownloadWizard::reject()
 void TDownloadWizard::done(int Result)
 {
   QDialog::done(Result);
+  FRadioLink.QuentaRFSDCommStream.Disconnect();
   FSerialCommStream.Disconnect();
   FData.Clear();
 }
@@ -513,6 +567,87 @@ void TDownloadWizard::PumpFor(int Milliseconds)
   FWaitLoop = nullptr;
 }
 
+TCommStream& TDownloadWizard::ActiveStream()
+{
+  return FLastCommMethod == cmRadio ? static_cast<TCommStream&>(FRadioLink.QuentaRFSDCommStream)
+                                    : FSerialCommStream;
+}
+
+bool TDownloadWizard::OpenPort(int CommMethod, const TPortChoice& Port)
+{
+  QComboBox* list = PortList(CommMethod);
+  FSerialCommStream.SetPortName(Port.DevicePath);
+  if (Port.DevicePath.isEmpty())
+    FSerialCommStream.SetComPortNo(Port.ComPortNo);
+  FSerialCommStream.SetBaudRate(9600);
+  FSerialCommStream.SetFlowControl(CommMethod == cmUSB ? fctHardware : fctNone);
+  FSerialCommStream.SetParity(ptNone);
+  FSerialCommStream.SetStopBits(sbtOne);
+  if (CommMethod == cmRadio) {
+    if (!OpenRadioLink())
+      return false;
+  } else {
+    QString advice;
+    if (!ConnectPort(FSerialCommStream, &advice).isEmpty()) {
+      QString message = OpenFailedMessage(list->currentText());
+      if (!advice.isEmpty())
+        message += "\n" + advice;
+      UserDialogs().MessageBox(this, message, windowTitle(), TMsgIcon::Error, TMsgButtons::OK);
+      list->setFocus();
+      return false;
+    }
+  }
+  FProtocol.SetStream(&ActiveStream());
+  WriteCommMethod(CommMethod);
+  WritePortIndex(CommMethod, std::max(0, list->currentIndex()));
+  if (CommMethod == cmRadio)
+    WriteRadioSerialNo(leRadioSerialNo->text());
+  return true;
+}
+
+// The dongle on the form's serial stream, then the stream-data link to the meter. The waiting
+// page shows meanwhile: Cancel closes the wizard, Back returns to the radio page.
+bool TDownloadWizard::OpenRadioLink()
+{
+  bool ok = false;
+  const quint32 serialNo = leRadioSerialNo->text().toUInt(&ok, 10);
+  if (!ok) {
+    UserDialogs().MessageBox(this,
+                             QStringLiteral("Please enter the serial number of the Suspension "
+                                            "Meter."),
+                             windowTitle(), TMsgIcon::Information, TMsgButtons::OK);
+    leRadioSerialNo->setFocus();
+    return false;
+  }
+  FRadioLink.Link(FSerialCommStream, serialNo);
+  FRequests.CancelConnectRequested = false;
+  FRequests.BackRequested = false;
+  pcWizard->setCurrentWidget(tsWaitingForConnection);
+  UpdateButtons();
+  FRadioConnecting = true;
+  QString advice;
+  QString failure = ConnectPort(FRadioLink.QuentaRFSDCommStream, &advice);
+  if (!advice.isEmpty())
+    failure += "\n" + advice;
+  FRadioConnecting = false;
+  if (failure.isEmpty()) {
+    FRadioSilent = false;
+    FRadioActivity.start();
+    FRadioLink.QuentaRFSDCommStream.SetOnIncData(
+        [this](TCommStream*, int) { FRadioActivity.restart(); });
+    return true;
+  }
+  if (FRequests.CancelConnectRequested) {
+    CloseWizard();
+    return false;
+  }
+  ShowPortPage(cmRadio);
+  if (!FRequests.BackRequested)
+    UserDialogs().MessageBox(this, failure, windowTitle(), TMsgIcon::Error, TMsgButtons::OK);
+  cbRadioPort->setFocus();
+  return false;
+}
+
 void TDownloadWizard::StartDownload(QWidget* Page)
 {
   bool legacyBefore = FProtocol.LegacyFirmware();
@@ -523,6 +658,8 @@ void TDownloadWizard::StartDownload(QWidget* Page)
     method = cmUSB;
   else if (Page == tsSelectBTConnection)
     method = cmBluetooth;
+  else if (Page == tsSelectRadioConnection)
+    method = cmRadio;
   if (IsPortPage(Page))
     FLastCommMethod = method;
   QComboBox* list = PortList(method);
@@ -537,25 +674,8 @@ void TDownloadWizard::StartDownload(QWidget* Page)
 
   for (;;) {
     if (!FPortOpen) {
-      FSerialCommStream.SetPortName(port.DevicePath);
-      if (port.DevicePath.isEmpty())
-        FSerialCommStream.SetComPortNo(port.ComPortNo);
-      FSerialCommStream.SetBaudRate(9600);
-      FSerialCommStream.SetFlowControl(method == cmUSB ? fctHardware : fctNone);
-      FSerialCommStream.SetParity(ptNone);
-      FSerialCommStream.SetStopBits(sbtOne);
-      QString advice;
-      if (!ConnectPort(FSerialCommStream, &advice).isEmpty()) {
-        QString message = OpenFailedMessage(portText);
-        if (!advice.isEmpty())
-          message += "\n" + advice;
-        UserDialogs().MessageBox(this, message, windowTitle(), TMsgIcon::Error, TMsgButtons::OK);
-        list->setFocus();
+      if (!OpenPort(method, port))
         return;
-      }
-      FProtocol.SetStream(&FSerialCommStream);
-      WriteCommMethod(method);
-      WritePortIndex(method, std::max(0, list->currentIndex()));
       FPortOpen = true;
     }
     FExchangeRunning = true;
@@ -587,16 +707,25 @@ void TDownloadWizard::StartDownload(QWidget* Page)
     legacyBefore = false;
   }
   FExchangeRunning = false;
+  // A silent meter: the abort command shows whether the unit behind it still answers.
+  if (FRadioSilent && !FRadioLink.QuentaRFSDCommStream.PeerStoppedAnswering())
+    FProtocol.SendAbort();
+  const bool unitLost = method == cmRadio && FRadioLink.QuentaRFSDCommStream.PeerStoppedAnswering();
 
   if (FPortOpen) {
     FPortOpen = false;
     try {
-      FSerialCommStream.Disconnect();
+      ActiveStream().Disconnect();
     } catch (...) {
       // Closing after the flow may fail on a vanished device; nothing is left to do about it.
     }
   }
   UpdateButtons();
+  if (unitLost && isVisible()) {
+    ShowPortPage(cmRadio);
+    UserDialogs().MessageBox(this, QStringLiteral("The unit did not acknowledge the data."),
+                             windowTitle(), TMsgIcon::Error, TMsgButtons::OK);
+  }
 }
 
 void TDownloadWizard::ShowFinished()
@@ -693,4 +822,23 @@ void TDownloadWizard::ShowInvalidData(const QString& Message)
 void TDownloadWizard::ProcessMessages()
 {
   QCoreApplication::processEvents();
+  if (FPortOpen && FLastCommMethod == cmRadio)
+    WatchRadio();
+}
+
+void TDownloadWizard::WatchRadio()
+{
+  const TQuentaRFSDCommStream& stream = FRadioLink.QuentaRFSDCommStream;
+  QWidget* page = pcWizard->currentWidget();
+  if (stream.PeerStoppedAnswering() && page == tsWaitingForConnection) {
+    FRequests.BackRequested = true; // back to the radio page; the handshake closes the link
+    return;
+  }
+  const qint64 limit =
+      qint64(stream.GetRequestTimeOut()) * std::max<quint32>(stream.GetRequestRetries(), 1);
+  if (!FRadioSilent && FExchangeRunning && (page == tsTestSelection || page == tsDownloading) &&
+      (stream.PeerStoppedAnswering() || FRadioActivity.elapsed() > limit)) {
+    FRadioSilent = true;
+    FRequests.AbortRequested = true;
+  }
 }

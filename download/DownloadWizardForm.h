@@ -6,10 +6,13 @@
 #include "MACDongleController.h"
 #include "MACDongleMessenger.h"
 #include "MACDonglePacketiser.h"
+#include "MeterPorts.h"
 #include "MeterProtocol.h"
+#include "QuentaRFSDCommStream.h"
 #include "SerialCommStream.h"
 
 #include <QDialog>
+#include <QElapsedTimer>
 
 class QCheckBox;
 class QComboBox;
@@ -23,20 +26,27 @@ class QStackedWidget;
 class QTableWidget;
 class QWidget;
 
-// Radio link components, placed unlinked (no layer points at another) and never connected: no
-// step of the download uses them. Declared bottom layer first, so the top one goes first.
+// Radio link components, placed unlinked (no layer points at another): the cable methods never
+// use them; the radio method links them on the form's serial stream (the dongle's port) when it
+// opens the link. Declared bottom layer first, so the top one goes first.
 struct TRadioLinkComponents {
   explicit TRadioLinkComponents(QObject* Owner)
-      : MACDonglePacketiser(Owner), MACDongleMessenger(Owner), MACDongleController(Owner)
+      : MACDonglePacketiser(Owner), MACDongleMessenger(Owner), MACDongleController(Owner),
+        QuentaRFSDCommStream(Owner)
   {
     MACDonglePacketiser.setObjectName(QStringLiteral("MACDonglePacketiser"));
     MACDongleMessenger.setObjectName(QStringLiteral("MACDongleMessenger"));
     MACDongleController.setObjectName(QStringLiteral("MACDongleController"));
+    QuentaRFSDCommStream.setObjectName(QStringLiteral("QuentaRFSDCommStream"));
   }
+
+  // Links the layers from Port up, for the unit with this serial number.
+  void Link(TCommStream& Port, quint32 DestSerialNo);
 
   TMACDonglePacketiser MACDonglePacketiser;
   TMACDongleMessenger MACDongleMessenger;
   TMACDongleController MACDongleController;
+  TQuentaRFSDCommStream QuentaRFSDCommStream;
 };
 
 class TDownloadWizard : public QDialog, private TMeterView {
@@ -60,12 +70,13 @@ protected:
   void showEvent(QShowEvent* Event) override;
 
 private:
-  enum TCommMethod { cmSerial = 0, cmUSB = 1, cmBluetooth = 2, cmNone = 64 };
+  enum TCommMethod { cmSerial = 0, cmUSB = 1, cmBluetooth = 2, cmRadio = 3, cmNone = 64 };
 
   void CreatePages();
   QWidget* CreateSelectCommMethod();
   QWidget* CreatePortPage(const QString& Step1, const QString& Step2, QComboBox*& List,
                           const QString& Closing);
+  QWidget* CreateRadioPortPage();
   QWidget* CreateWaitingForConnection();
   QWidget* CreateTestSelection();
   QWidget* CreateDownloading();
@@ -80,6 +91,11 @@ private:
   void ShowFinished();
   QComboBox* PortList(int CommMethod) const;
   bool IsPortPage(QWidget* Page) const;
+  // Opens the port of CommMethod (or over the radio, the link to the meter); false after the
+  // user was told why not.
+  bool OpenPort(int CommMethod, const TPortChoice& Port);
+  bool OpenRadioLink();
+  TCommStream& ActiveStream();
   void PumpFor(int Milliseconds);
 
   void bbNextClick();
@@ -101,6 +117,9 @@ private:
   void ShowTestIdentity(const QString& ExaminerID, const QString& VehicleRegistration) override;
   void ShowInvalidData(const QString& Message) override;
   void ProcessMessages() override;
+  // A unit that stopped acknowledging (or, while the meter sends, went silent for as long as the
+  // stream tries a packet) ends the exchange.
+  void WatchRadio();
 
   TDAMPRTEST& FTarget;
   TDAMPRTEST FData;
@@ -115,12 +134,18 @@ private:
   bool FExchangeRunning = false;
   // The start-up wait of a USB or Bluetooth port, while it runs.
   QEventLoop* FWaitLoop = nullptr;
+  // The radio link is being opened: Cancel and Back also stop its connect.
+  bool FRadioConnecting = false;
+  // Over the radio: when the meter last sent, and whether its silence already ended the exchange.
+  QElapsedTimer FRadioActivity;
+  bool FRadioSilent = false;
 
   QStackedWidget* pcWizard = nullptr;
   QWidget* tsSelectCommMethod = nullptr;
   QWidget* tsSelectSerialConnection = nullptr;
   QWidget* tsSelectUSBConnection = nullptr;
   QWidget* tsSelectBTConnection = nullptr;
+  QWidget* tsSelectRadioConnection = nullptr;
   QWidget* tsWaitingForConnection = nullptr;
   QWidget* tsTestSelection = nullptr;
   QWidget* tsDownloading = nullptr;
@@ -128,9 +153,12 @@ private:
   QRadioButton* rbSerialConnection = nullptr;
   QRadioButton* rbUSBConnection = nullptr;
   QRadioButton* rbBTConnection = nullptr;
+  QRadioButton* rbRadioConnection = nullptr;
   QComboBox* cbSerialPort = nullptr;
   QComboBox* cbUSBPort = nullptr;
   QComboBox* cbBTPort = nullptr;
+  QComboBox* cbRadioPort = nullptr;
+  QLineEdit* leRadioSerialNo = nullptr;
   QTableWidget* lvTestSelection = nullptr;
   QCheckBox* chkSelectAll = nullptr;
   QLabel* lDownloadingHeader = nullptr;

@@ -12,6 +12,8 @@ const char* const SettingsApplication = "Ardelo Suspension Meter";
 QString PortValueName(int Method)
 {
   switch (Method) {
+  case 3:
+    return QStringLiteral("RadioPort");
   case 2:
     return QStringLiteral("BluetoothPort");
   case 1:
@@ -27,7 +29,7 @@ bool StoreExists(const QSettings& Settings)
   return QFileInfo::exists(Settings.fileName()) || !Settings.allKeys().isEmpty();
 }
 
-void WriteIntSetting(const QString& Name, int Value)
+void WriteSetting(const QString& Name, const QVariant& Value)
 {
   try {
     QSettings settings(SettingsOrganization, SettingsApplication);
@@ -39,6 +41,8 @@ void WriteIntSetting(const QString& Name, int Value)
     // A settings failure must never reach the wizard.
   }
 }
+
+const char* const RadioSerialNoName = "RadioSerialNo";
 
 } // namespace
 
@@ -70,7 +74,7 @@ int ReadCommMethod()
 
 void WriteCommMethod(int Method)
 {
-  WriteIntSetting(QStringLiteral("CommMethod"), Method);
+  WriteSetting(QStringLiteral("CommMethod"), Method);
 }
 
 int ReadPortIndex(int Method)
@@ -80,5 +84,22 @@ int ReadPortIndex(int Method)
 
 void WritePortIndex(int Method, int Index)
 {
-  WriteIntSetting(PortValueName(Method), Index);
+  WriteSetting(PortValueName(Method), Index);
+}
+
+QString ReadRadioSerialNo()
+{
+  try {
+    QSettings settings(SettingsOrganization, SettingsApplication);
+    if (settings.status() != QSettings::NoError)
+      return QString();
+    return settings.value(QLatin1String(RadioSerialNoName)).toString().trimmed();
+  } catch (const std::exception&) {
+    return QString();
+  }
+}
+
+void WriteRadioSerialNo(const QString& SerialNo)
+{
+  WriteSetting(QLatin1String(RadioSerialNoName), SerialNo);
 }

@@ -21,7 +21,7 @@ enum TExitStatus {
 
 struct TCommand {
   const char* Name;
-  const char* Synopsis; // one usage line, after "dampolog-cli "
+  const char* Synopsis;                     // one usage line, after "dampolog-cli "
   int (*Run)(const QStringList& Arguments); // Arguments after the command name
 };
 
@@ -37,5 +37,5 @@ int UsageError(const TCommand& Command, const QString& Message);
 } // namespace cli
 
 #define DAMPOLOG_CLI_COMMAND(Var, Name, Synopsis, Fn)                                              \
-  static const cli::TCommand Var{Name, Synopsis, Fn};                                             \
+  static const cli::TCommand Var{Name, Synopsis, Fn};                                              \
   static const cli::TRegistrar Var##Registrar{Var};

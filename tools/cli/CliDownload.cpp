@@ -2,6 +2,7 @@
 // the chosen rows and writes the data file; nothing is written unless every test arrived.
 #include "CliArchive.h"
 #include "CliCommand.h"
+#include "CliRadioLink.h"
 #include "Damprtest.h"
 #include "MeterPorts.h"
 #include "MeterProtocol.h"
@@ -16,10 +17,13 @@
 #include <QSocketNotifier>
 #include <QThread>
 #include <QTimer>
+#include <algorithm>
+#include <atomic>
 #include <csignal>
 #include <cstdio>
 #include <fcntl.h>
 #include <memory>
+#include <optional>
 #include <unistd.h>
 #include <utility>
 
@@ -30,28 +34,37 @@ int RunDownload(const QStringList& Arguments);
 DAMPOLOG_CLI_COMMAND(
     DownloadCommand, "download",
     "download --port DEVICE (--all | --tests LIST) --out FILE "
-    "[--method serial|usb|bluetooth] [--timeout SECONDS] [--archive URL | --no-archive]",
+    "[--method serial|usb|bluetooth] [--timeout SECONDS] [--archive URL | --no-archive]\n"
+    "  dampolog-cli download --radio DEVICE --unit SERIAL (--all | --tests LIST) --out FILE "
+    "[radio options] [--archive URL | --no-archive]",
     RunDownload)
 
 TMeterRequests* ActiveRequests = nullptr;
-volatile std::sig_atomic_t Interrupted = 0;
+// Lock-free, so the signal handler and the radio interrupt thread may both set it.
+std::atomic<bool> Interrupted{false};
 // Written by the signal handler so the event loop, asleep while the meter is quiet, wakes up.
 int InterruptPipe[2] = {-1, -1};
+
+// Wakes the event loop, asleep while the meter is quiet, to see the interrupt.
+void WakeForInterrupt()
+{
+  if (InterruptPipe[1] >= 0) {
+    const char byte = 1;
+    (void)!write(InterruptPipe[1], &byte, 1);
+  }
+}
 
 // Ctrl+C: the running exchange stops at its next turn and tells the meter to stop; a second
 // Ctrl+C ends the program at once. The interrupt sticks: every later pump raises the requests
 // again, since an exchange clears the abort request when its reply starts.
 void OnInterrupt(int)
 {
-  Interrupted = 1;
+  Interrupted = true;
   if (ActiveRequests) {
     ActiveRequests->AbortRequested = true;
     ActiveRequests->CancelConnectRequested = true;
   }
-  if (InterruptPipe[1] >= 0) {
-    const char byte = 1;
-    (void)!write(InterruptPipe[1], &byte, 1);
-  }
+  WakeForInterrupt();
   std::signal(SIGINT, SIG_DFL);
 }
 
@@ -97,7 +110,17 @@ public:
   }
 
   void Alive() { FActivity.restart(); }
+  // Over the radio a vanished unit shows as a flush nobody acknowledges, or, once the meter
+  // sends, as silence for as long as the stream itself would try a packet.
+  void WatchRadio(const TQuentaRFSDCommStream* Stream, qint64 SilenceMs)
+  {
+    FRadio = Stream;
+    FRadioSilenceMs = SilenceMs;
+  }
+  bool RadioLost() const { return FRadio && FRadio->PeerStoppedAnswering(); }
   bool TimedOut() const { return FTimedOut; }
+  // The quiet time that ended the exchange.
+  double QuietSeconds() const { return FQuietSeconds; }
   QString InvalidData() const { return FInvalidData; }
   const QList<QStringList>& Rows() const { return FRows; }
   void EndLine()
@@ -126,7 +149,13 @@ public:
     FPosition = Position;
     Draw(false);
   }
-  void ShowPage(TMeterPage Page) override { FDownloading = Page == TMeterPage::Downloading; }
+  void ShowPage(TMeterPage Page) override
+  {
+    FDownloading = Page == TMeterPage::Downloading;
+    FTransferring = true;
+    if (FRadio)
+      FTimeoutTimer.start(int(std::max<qint64>(FRadioSilenceMs, 1)));
+  }
   void ShowPortPage(int) override {}
   void UpdateButtons() override {}
   void CloseWizard() override {}
@@ -140,6 +169,11 @@ public:
   {
     QCoreApplication::processEvents();
     RaiseInterruptRequests(FRequests);
+    if (!FTimedOut &&
+        (RadioLost() || (FRadio && FTransferring && FActivity.elapsed() > FRadioSilenceMs))) {
+      FTimedOut = true;
+      FQuietSeconds = double(FRadioSilenceMs) / 1000;
+    }
     if (FTimedOut) {
       FRequests.AbortRequested = true;
       FRequests.CancelConnectRequested = true;
@@ -147,14 +181,27 @@ public:
   }
 
 private:
+  // How long the meter may stay quiet before the exchange ends; -1 for ever. Over the radio the
+  // silence limit counts once the meter sends.
+  qint64 QuietLimit() const
+  {
+    qint64 limit = FTimeoutMs > 0 ? FTimeoutMs : -1;
+    if (FRadio && FTransferring && (limit < 0 || FRadioSilenceMs < limit))
+      limit = FRadioSilenceMs;
+    return limit;
+  }
+
   void CheckTimeout()
   {
-    const qint64 left = FTimeoutMs - FActivity.elapsed();
-    if (left > 0) {
-      FTimeoutTimer.start(int(left));
+    const qint64 limit = QuietLimit();
+    const qint64 left = limit < 0 ? -1 : limit - FActivity.elapsed();
+    if (!RadioLost() && (limit < 0 || left > 0)) {
+      if (left > 0)
+        FTimeoutTimer.start(int(left));
       return;
     }
     FTimedOut = true;
+    FQuietSeconds = double(limit) / 1000;
     FRequests.AbortRequested = true;
     FRequests.CancelConnectRequested = true;
   }
@@ -179,6 +226,10 @@ private:
   bool FDownloading = false;
   bool FBarShown = false;
   bool FTimedOut = false;
+  bool FTransferring = false;
+  double FQuietSeconds = 0;
+  const TQuentaRFSDCommStream* FRadio = nullptr;
+  qint64 FRadioSilenceMs = 0;
   QElapsedTimer FActivity;
   QTimer FTimeoutTimer;
   QElapsedTimer FLastDraw;
@@ -192,7 +243,13 @@ private:
 
 int RunDownload(const QStringList& Arguments)
 {
+  // Over the radio, --timeout is the dongle's reply time-out of the radio options.
+  const bool radio = std::any_of(Arguments.begin(), Arguments.end(), [](const QString& A) {
+    return A == QLatin1String("--radio") || A.startsWith(QLatin1String("--radio="));
+  });
   QCommandLineParser parser;
+  const QCommandLineOption radioOption("radio", "", "DEVICE");
+  const QCommandLineOption unitOption("unit", "", "SERIAL");
   const QCommandLineOption portOption("port", "", "DEVICE");
   const QCommandLineOption allOption("all");
   const QCommandLineOption testsOption("tests", "", "LIST");
@@ -201,14 +258,21 @@ int RunDownload(const QStringList& Arguments)
   const QCommandLineOption timeoutOption("timeout", "", "SECONDS", "60");
   const QCommandLineOption archiveOption("archive", "", "URL");
   const QCommandLineOption noArchiveOption("no-archive");
-  parser.addOptions({portOption, allOption, testsOption, outOption, methodOption, timeoutOption,
-                     archiveOption, noArchiveOption});
+  parser.addOptions({allOption, testsOption, outOption, archiveOption, noArchiveOption});
+  if (radio) {
+    parser.addOptions({radioOption, unitOption});
+    cli::TRadioOptions::AddTo(parser);
+  } else {
+    parser.addOptions({portOption, methodOption, timeoutOption});
+  }
   if (!parser.parse(QStringList{"download"} + Arguments))
     return cli::UsageError(DownloadCommand, parser.errorText());
   if (!parser.positionalArguments().isEmpty())
     return cli::UsageError(DownloadCommand, "unexpected " + parser.positionalArguments().first());
-  if (!parser.isSet(portOption) || !parser.isSet(outOption))
-    return cli::UsageError(DownloadCommand, "--port and --out are needed");
+  if (radio ? !parser.isSet(unitOption) || !parser.isSet(outOption)
+            : !parser.isSet(portOption) || !parser.isSet(outOption))
+    return cli::UsageError(DownloadCommand, radio ? "--radio, --unit and --out are needed"
+                                                  : "--port and --out are needed");
   if (parser.isSet(allOption) == parser.isSet(testsOption))
     return cli::UsageError(DownloadCommand, "give either --all or --tests");
   if (parser.isSet(archiveOption) &&
@@ -218,15 +282,28 @@ int RunDownload(const QStringList& Arguments)
   if (parser.isSet(testsOption) && !ParseRows(parser.value(testsOption), rows))
     return cli::UsageError(DownloadCommand, "--tests takes row numbers like 1,3,5-7");
   const QStringList methods{"serial", "usb", "bluetooth"};
-  const int method = int(methods.indexOf(parser.value(methodOption)));
+  const int method = radio ? 0 : int(methods.indexOf(parser.value(methodOption)));
   if (method < 0)
     return cli::UsageError(DownloadCommand, "--method is serial, usb or bluetooth");
-  bool ok = false;
-  const int timeout = parser.value(timeoutOption).toInt(&ok);
+  bool ok = radio;
+  const int timeout = radio ? 60 : parser.value(timeoutOption).toInt(&ok);
   if (!ok || timeout < 0)
     return cli::UsageError(DownloadCommand, "--timeout takes whole seconds (0: wait for ever)");
 
-  const QString portText = parser.value(portOption);
+  cli::TRadioOptions radioOptions;
+  quint32 serial = 0;
+  if (radio) {
+    if (!cli::ParseUnitSerial(parser.value(unitOption), serial))
+      return cli::UsageError(DownloadCommand, "--unit takes the unit's serial number");
+    QString error;
+    if (!radioOptions.Read(parser, error))
+      return cli::UsageError(DownloadCommand, error);
+  }
+  std::optional<cli::TRadioLink> link;
+  if (radio)
+    link.emplace(parser.value(radioOption), radioOptions, serial);
+
+  const QString portText = parser.value(radio ? radioOption : portOption);
   TPortChoice port = ParsePortText(portText);
   if (!port.Valid)
     port.DevicePath = QFileInfo(portText).absoluteFilePath();
@@ -235,25 +312,33 @@ int RunDownload(const QStringList& Arguments)
   TMeterRequests requests;
   TCliView view(requests, parser.isSet(allOption), rows, timeout);
   TMeterProtocol protocol(data, requests, view);
-  TSerialCommStream stream;
-  stream.SetPortName(port.DevicePath);
+  TSerialCommStream serialStream;
+  TCommStream& stream = radio ? static_cast<TCommStream&>(link->Stream) : serialStream;
+  serialStream.SetPortName(port.DevicePath);
   if (port.DevicePath.isEmpty())
-    stream.SetComPortNo(port.ComPortNo);
-  stream.SetBaudRate(9600);
-  stream.SetFlowControl(method == 1 ? fctHardware : fctNone);
-  stream.SetParity(ptNone);
-  stream.SetStopBits(sbtOne);
+    serialStream.SetComPortNo(port.ComPortNo);
+  serialStream.SetBaudRate(9600);
+  serialStream.SetFlowControl(method == 1 ? fctHardware : fctNone);
+  serialStream.SetParity(ptNone);
+  serialStream.SetStopBits(sbtOne);
   stream.SetOnIncData([&view](TCommStream*, int Count) {
     if (Count > 0)
       view.Alive();
   });
+  // How long the meter may stay silent: over the radio, as long as the stream tries a packet.
+  const double silenceSeconds = radio ? double(link->Stream.GetRequestTimeOut()) *
+                                            std::max<quint32>(link->Stream.GetRequestRetries(), 1) /
+                                            1000
+                                      : timeout;
+  if (radio)
+    view.WatchRadio(&link->Stream, qint64(silenceSeconds * 1000));
   protocol.SetStream(&stream);
 
   // The stream's workers report a lost line through the exception display: once, as the
   // program's own message.
   SetApplicationShowException([](const Exception& E) { cli::Err() << E.Message() << Qt::endl; });
   ActiveRequests = &requests;
-  Interrupted = 0;
+  Interrupted = false;
   std::unique_ptr<QSocketNotifier> interruptNotifier;
   if (pipe2(InterruptPipe, O_CLOEXEC | O_NONBLOCK) == 0) {
     interruptNotifier = std::make_unique<QSocketNotifier>(InterruptPipe[0], QSocketNotifier::Read);
@@ -264,7 +349,19 @@ int RunDownload(const QStringList& Arguments)
       RaiseInterruptRequests(requests);
     });
   }
-  std::signal(SIGINT, OnInterrupt);
+  std::unique_ptr<cli::TInterruptWatcher> radioInterrupt;
+  if (radio) {
+    // The radio connect sleeps on its events, so Ctrl+C also has to cancel it from outside.
+    radioInterrupt = std::make_unique<cli::TInterruptWatcher>([&] {
+      Interrupted = true;
+      requests.AbortRequested = true;
+      requests.CancelConnectRequested = true;
+      link->Stream.CancelConnect();
+      WakeForInterrupt();
+    });
+  } else {
+    std::signal(SIGINT, OnInterrupt);
+  }
   struct TRestore {
     ~TRestore()
     {
@@ -278,10 +375,28 @@ int RunDownload(const QStringList& Arguments)
   } restore;
 
   // Opened afresh for each exchange, as the wizard does.
+  int openFailure = cli::esSuccess;
   auto open = [&]() {
+    if (radio) {
+      try {
+        stream.Connect();
+      } catch (const Exception& E) {
+        openFailure = cli::ReportRadioFailure(E);
+        if (openFailure == cli::esRadioFailed && Interrupted)
+          openFailure = cli::esAborted;
+        return false;
+      } catch (const std::exception& E) {
+        cli::Err() << E.what() << Qt::endl;
+        openFailure = Interrupted ? cli::esAborted : cli::esRadioFailed;
+        return false;
+      }
+      view.Alive();
+      return true;
+    }
     QString advice;
     const QString failure = ConnectPort(stream, &advice);
     if (!failure.isEmpty()) {
+      openFailure = cli::esPortOpen;
       cli::Err() << OpenFailedMessage(portText) << "\n(" << failure << ")" << Qt::endl;
       if (!advice.isEmpty())
         cli::Err() << advice << Qt::endl;
@@ -292,26 +407,33 @@ int RunDownload(const QStringList& Arguments)
     view.Alive();
     return true;
   };
-  // Whatever the meter is still sending, it is told to stop before the port closes.
+  // Whatever the meter is still sending, it is told to stop before the port closes; a unit that
+  // has stopped answering is not asked again.
   auto failed = [&]() {
-    protocol.SendAbort();
+    if (!view.RadioLost())
+      protocol.SendAbort(); // over the radio also the probe: an unacknowledged abort shows the loss
+    const bool lost = view.RadioLost();
     stream.Disconnect();
     view.EndLine();
     if (!view.InvalidData().isEmpty()) {
       cli::Err() << view.InvalidData() << Qt::endl;
       return int(cli::esInvalidData);
     }
+    if (lost) {
+      cli::Err() << cli::NotAcknowledgedText << Qt::endl;
+      return int(cli::esRadioFailed);
+    }
     QString why = QStringLiteral("download aborted");
     if (protocol.LineLost() && !Interrupted)
       why = QStringLiteral("download cut off");
     else if (view.TimedOut() && !Interrupted)
-      why = QString("the meter stopped answering (no data for %1 s)").arg(timeout);
+      why = QString("the meter stopped answering (no data for %1 s)").arg(view.QuietSeconds());
     cli::Err() << "dampolog-cli: " << why << "; nothing was written" << Qt::endl;
     return int(cli::esAborted);
   };
 
   if (!open())
-    return cli::esPortOpen;
+    return openFailure;
   if (!protocol.DownloadTestList(method) || Interrupted)
     return failed();
   stream.Disconnect();
@@ -324,7 +446,7 @@ int RunDownload(const QStringList& Arguments)
     }
 
   if (!open())
-    return cli::esPortOpen;
+    return openFailure;
   if (!protocol.DownloadSelectedTests(method) || Interrupted)
     return failed();
   stream.Disconnect();

@@ -1,0 +1,118 @@
+// Speed of the stream-data link against dampolog-radio-sim, with no air delay and with 5 ms each
+// way (the argument).
+//
+// BM_AckRoundTripBound/<delay>: a full Stream Data packet (77 payload bytes) sent straight
+//   through the controller to a unit that is not connected with us, which answers at once with
+//   a three-byte acknowledgement: one data request, its confirm and one acknowledgement, the
+//   least any stop-and-wait packet costs. bytes_per_second is the bound.
+// BM_StreamSend/<delay>: what radio send does, through the connected comm stream on the same
+//   simulator: 77 bytes written, flushed, acknowledged. vs_bound is its rate over the bound
+//   measured just before (1 is the bound itself; 0.8 is within 1.25x of it).
+// BM_IdleConnectedStreamCpu: a connected stream left alone; cpu_ms_per_s is this process's CPU
+//   time (all threads) per second of wall time.
+#include "BenchSupport.h"
+#include "MACDongleStack.h"
+#include "QuentaRFSDCommStream.h"
+#include "VelkorRFCP.h"
+
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <map>
+#include <memory>
+#include <thread>
+
+namespace {
+
+// Two sinks: 1234 takes the stream, 1235 answers the bound's packets "not connected".
+TSimProcess& SimWithDelay(int DelayMs)
+{
+  static std::map<int, std::unique_ptr<TSimProcess>> sims;
+  auto& sim = sims[DelayMs];
+  if (!sim)
+    sim = std::make_unique<TSimProcess>(RADIO_SIM_PATH,
+                                        QStringList{"--unit", "1234:sink", "--unit", "1235:sink",
+                                                    "--delay", QString::number(DelayMs)});
+  return *sim;
+}
+
+// The dongle's layers and the comm stream for unit 1234.
+struct TLink : TMACDongleStack {
+  explicit TLink(const QString& Device) : TMACDongleStack(Device)
+  {
+    Stream.SetMACDongleController(&Controller);
+    Stream.SetDestSerialNo(1234);
+    Stream.SetProcessMessagesWhileWaiting(false);
+  }
+  ~TLink() { Stream.Disconnect(); }
+
+  TQuentaRFSDCommStream Stream;
+};
+
+std::map<int, double> BoundBytesPerSecond;
+
+double Seconds(std::chrono::steady_clock::time_point Since)
+{
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - Since).count();
+}
+
+void BM_AckRoundTripBound(benchmark::State& State)
+{
+  const int delay = int(State.range(0));
+  TLink link(SimWithDelay(delay).Path);
+  link.Controller.Connect(false);
+  TMACDongleRFPacket packet{TVelkorRFCP::TAddressScheme::FormAddress(0, 3, 1235), {9, 4, 0}};
+  packet.Data.resize(80, 0xA5);
+  TMACDongleRFPacket answer;
+  const auto start = std::chrono::steady_clock::now();
+  for (auto _ : State) {
+    if (!link.Controller.WriteRFPacket(packet, false) ||
+        link.Controller.GetIncRFPacketEvent().WaitFor(2000) != TWaitResult::wrSignaled) {
+      State.SkipWithError("no acknowledgement");
+      break;
+    }
+    while (link.Controller.ReadRFPacket(answer)) {
+    }
+  }
+  BoundBytesPerSecond[delay] = 77.0 * double(State.iterations()) / Seconds(start);
+  State.SetBytesProcessed(int64_t(State.iterations()) * 77);
+  link.Controller.Disconnect();
+}
+
+void BM_StreamSend(benchmark::State& State)
+{
+  const int delay = int(State.range(0));
+  TLink link(SimWithDelay(delay).Path);
+  link.Stream.Connect();
+  const QByteArray chunk(77, 'x');
+  const auto start = std::chrono::steady_clock::now();
+  for (auto _ : State) {
+    if (link.Stream.WriteData(chunk.constData(), 77) != 77 || !link.Stream.Flush()) {
+      State.SkipWithError("not acknowledged");
+      break;
+    }
+  }
+  const double rate = 77.0 * double(State.iterations()) / Seconds(start);
+  State.SetBytesProcessed(int64_t(State.iterations()) * 77);
+  if (BoundBytesPerSecond[delay] > 0)
+    State.counters["vs_bound"] = rate / BoundBytesPerSecond[delay];
+}
+
+void BM_IdleConnectedStreamCpu(benchmark::State& State)
+{
+  TLink link(SimWithDelay(0).Path);
+  link.Stream.Connect();
+  for (auto _ : State) {
+    const double cpu = ProcessCpuSeconds();
+    const auto start = std::chrono::steady_clock::now();
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    State.counters["cpu_ms_per_s"] = (ProcessCpuSeconds() - cpu) * 1000 / Seconds(start);
+  }
+}
+
+} // namespace
+
+BENCHMARK(BM_AckRoundTripBound)->Arg(0)->UseRealTime()->MinTime(2);
+BENCHMARK(BM_StreamSend)->Arg(0)->UseRealTime()->MinTime(2);
+BENCHMARK(BM_AckRoundTripBound)->Arg(5)->UseRealTime()->MinTime(2);
+BENCHMARK(BM_StreamSend)->Arg(5)->UseRealTime()->MinTime(2);
+BENCHMARK(BM_IdleConnectedStreamCpu)->UseRealTime()->Iterations(1);

@@ -1,0 +1,208 @@
+#pragma once
+// The stream-data protocol engine: one worker thread per connection attempt or listening period.
+// It opens the connection (Connection Request, then the Stream Data Connection Request with the
+// two scrambler seeds), dispatches every RF packet while connected or listening, and serves the
+// stop-and-wait writes, flushes and the disconnect handshake of its comm stream.
+//
+// Threads: the worker runs the connection procedure, the dispatch loop and the notifications.
+// Every public operation may be called from the user-interface thread (and Read, ReadData,
+// Write, Flush and the purges from any thread) while the worker runs; handlers only ever run on
+// the user-interface thread.
+#include "CommStream.h"
+#include "CriticalSection.h"
+#include "Event.h"
+#include "FIFOByteBuffer.h"
+#include "MACDongleController.h"
+#include "MessagePumpWait.h"
+#include "NotifyEvent.h"
+#include "QuentaRFSDRules.h"
+#include "QuentaRFSDScrambler.h"
+#include "Thread.h"
+
+#include <atomic>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <vector>
+
+class TQuentaRFSDCommStream;
+
+// Keeps a second connect call out while one runs: another thread's call and a re-entry by the
+// same thread (from a handler that the waiting call's message pump runs) are refused with their
+// own texts.
+class TQuentaRFSDConnectGuard {
+public:
+  enum class TUser { None, ThisThread, OtherThread };
+
+  // Throws ECommStream when a call already runs.
+  void Enter();
+  void Leave();
+  // Who runs a call now.
+  TUser User();
+  // Blocks until another thread's call has ended.
+  void WaitUntilFree();
+
+  // Enters for one call's duration.
+  class THold {
+  public:
+    explicit THold(TQuentaRFSDConnectGuard& Guard) : FGuard(Guard) { FGuard.Enter(); }
+    ~THold() { FGuard.Leave(); }
+    THold(const THold&) = delete;
+    THold& operator=(const THold&) = delete;
+
+  private:
+    TQuentaRFSDConnectGuard& FGuard;
+  };
+
+private:
+  TCriticalSection FLock;
+  bool FRunning = false;
+};
+
+enum class TQuentaRFSDState { Idle = 0, Connecting, Listening, Connected, Failed, Stopped };
+
+class TQuentaRFSDProcessor : public TThread {
+public:
+  // No overall limit on a connection attempt.
+  static constexpr quint32 NoConnectTimeOut = 0xFFFFFFFF;
+
+  struct TNotifyTargets {
+    TEvent& DataEvent;
+    TIncDataNotifyEvent OnIncData;
+    TEvent& RemoteConnectionEvent;
+    TNotifyEvent OnRemoteConnection;
+    TEvent& RemoteDisconnectionEvent;
+    TNotifyEvent OnRemoteDisconnection;
+  };
+
+  // The thread starts at once, Idle. The events belong to Stream; the processor only sets them.
+  TQuentaRFSDProcessor(TQuentaRFSDCommStream* Stream, TNotifyTargets Targets,
+                       quint32 DisconnectRetries, quint32 RequestRetries, quint32 RequestTimeOut,
+                       TMACDongleController* Controller);
+  // Stops the thread and drops the notifications it has not delivered yet.
+  ~TQuentaRFSDProcessor() override;
+
+  TQuentaRFSDState GetState() const;
+
+  // Bytes received stay readable after the peer closed the connection, until a new connection
+  // or a purge; false or 0 before anything was connected.
+  bool Read(unsigned char& Data);
+  int ReadData(void* const Buffer, const int Count);
+  // False unless connected. A full packet's worth of queued bytes is flushed first.
+  bool Write(unsigned char Data, bool ProcessMessages);
+  // Write for each byte in turn, under one hold of the transmit side; the number accepted.
+  int WriteData(const unsigned char* Data, int Count, bool ProcessMessages);
+  // Sends the queued bytes as one Stream Data packet and waits for its acknowledgement.
+  bool Flush(bool ProcessMessages);
+  // The disconnect handshake; with Force the thread stops even without an answer.
+  bool Disconnect(bool Force, bool ProcessMessages);
+  void PurgeRxBuffer();
+  void PurgeTxBuffer();
+
+  // The connect call: waits (pumping the UI when asked) until connected; throws on failure.
+  // The guard texts refuse a second call on this processor, from another thread or re-entered.
+  void Connect(quint32 DestSerialNo, quint32 ConnectTimeOut, bool ProcessMessages);
+  void CancelConnect();
+  // Starts listening; returns at once. Throws when the state does not allow it.
+  void ListenForConnection();
+
+  void SetMACDongleController(TMACDongleController* Controller);
+  void SetOnIncData(TIncDataNotifyEvent Handler);
+  void SetOnRemoteConnection(TNotifyEvent Handler);
+  void SetOnRemoteDisconnection(TNotifyEvent Handler);
+  void SetRequestTimeOut(quint32 Value) { FRequestTimeOut.store(Value); }
+  void SetRequestRetries(quint32 Value) { FRequestRetries.store(Value); }
+  void SetDisconnectRetries(quint32 Value) { FDisconnectRetries.store(Value); }
+
+  // The connected station's address.
+  quint64 PeerAddress() const;
+  // The last flush had no acknowledgement at all in any of its attempts (a unit out of reach or
+  // switched off); cleared by the next acknowledged one.
+  bool PeerStoppedAnswering() const { return FPeerSilent.load(); }
+
+protected:
+  void Execute() override;
+
+private:
+  template <typename THandler> struct TNotifier;
+  struct TTransmitHold;
+
+  void SetState(TQuentaRFSDState State);
+  void StopThread();
+  void RunConnectionProcedure();
+  // Sends Request to Target every request period until Answer accepts a packet from Target.
+  void AwaitAnswer(quint64 Target, const std::function<QuentaRFSD::TPacket()>& Request,
+                   const std::function<bool(const QuentaRFSD::TPacket&)>& Answer,
+                   const QString& TimeOutText, qint64 StartMs, quint32 ConnectTimeOut);
+  void RunDispatchLoop();
+  void DispatchPacket(TMACDongleController& Controller, const TMACDongleRFPacket& Packet);
+  void AcceptConnection(const QuentaRFSD::TDispatch& Decision, quint64 Sender, bool Again);
+  void Reply(TMACDongleController& Controller, quint64 To, const QuentaRFSD::TPacket& Packet);
+  void NotifyData(int Count);
+  void QueuePendingFlush();
+  bool SendOnce(const TMACDongleRFPacket& Packet, bool ProcessMessages);
+  enum class TAnswer { None, Accepted, Refused, Stopped };
+  template <typename TJudge>
+  TAnswer AwaitAnswerPacket(TFIFOMACDongleRFPacketBuffer& Queue, TEvent& Arrived,
+                            bool ProcessMessages, TJudge Judge);
+  // Waits for Event, up to TimeoutMs; false on time-out or when the thread stopped.
+  bool WaitForQueue(TEvent& Event, int TimeoutMs, bool ProcessMessages);
+  TMACDongleController* Controller() const;
+
+  TQuentaRFSDCommStream* const FStream;
+
+  mutable TMultiReadExclusiveWriteSynchronizer FStateLock;
+  TQuentaRFSDState FState = TQuentaRFSDState::Idle;
+  TEvent FStateChanged{false, false};
+
+  // Transmit side, guarded by FTransmitLock: the queued bytes, the sequence number, the
+  // scrambler and the peer address. Flush holds the lock for its whole exchange.
+  TPumpedCriticalSection FTransmitLock;
+  std::vector<unsigned char> FTransmitBytes;
+  std::atomic<int> FTransmitCount{0};
+  quint8 FTransmitSequence = 0;
+  TQuentaRFSDScrambler FTransmitScrambler;
+  std::atomic<quint64> FPeer{0};
+  bool FFlushRunning = false;
+  std::atomic<bool> FPeerSilent{false};
+
+  // Receive side: the sequence number and scrambler are the worker's alone, except while a
+  // connection is accepted (both queues are locked then).
+  TCriticalSection FReceiveLock;
+  TFIFOByteBuffer FReceiveBytes;
+  quint8 FReceiveSequence = 0;
+  TQuentaRFSDScrambler FReceiveScrambler;
+  std::atomic<bool> FConnected{false};
+
+  // Acknowledgements and responses from the worker to waiting flushes and disconnects; eight
+  // at most each.
+  TFIFOMACDongleRFPacketBuffer FAcknowledgements;
+  TFIFOMACDongleRFPacketBuffer FResponses;
+  TEvent FAcknowledgementArrived{false, false};
+  TEvent FResponseArrived{false, false};
+
+  TEvent FWake{false, false};
+  // Set once when the thread is told to stop, so waiting callers give up at once.
+  TEvent FStopped{true, false};
+  TEvent FConnectRequest{true, false};
+  TEvent FCancel{true, false};
+  TEvent FListenRequest{true, false};
+
+  mutable TMultiReadExclusiveWriteSynchronizer FControllerLock;
+  TMACDongleController* FController;
+
+  std::atomic<quint32> FDestSerialNo{0};
+  std::atomic<quint32> FConnectTimeOut{NoConnectTimeOut};
+  std::atomic<quint32> FRequestTimeOut;
+  std::atomic<quint32> FRequestRetries;
+  std::atomic<quint32> FDisconnectRetries;
+
+  std::unique_ptr<TNotifier<TIncDataNotifyEvent>> FDataNotifier;
+  std::unique_ptr<TNotifier<TNotifyEvent>> FConnectionNotifier;
+  std::unique_ptr<TNotifier<TNotifyEvent>> FDisconnectionNotifier;
+
+  mutable std::mutex FFailureLock;
+  QString FFailure;
+
+  TQuentaRFSDConnectGuard FConnectGuard;
+};

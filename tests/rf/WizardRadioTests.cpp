@@ -1,0 +1,128 @@
+// The download wizard's radio method on the offscreen platform, against the simulated dongle with
+// a meter unit: the page, the download, what the settings store keeps, the refusals.
+#include "DownloadWizardForm.h"
+#include "FakeUserDialogs.h"
+#include "RadioTestSupport.h"
+#include "TempDir.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+class WizardRadio : public ::testing::Test {
+protected:
+  void SetUp() override
+  {
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Settings.Path());
+  }
+  void TearDown() override { qunsetenv("DAMPOLOG_EXTRA_PORTS"); }
+  QStringList Shown() const
+  {
+    return Messages.TextsWhere([](const TShownMessage&) { return true; });
+  }
+  template <typename T> T* Get(const char* Name) { return Wizard->findChild<T*>(Name); }
+  QString Page() { return Get<QStackedWidget>("pcWizard")->currentWidget()->objectName(); }
+  void Click(const char* Button) { Get<QPushButton>(Button)->click(); }
+  // The radio page of a freshly shown wizard, the dongle first in the detected ports.
+  void ShowRadioPage(const QString& Dongle, const QString& SerialNo)
+  {
+    qputenv("DAMPOLOG_EXTRA_PORTS", Dongle.toLocal8Bit());
+    Wizard = std::make_unique<TDownloadWizard>(Target);
+    Wizard->show();
+    Get<QRadioButton>("rbRadioConnection")->setChecked(true);
+    Click("bbNext");
+    ASSERT_EQ(Page(), "tsSelectRadioConnection");
+    Get<QComboBox>("cbRadioPort")->setCurrentIndex(1);
+    Get<QLineEdit>("leRadioSerialNo")->setText(SerialNo);
+  }
+  QVariant Stored(const char* Key)
+  {
+    return QSettings("Velkor", "Ardelo Suspension Meter").value(QLatin1String(Key));
+  }
+
+  TTempDir Settings;
+  TFakeUserDialogs Messages;
+  TDAMPRTEST Target;
+  std::unique_ptr<TDownloadWizard> Wizard;
+};
+
+} // namespace
+
+TEST_F(WizardRadio, DownloadsOverTheRadioAndRemembersTheDongleAndTheMeter)
+{
+  // Not logging: nobody reads the log of a whole download.
+  TChildProcess sim(RADIO_SIM_PATH, {"--unit", "555:meter", "--generate", "3"});
+  ShowRadioPage(sim.ReadLine(5000), "555");
+  EXPECT_EQ(Get<QRadioButton>("rbRadioConnection")->text(), "Radio link (USB dongle)");
+  Click("bbNext");
+  ASSERT_EQ(Page(), "tsTestSelection") << Shown().join('|').toStdString();
+  auto* list = Get<QTableWidget>("lvTestSelection");
+  ASSERT_EQ(list->rowCount(), 3);
+  for (int row = 0; row < 3; ++row)
+    list->item(row, 0)->setCheckState(Qt::Checked);
+  Click("bbNext");
+  ASSERT_EQ(Page(), "tsFinished") << Shown().join('|').toStdString();
+  Click("bbFinish");
+  EXPECT_EQ(Target.Tests.size(), 3);
+  // The radio method's own keys; the cable methods' ports were never written.
+  EXPECT_EQ(Stored("CommMethod").toInt(), 3);
+  EXPECT_EQ(Stored("RadioPort").toInt(), 1);
+  EXPECT_EQ(Stored("RadioSerialNo").toString(), "555");
+  EXPECT_FALSE(Stored("SerialPort").isValid());
+  EXPECT_FALSE(Get<QRadioButton>("rbSerialConnection")->isChecked());
+
+  // The next showing starts from the radio method and the same meter.
+  Wizard = std::make_unique<TDownloadWizard>(Target);
+  Wizard->show();
+  EXPECT_TRUE(Get<QRadioButton>("rbRadioConnection")->isChecked());
+  EXPECT_EQ(Get<QLineEdit>("leRadioSerialNo")->text(), "555");
+  EXPECT_EQ(Get<QComboBox>("cbRadioPort")->currentIndex(), 1);
+  EXPECT_TRUE(Shown().isEmpty()) << Shown().join('|').toStdString();
+}
+
+TEST_F(WizardRadio, AMissingSerialNumberOrARefusalKeepsTheRadioPage)
+{
+  const struct {
+    const char* Unit;
+    const char* SerialNo;
+    const char* Message;
+  } cases[] = {
+      {"555:meter", "", "Please enter the serial number of the Suspension Meter."},
+      {"555:meter:deny=busy", "555",
+       "Stream Data Connection Request Denied: The unit is currently busy and cannot service the "
+       "connection."},
+  };
+  for (const auto& c : cases) {
+    Messages.Messages.clear();
+    TSimulatedDongle sim({"--unit", c.Unit});
+    ShowRadioPage(sim.DevicePath(), c.SerialNo);
+    Click("bbNext");
+    EXPECT_EQ(Page(), "tsSelectRadioConnection") << c.Unit;
+    EXPECT_EQ(Shown(), QStringList{c.Message});
+    EXPECT_FALSE(Wizard->SerialCommStream().IsConnected()); // the dongle's port is closed again
+  }
+}
+
+TEST_F(WizardRadio, AMeterThatVanishesMidDownloadEndsItWithTheUnitsText)
+{
+  TChildProcess sim(RADIO_SIM_PATH, {"--unit", "555:meter:vanish=6000", "--generate", "3"});
+  ShowRadioPage(sim.ReadLine(5000), "555");
+  Wizard->RadioLink().QuentaRFSDCommStream.SetRequestTimeOut(100);
+  Click("bbNext");
+  ASSERT_EQ(Page(), "tsTestSelection") << Shown().join('|').toStdString();
+  auto* list = Get<QTableWidget>("lvTestSelection");
+  for (int row = 0; row < list->rowCount(); ++row)
+    list->item(row, 0)->setCheckState(Qt::Checked);
+  Click("bbNext");
+  EXPECT_EQ(Page(), "tsSelectRadioConnection");
+  EXPECT_EQ(Shown(), QStringList{"The unit did not acknowledge the data."});
+  EXPECT_FALSE(Wizard->SerialCommStream().IsConnected());
+  EXPECT_TRUE(Target.Tests.isEmpty()); // nothing reaches the main window
+}
