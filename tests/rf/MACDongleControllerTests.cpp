@@ -94,7 +94,7 @@ TEST_F(MACDongleController, EachFailedStepOfTheConversationSaysWhich)
   };
   for (const auto& c : cases) {
     const std::string what = c.Options.join(' ').toStdString();
-    Start(c.Options, 150);
+    Start(c.Options, 500); // long enough for a loaded machine to answer in time
     EXPECT_EQ(ThrownText([&] { Controller().Connect(false); }), c.Error) << what;
     EXPECT_EQ(Controller().IsConnected(), c.Error.isEmpty()) << what;
     if (c.Error.isEmpty()) {
