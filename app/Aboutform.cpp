@@ -1,5 +1,6 @@
 #include "Aboutform.h"
 
+#include "CommandLine.h"
 #include "Damprtest.h"
 #include "LogoWidget.h"
 #include "UserDialogs.h"
@@ -134,7 +135,7 @@ void TAbout::keyPressEvent(QKeyEvent* Event)
 void TAbout::FormShow()
 {
   FAppTitle->setText(QStringLiteral("Ardelo Dampolog"));
-  FAppVersion->setText(QStringLiteral("Version 3.00"));
+  FAppVersion->setText("Version " + QLatin1String(DampologVersion));
 }
 
 void TAbout::lWebSiteLinkClick()

@@ -5,6 +5,9 @@
 #include <QStringList>
 #include <optional>
 
+// The program's version, as --version and the About box show it.
+inline constexpr char DampologVersion[] = "3.00";
+
 struct TCommandLine {
   // Set when the program ends here with this status after printing.
   std::optional<int> ExitStatus;

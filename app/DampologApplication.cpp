@@ -1,5 +1,6 @@
 #include "DampologApplication.h"
 
+#include "CommandLine.h"
 #include "Exceptions.h"
 #include "ShowException.h"
 #include "UserDialogs.h"
@@ -7,7 +8,7 @@
 TDampologApplication::TDampologApplication(int& Argc, char** Argv) : QApplication(Argc, Argv)
 {
   setApplicationName(QStringLiteral("Ardelo Dampolog"));
-  setApplicationVersion(QStringLiteral("3.00"));
+  setApplicationVersion(QLatin1String(DampologVersion));
   setOrganizationName(QStringLiteral("Velkor"));
   setDesktopFileName(QStringLiteral("example.velkor.Dampolog"));
   InstallExceptionDisplay();
