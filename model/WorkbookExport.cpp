@@ -10,20 +10,18 @@
 #include <QTemporaryFile>
 #include <QTime>
 #include <cstdio>
-#include <memory>
 #include <xlsxwriter.h>
 
 namespace {
-
-struct TWorkbookCloser {
-  void operator()(lxw_workbook* Workbook) const { workbook_close(Workbook); }
-};
 
 struct TFormats {
   lxw_format* Header;
   lxw_format* DateTime;
   lxw_format* Percent;
 };
+
+// Column titles and widths.
+using TColumns = std::initializer_list<std::pair<const char*, double>>;
 
 // One sheet being filled row by row; the first error is kept and ends the export.
 class TSheet {
@@ -32,7 +30,7 @@ public:
 
   bool Ok() const { return FSheet && FError == LXW_NO_ERROR; }
 
-  void Header(std::initializer_list<std::pair<const char*, double>> Columns)
+  void Header(TColumns Columns)
   {
     lxw_col_t col = 0;
     for (const auto& [title, width] : Columns) {
@@ -153,6 +151,21 @@ void WriteSampleRows(TSheet& Sheet, const TTest& Test, int Index)
   }
 }
 
+// Adds a sheet under its header row and has WriteRows fill it test by test, wheel by wheel.
+template <typename TWriteRows>
+bool AddSheet(lxw_workbook* Workbook, const char* Name, const TFormats& Formats, TColumns Columns,
+              const TDAMPRTEST& DataSet, TWriteRows WriteRows)
+{
+  TSheet sheet(workbook_add_worksheet(Workbook, Name), Formats);
+  if (!sheet.Ok())
+    return false;
+  sheet.Header(Columns);
+  for (const TTest& test : DataSet.Tests)
+    for (int j = 0; j < WheelCountFixed && sheet.Ok(); ++j)
+      WriteRows(sheet, test, j);
+  return sheet.Ok();
+}
+
 bool FillWorkbook(lxw_workbook* Workbook, const TDAMPRTEST& DataSet)
 {
   TFormats formats{workbook_add_format(Workbook), workbook_add_format(Workbook),
@@ -161,40 +174,33 @@ bool FillWorkbook(lxw_workbook* Workbook, const TDAMPRTEST& DataSet)
   format_set_num_format(formats.DateTime, "dd/mm/yyyy hh:mm:ss");
   format_set_num_format(formats.Percent, "0.0%");
 
-  TSheet results(workbook_add_worksheet(Workbook, "Results"), formats);
-  if (!results.Ok())
-    return false;
-  results.Header({{"Test No.", 9},
-                  {"Test Date/Time", 19},
-                  {"Vehicle Reg.", 16},
-                  {"Customer", 24},
-                  {"Examiner", 14},
-                  {"Wheel", 12},
-                  {"Rating", 9},
-                  {"Damping Ratio", 14},
-                  {"Rating Value", 13},
-                  {"Result Code", 12},
-                  {"Fundamental Freq.", 18},
-                  {"Rebounds", 10},
-                  {"Sampling Rate", 14}});
-  for (const TTest& test : DataSet.Tests)
-    for (int j = 0; j < WheelCountFixed && results.Ok(); ++j)
-      WriteResultRow(results, DataSet, test, j, formats);
-
-  TSheet samples(workbook_add_worksheet(Workbook, "Samples"), formats);
-  if (!samples.Ok())
-    return false;
-  samples.Header({{"Test No.", 9},
-                  {"Wheel", 12},
-                  {"Sample", 8},
-                  {"X", 10},
-                  {"Y", 10},
-                  {"Z", 10},
-                  {"MAG", 10}});
-  for (const TTest& test : DataSet.Tests)
-    for (int j = 0; j < WheelCountFixed && samples.Ok(); ++j)
-      WriteSampleRows(samples, test, j);
-  return results.Ok() && samples.Ok();
+  return AddSheet(Workbook, "Results", formats,
+                  {{"Test No.", 9},
+                   {"Test Date/Time", 19},
+                   {"Vehicle Reg.", 16},
+                   {"Customer", 24},
+                   {"Examiner", 14},
+                   {"Wheel", 12},
+                   {"Rating", 9},
+                   {"Damping Ratio", 14},
+                   {"Rating Value", 13},
+                   {"Result Code", 12},
+                   {"Fundamental Freq.", 18},
+                   {"Rebounds", 10},
+                   {"Sampling Rate", 14}},
+                  DataSet,
+                  [&](TSheet& Sheet, const TTest& Test, int Index) {
+                    WriteResultRow(Sheet, DataSet, Test, Index, formats);
+                  }) &&
+         AddSheet(Workbook, "Samples", formats,
+                  {{"Test No.", 9},
+                   {"Wheel", 12},
+                   {"Sample", 8},
+                   {"X", 10},
+                   {"Y", 10},
+                   {"Z", 10},
+                   {"MAG", 10}},
+                  DataSet, WriteSampleRows);
 }
 
 } // namespace
