@@ -39,9 +39,12 @@ void AddField(QStringList& Lines, const char* Label, const QString& Text)
 }
 
 // The image is named relative to the page, so the folder can be moved, mailed or served whole.
-void AddChart(QStringList& Lines, const QString& Path, int Wheel, const QString& Performance)
+void AddChart(QStringList& Lines, const THtmlReportFiles& Files, const TReportTexts& Texts,
+              int Wheel)
 {
-  const QString name = QString::fromLatin1(QUrl::toPercentEncoding(QFileInfo(Path).fileName()));
+  const QString& Performance = Texts.Performance[Wheel];
+  const QString name =
+      QString::fromLatin1(QUrl::toPercentEncoding(QFileInfo(Files.Charts[Wheel]).fileName()));
   const QString alt = WheelPositionName(Wheel) + " Wheel: " + Performance;
   Lines << "<td><center><img src=\"" + Escaped(name) + "\" alt=\"" + Escaped(alt) + "\">"
         << "<br>Performance: " + Escaped(Performance) << "<br><br><br></center></td>";
@@ -100,13 +103,13 @@ QStringList HtmlReportLines(const TDAMPRTEST& DataSet, const TTest& Test,
         << "<hr>"
         << "<table border=0>"
         << "<tr>";
-  AddChart(lines, Files.Charts[0], 0, texts.Performance[0]);
-  AddChart(lines, Files.Charts[1], 1, texts.Performance[1]);
+  AddChart(lines, Files, texts, 0);
+  AddChart(lines, Files, texts, 1);
   lines << "</tr>"
         << "<tr>";
   // The lower row shows rear left before rear right, as the main window does.
-  AddChart(lines, Files.Charts[3], 3, texts.Performance[3]);
-  AddChart(lines, Files.Charts[2], 2, texts.Performance[2]);
+  AddChart(lines, Files, texts, 3);
+  AddChart(lines, Files, texts, 2);
   lines << "</tr>"
         << "</table>";
   lines << "<table border=\"1\" align=\"center\">"

@@ -122,16 +122,14 @@ bool TPrint::LoadPrinterList()
     QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
     return false;
   }
-  const bool printers = !names.isEmpty();
   if (FPrinterSource.OfferPdf)
     names << PdfFileEntry;
   cbPrinterList->addItems(names);
-  // The printer in use stays chosen; otherwise the system's default, or the file without one.
+  // The printer in use stays chosen; otherwise the system's default, or the first entry (the
+  // file when there is no printer).
   QString current = FCurrentPrinter;
   if (!names.contains(current) && FPrinterSource.Default)
     current = FPrinterSource.Default();
-  if (!printers)
-    current = PdfFileEntry;
   const int index = qMax(0, int(names.indexOf(current)));
   cbPrinterList->setCurrentIndex(index);
   cbPrinterListSelect(index);
