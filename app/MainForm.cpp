@@ -397,10 +397,7 @@ void TMain::ClearTestDisplay()
 
 void TMain::DescribeWheel(int Index, const TTest* Test)
 {
-  // Chart n shows wheel n - 1, as does rating box n.
   const QString wheel = WheelPositionName(Index) + " Wheel";
-  FRatingBoxes[Index]->setAccessibleName(wheel + " rating");
-  FCharts[Index]->setAccessibleName(wheel + " graph");
   if (!Test) {
     FRatingBoxes[Index]->setAccessibleDescription(wheel + ": no test shown");
     FCharts[Index]->setAccessibleDescription(wheel + ": no test shown");

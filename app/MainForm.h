@@ -72,7 +72,7 @@ private:
   void CreateTests();
   void CreateShortcuts();
   void DescribeControls();
-  // The accessible texts of wheel Index's rating box and graph for Test, or for no test.
+  // The accessible descriptions of wheel Index's rating box and graph for Test, or for no test.
   void DescribeWheel(int Index, const TTest* Test);
 
   void bbDownloadClick();

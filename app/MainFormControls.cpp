@@ -313,8 +313,13 @@ void TMain::DescribeControls()
       {leTestChoice, "Test choice", "The tests of the data by number and date"},
       {stNote, "Note", "Failed and doubtful shock absorbers and axles whose ratings differ"},
   });
-  for (int n = 0; n < 4; ++n)
+  for (int n = 0; n < 4; ++n) {
+    // Chart n shows wheel n - 1, as does rating box n.
+    const QString wheel = WheelPositionName(n) + " Wheel";
+    FRatingBoxes[n]->setAccessibleName(wheel + " rating");
+    FCharts[n]->setAccessibleName(wheel + " graph");
     DescribeWheel(n, nullptr);
+  }
   // Tab order as laid out: the buttons, the device and summary fields, the graphs row by row
   // (rear left lies below front left), the test list.
   QWidget* const order[] = {bbDownload,
