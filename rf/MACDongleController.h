@@ -22,7 +22,7 @@ struct TMACDongleRFPacket {
 };
 
 // A locked queue of RF packets, unbounded unless the user bounds it (PushBounded).
-class TFIFOMACDongleRFPacketBuffer : public TFIFOQueue<TMACDongleRFPacket> {};
+using TFIFOMACDongleRFPacketBuffer = TFIFOQueue<TMACDongleRFPacket>;
 
 // Threads: Connect, Disconnect and the property setters on the UI thread; WriteRFPacket,
 // ReadRFPacket, PurgeRxBuffer and GetIncRFPacketEvent from any thread (the stream-data

@@ -19,7 +19,7 @@ struct TMACDongleMessage {
 };
 
 // A locked queue of messages, unbounded unless the user bounds it (PushBounded).
-class TFIFOMACDongleMessageBuffer : public TFIFOQueue<TMACDongleMessage> {};
+using TFIFOMACDongleMessageBuffer = TFIFOQueue<TMACDongleMessage>;
 
 // Threads: Connect, Disconnect and the property setters on the UI thread; ReadMessage,
 // WriteMessage and the purges from any thread.

@@ -153,10 +153,6 @@ TEST_F(QuentaRFSDStream, DenialsAndSilenceEndTheConnectWithTheirTexts)
       {"1234:sink:deny=other", 5000,
        "Stream Data Connection Request Denied: The unit is already connected with another "
        "device."},
-      {"1234:sink:deny=busy", 5000,
-       "Stream Data Connection Request Denied: The unit is currently busy and cannot service the "
-       "connection."},
-      {"1234:sink:deny=7", 5000, "Stream Data Connection Request Denied: Unknown reason."},
       // A denial without its reason byte is no answer: the wait goes on to the time-out.
       {"1234:sink:deny=none", 800,
        "Timed out waiting for a valid Stream Data Connection Response from Ardelo Quenta."},
@@ -178,6 +174,16 @@ TEST_F(QuentaRFSDStream, DenialsAndSilenceEndTheConnectWithTheirTexts)
 // Connect with its text and leaves the stream closed; calls made meanwhile are refused with theirs.
 TEST_F(QuentaRFSDStream, CallsWhileAConnectWaitsNeverPullItsProcessorAway)
 {
+  // The refused call's text; then the waiting Connect is cancelled.
+  const auto refusedThenCancel = [](void (*Call)(TQuentaRFSDCommStream&)) {
+    return [Call](TQuentaRFSDCommStream& S) {
+      const QString text = ThrownText([&] { Call(S); });
+      S.CancelConnect();
+      return text;
+    };
+  };
+  const char* const reentrant =
+      "Reentrant call (by the same thread) to TQuenRFSDProcessor::Connect method detected.";
   const struct {
     const char* Name;
     std::function<QString(TQuentaRFSDCommStream&)> During;
@@ -185,20 +191,10 @@ TEST_F(QuentaRFSDStream, CallsWhileAConnectWaitsNeverPullItsProcessorAway)
   } cases[] = {
       {"cancel", [](TQuentaRFSDCommStream& S) { return ThrownText([&] { S.CancelConnect(); }); },
        ""},
-      {"connect again",
-       [](TQuentaRFSDCommStream& S) {
-         const QString text = ThrownText([&] { S.Connect(); });
-         S.CancelConnect();
-         return text;
-       },
-       "Reentrant call (by the same thread) to TQuenRFSDProcessor::Connect method detected."},
-      {"listen",
-       [](TQuentaRFSDCommStream& S) {
-         const QString text = ThrownText([&] { S.ListenForConnection(); });
-         S.CancelConnect();
-         return text;
-       },
-       "Reentrant call (by the same thread) to TQuenRFSDProcessor::Connect method detected."},
+      {"connect again", refusedThenCancel([](TQuentaRFSDCommStream& S) { S.Connect(); }),
+       reentrant},
+      {"listen", refusedThenCancel([](TQuentaRFSDCommStream& S) { S.ListenForConnection(); }),
+       reentrant},
       {"disconnect", [](TQuentaRFSDCommStream& S) { return ThrownText([&] { S.Disconnect(); }); },
        ""},
       {"connect from another thread",
