@@ -16,9 +16,9 @@ void SetUpSimulatorParser(const char* Program, QCommandLineParser& Parser,
 const volatile std::sig_atomic_t& InstallStopSignals();
 
 // Opens Simulator's terminal, links it at Link (unless empty), prints its path and serves until
-// stopped; AtEnd runs once serving ends, before the link goes. Returns Run's result.
+// stopped; AtEnd runs once serving ends, before the link goes.
 template <typename TSimulator, typename TAtEnd>
-int ServeSimulator(const char* Program, TSimulator& Simulator, const QString& Link, TAtEnd AtEnd)
+void ServeSimulator(const char* Program, TSimulator& Simulator, const QString& Link, TAtEnd AtEnd)
 {
   QString error;
   if (!Simulator.Open(error))
@@ -30,9 +30,8 @@ int ServeSimulator(const char* Program, TSimulator& Simulator, const QString& Li
   }
   std::printf("%s\n", qPrintable(Simulator.DevicePath()));
   std::fflush(stdout);
-  const int result = Simulator.Run(InstallStopSignals());
+  Simulator.Run(InstallStopSignals());
   AtEnd();
   if (!Link.isEmpty())
     QFile::remove(Link);
-  return result;
 }

@@ -48,5 +48,6 @@ int main(int argc, char** argv)
   sim.LogCommands = parser.isSet("log-commands");
 
   TPtyMeter meter(data, sim);
-  return ServeSimulator(Program, meter, parser.value("link"), [] {});
+  ServeSimulator(Program, meter, parser.value("link"), [] {});
+  return 0;
 }

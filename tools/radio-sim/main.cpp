@@ -204,9 +204,10 @@ int main(int argc, char** argv)
       Fail(QStringLiteral("unit %1 is given twice").arg(spec.SerialNo));
   }
 
-  return ServeSimulator(Program, dongle, parser.value("link"), [&] {
+  ServeSimulator(Program, dongle, parser.value("link"), [&] {
     if (sim.Stats)
       for (const QString& line : dongle.StatsLines())
         std::fprintf(stderr, "%s: %s\n", Program, qPrintable(line));
   });
+  return 0;
 }
