@@ -29,7 +29,7 @@ bool TPtyMeter::Open(QString& Error)
   return FPty.Open(Error);
 }
 
-int TPtyMeter::Run(const volatile std::sig_atomic_t& Stop)
+void TPtyMeter::Run(const volatile std::sig_atomic_t& Stop)
 {
   char buffer[4096];
   while (!Stop && !FHungUp) {
@@ -56,7 +56,6 @@ int TPtyMeter::Run(const volatile std::sig_atomic_t& Stop)
         FSession.Received(buffer, n);
     }
   }
-  return 0;
 }
 
 void TPtyMeter::Queue(const QByteArray& Reply, TMeterSession::TReply Kind)

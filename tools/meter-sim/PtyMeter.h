@@ -19,8 +19,8 @@ public:
   // Creates the pseudo-terminal; false with Error set when that fails.
   bool Open(QString& Error);
   QString DevicePath() const { return FPty.DevicePath(); }
-  // Serves until Stop is set (from a signal handler) or the meter hangs up. Returns 0.
-  int Run(const volatile std::sig_atomic_t& Stop);
+  // Serves until Stop is set (from a signal handler) or the meter hangs up.
+  void Run(const volatile std::sig_atomic_t& Stop);
 
 private:
   void Queue(const QByteArray& Reply, TMeterSession::TReply Kind) override;

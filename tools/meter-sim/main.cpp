@@ -4,22 +4,14 @@
 #include "MeterDataOptions.h"
 #include "PtyMeter.h"
 #include "QuietMessages.h"
+#include "SimulatorMain.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QFile>
-#include <csignal>
-#include <cstdio>
-#include <unistd.h>
 
 namespace {
 
-volatile std::sig_atomic_t StopRequested = 0;
-
-void OnSignal(int)
-{
-  StopRequested = 1;
-}
+constexpr const char* Program = "dampolog-meter-sim";
 
 } // namespace
 
@@ -27,10 +19,9 @@ int main(int argc, char** argv)
 {
   InstallQuietMessageHandler();
   QCoreApplication app(argc, argv);
-  QCoreApplication::setApplicationName("dampolog-meter-sim");
   QCommandLineParser parser;
-  parser.setApplicationDescription("A simulated Ardelo suspension meter on a pseudo-terminal.");
-  parser.addHelpOption();
+  SetUpSimulatorParser(Program, parser,
+                       "A simulated Ardelo suspension meter on a pseudo-terminal.");
   QList<QCommandLineOption> options = MeterDataOptions();
   options << QCommandLineOption("link", "Also make a symbolic link at PATH to the terminal.",
                                 "PATH")
@@ -51,36 +42,12 @@ int main(int argc, char** argv)
     failure = "--bytes-per-second needs a number";
   else
     ReadMeterDataOptions(parser, sim, data, failure);
-  if (!failure.isEmpty()) {
-    std::fprintf(stderr, "dampolog-meter-sim: %s\n", qPrintable(failure));
-    return 1;
-  }
+  if (!failure.isEmpty())
+    SimulatorFail(Program, failure);
   sim.Stats = parser.isSet("stats");
   sim.LogCommands = parser.isSet("log-commands");
 
   TPtyMeter meter(data, sim);
-  QString error;
-  if (!meter.Open(error)) {
-    std::fprintf(stderr, "dampolog-meter-sim: cannot create a pseudo-terminal: %s\n",
-                 qPrintable(error));
-    return 1;
-  }
-  const QString link = parser.value("link");
-  if (!link.isEmpty()) {
-    QFile::remove(link);
-    if (!QFile::link(meter.DevicePath(), link)) {
-      std::fprintf(stderr, "dampolog-meter-sim: cannot make the link %s\n", qPrintable(link));
-      return 1;
-    }
-  }
-  std::printf("%s\n", qPrintable(meter.DevicePath()));
-  std::fflush(stdout);
-
-  std::signal(SIGINT, OnSignal);
-  std::signal(SIGTERM, OnSignal);
-  std::signal(SIGPIPE, SIG_IGN);
-  const int result = meter.Run(StopRequested);
-  if (!link.isEmpty())
-    QFile::remove(link);
-  return result;
+  ServeSimulator(Program, meter, parser.value("link"), [] {});
+  return 0;
 }

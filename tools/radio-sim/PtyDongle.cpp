@@ -14,21 +14,20 @@ bool TPtyDongle::Open(QString& Error)
   return FPty.Open(Error);
 }
 
-int TPtyDongle::Run(const volatile std::sig_atomic_t& Stop)
+void TPtyDongle::Run(const volatile std::sig_atomic_t& Stop)
 {
-  return Serve(Stop);
+  Serve(Stop);
 }
 
-int TPtyDongle::Run(const std::atomic<bool>& Stop)
+void TPtyDongle::Run(const std::atomic<bool>& Stop)
 {
-  return Serve(Stop);
+  Serve(Stop);
 }
 
-template <typename TStop> int TPtyDongle::Serve(const TStop& Stop)
+template <typename TStop> void TPtyDongle::Serve(const TStop& Stop)
 {
   while (!Stop)
     Turn();
-  return 0;
 }
 
 void TPtyDongle::Turn()

@@ -21,15 +21,15 @@ public:
   bool Open(QString& Error);
   QString DevicePath() const { return FPty.DevicePath(); }
   TSimAir& Air() { return FAir; }
-  // Serves until Stop is set. Returns 0.
-  int Run(const volatile std::sig_atomic_t& Stop);
+  // Serves until Stop is set.
+  void Run(const volatile std::sig_atomic_t& Stop);
   // The same, for a simulator running on a thread of a test.
-  int Run(const std::atomic<bool>& Stop);
+  void Run(const std::atomic<bool>& Stop);
   // The counts that --stats prints, one line each.
   QStringList StatsLines() const;
 
 private:
-  template <typename TStop> int Serve(const TStop& Stop);
+  template <typename TStop> void Serve(const TStop& Stop);
   void Turn();
 
   const TRadioSimOptions& FOptions;

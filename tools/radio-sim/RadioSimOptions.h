@@ -13,7 +13,6 @@ class TSelection {
 public:
   static bool Parse(const QString& Text, TSelection& Selection);
   bool Contains(qint64 Number) const;
-  bool IsEmpty() const { return FRanges.isEmpty(); }
 
 private:
   // Inclusive ranges; Last -1 runs on for ever.

@@ -24,6 +24,13 @@ const QByteArray GarbageSamples[] = {
     QByteArrayLiteral("+MDACX1\r"), QByteArrayLiteral("+MDAC=00"),
 };
 
+// One line of --log on standard output, flushed so a test reading it sees it at once.
+void LogLine(const char* What, const QByteArray& Text)
+{
+  std::printf("%s %s\n", What, Text.constData());
+  std::fflush(stdout);
+}
+
 } // namespace
 
 TSimDongle::TSimDongle(const TRadioSimOptions& Options, TSimScheduler& Scheduler, TSimAir& Air,
@@ -41,18 +48,14 @@ void TSimDongle::Received(const char* Bytes, qsizetype Count)
     TDongleMessage message;
     if (!ParseMessage(packet, message)) {
       ++FStats.Rejected;
-      if (FOptions.Log) {
-        std::printf("rejected %s\n", packet.constData());
-        std::fflush(stdout);
-      }
+      if (FOptions.Log)
+        LogLine("rejected", packet);
       continue;
     }
     ++FStats.Received;
     ++FStats.Commands[message.Command];
-    if (FOptions.Log) {
-      std::printf("rx %s\n", MessageText(message).constData());
-      std::fflush(stdout);
-    }
+    if (FOptions.Log)
+      LogLine("rx", MessageText(message));
     Handle(message);
   }
 }
@@ -227,10 +230,8 @@ void TSimDongle::Send(const TDongleMessage& Message)
   if (FOptions.Garbage)
     SendGarbage();
   ++FStats.Sent;
-  if (FOptions.Log) {
-    std::printf("tx %s\n", MessageText(Message).constData());
-    std::fflush(stdout);
-  }
+  if (FOptions.Log)
+    LogLine("tx", MessageText(Message));
   FOutput(FramedMessage(Message, {FOptions.BlankEnd, FOptions.LowerCaseHex}));
 }
 

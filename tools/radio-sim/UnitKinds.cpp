@@ -84,11 +84,10 @@ protected:
 private:
   void Queue(const QByteArray& Reply, TMeterSession::TReply Kind) override
   {
-    const bool SelectedDownload = Kind == TMeterSession::rSelectedDownload;
     if (TMeterSession::HangsUpDuring(FOptions, Kind)) {
       FHangUpWhenDrained = true;
       Write(Reply.left(FOptions.HangupAfter));
-    } else if (SelectedDownload && FOptions.Stall) {
+    } else if (Kind == TMeterSession::rSelectedDownload && FOptions.Stall) {
       Write(Reply.left(FOptions.StallAfter));
     } else {
       Write(Reply);

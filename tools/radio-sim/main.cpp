@@ -4,27 +4,20 @@
 #include "MeterDataOptions.h"
 #include "PtyDongle.h"
 #include "QuietMessages.h"
+#include "SimulatorMain.h"
 #include "UnitKinds.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QFile>
-#include <csignal>
 #include <cstdio>
 
 namespace {
 
-volatile std::sig_atomic_t StopRequested = 0;
-
-void OnSignal(int)
-{
-  StopRequested = 1;
-}
+constexpr const char* Program = "dampolog-radio-sim";
 
 [[noreturn]] void Fail(const QString& Text)
 {
-  std::fprintf(stderr, "dampolog-radio-sim: %s\n", qPrintable(Text));
-  std::exit(1);
+  SimulatorFail(Program, Text);
 }
 
 class TArguments {
@@ -101,12 +94,11 @@ int main(int argc, char** argv)
 {
   InstallQuietMessageHandler();
   QCoreApplication app(argc, argv);
-  QCoreApplication::setApplicationName("dampolog-radio-sim");
   QCommandLineParser parser;
-  parser.setApplicationDescription(
+  SetUpSimulatorParser(
+      Program, parser,
       "A simulated USB 802.15.4 dongle on a pseudo-terminal, with the air and radio units.\n"
       "LIST counts data requests from 1: 3, 1,4-6, 5- (five onwards) or all.");
-  parser.addHelpOption();
   const QList<QCommandLineOption> options{
       {"link", "Also make a symbolic link at PATH to the terminal.", "PATH"},
       {"unit",
@@ -212,26 +204,10 @@ int main(int argc, char** argv)
       Fail(QStringLiteral("unit %1 is given twice").arg(spec.SerialNo));
   }
 
-  QString error;
-  if (!dongle.Open(error))
-    Fail(QStringLiteral("cannot create a pseudo-terminal: %1").arg(error));
-  const QString link = parser.value("link");
-  if (!link.isEmpty()) {
-    QFile::remove(link);
-    if (!QFile::link(dongle.DevicePath(), link))
-      Fail(QStringLiteral("cannot make the link %1").arg(link));
-  }
-  std::printf("%s\n", qPrintable(dongle.DevicePath()));
-  std::fflush(stdout);
-
-  std::signal(SIGINT, OnSignal);
-  std::signal(SIGTERM, OnSignal);
-  std::signal(SIGPIPE, SIG_IGN);
-  const int result = dongle.Run(StopRequested);
-  if (sim.Stats)
-    for (const QString& line : dongle.StatsLines())
-      std::fprintf(stderr, "dampolog-radio-sim: %s\n", qPrintable(line));
-  if (!link.isEmpty())
-    QFile::remove(link);
-  return result;
+  ServeSimulator(Program, dongle, parser.value("link"), [&] {
+    if (sim.Stats)
+      for (const QString& line : dongle.StatsLines())
+        std::fprintf(stderr, "%s: %s\n", Program, qPrintable(line));
+  });
+  return 0;
 }
