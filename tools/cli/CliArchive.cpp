@@ -9,6 +9,7 @@
 
 #include <QCommandLineParser>
 #include <QFileInfo>
+#include <csignal>
 #include <memory>
 #include <optional>
 
@@ -66,6 +67,15 @@ int Import(const QStringList& Arguments)
   const auto archive = OpenArchive(parser);
   if (!archive)
     return cli::esArchiveFailed;
+  // For the tests: the importer stops itself after this many tests, inside the transaction, so a
+  // test can kill it there.
+  bool stopSet = false;
+  const int stopAfter = qEnvironmentVariableIntValue("DAMPOLOG_ARCHIVE_STOP_AFTER", &stopSet);
+  if (stopSet)
+    archive->OnTestAdded = [stopAfter](int Added) {
+      if (Added == stopAfter)
+        std::raise(SIGSTOP);
+    };
   for (const QString& file : *files) {
     TDAMPRTEST dataSet;
     if (const int read = cli::ReadDataFile(file, dataSet); read != cli::esSuccess) {
