@@ -43,7 +43,7 @@ protected:
         failure = E.Message();
         archive.reset(); // opened afresh next time: the server may be back, the file replaced
       }
-      Queue([this, failure] { FOwner.Written(failure.isEmpty(), failure); });
+      Queue([this, failure] { FOwner.Written(failure); });
     }
   }
 
@@ -93,9 +93,9 @@ void TAutoArchive::WaitUntilDone()
   FDone.WaitFor(TEvent::INFINITE);
 }
 
-void TAutoArchive::Written(bool Ok, const QString& Failure)
+void TAutoArchive::Written(const QString& Failure)
 {
-  if (Ok) {
+  if (Failure.isEmpty()) {
     FWarned = false;
   } else if (!FWarned) {
     FWarned = true;

@@ -40,7 +40,7 @@ private:
     QString Source;
     QString Url;
   };
-  void Written(bool Ok, const QString& Failure); // UI thread
+  void Written(const QString& Failure); // UI thread; empty: written
 
   std::mutex FMutex; // guards FJobs and FStopping
   std::deque<TJob> FJobs;

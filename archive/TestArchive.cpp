@@ -11,7 +11,6 @@
 #include <QSqlQuery>
 #include <QThread>
 #include <QVariant>
-#include <csignal>
 #include <map>
 
 using namespace archiveschema;
@@ -100,15 +99,6 @@ bool IsDamage(const QSqlError& Error)
   // SQLite's "database disk image is malformed" and "file is not a database".
   const int code = Error.nativeErrorCode().toInt() & 0xff;
   return code == 11 || code == 26;
-}
-
-// Tests only: stop the importing process after this many tests, inside the transaction, so a
-// test can kill it there.
-int StopAfterTests()
-{
-  bool ok = false;
-  const int n = qEnvironmentVariableIntValue("DAMPOLOG_ARCHIVE_STOP_AFTER", &ok);
-  return ok ? n : 0;
 }
 
 const QString TestInsert = [] {
@@ -337,7 +327,6 @@ TArchiveImport TTestArchive::Import(const TDAMPRTEST& DataSet, const QString& So
   TArchiveImport result;
   if (DataSet.Tests.isEmpty())
     return result;
-  const int stopAfter = StopAfterTests();
   const QString now = QDateTime::currentDateTimeUtc().toString(Qt::ISODate);
   BeginWrite();
   try {
@@ -394,8 +383,9 @@ TArchiveImport TTestArchive::Import(const TDAMPRTEST& DataSet, const QString& So
         if (!wheel.exec())
           Fail("written", wheel.lastError());
       }
-      if (++result.Added == stopAfter)
-        std::raise(SIGSTOP);
+      ++result.Added;
+      if (OnTestAdded)
+        OnTestAdded(result.Added);
     }
     Exec(QStringLiteral("COMMIT"), "written");
   } catch (...) {

@@ -12,6 +12,7 @@
 #include <QDate>
 #include <QList>
 #include <QSqlDatabase>
+#include <functional>
 #include <memory>
 
 class QSqlQuery;
@@ -62,6 +63,8 @@ public:
   // Puts every test of DataSet in, all or nothing. Source says where it came from (a file path,
   // "download"). Throws EArchive, and then nothing of DataSet was kept.
   TArchiveImport Import(const TDAMPRTEST& DataSet, const QString& Source);
+  // Called by Import after each new test, inside its transaction, with the count so far.
+  std::function<void(int Added)> OnTestAdded;
 
   QList<TArchivedTestRow> Search(const TArchiveFilter& Filter);
 

@@ -383,10 +383,6 @@ TEST(ArchivePostgres, APasswordNeverAppearsInAMessage)
   EXPECT_EQ(listed.Out.count('\n'), 2);
 }
 
-} // namespace
-
-namespace {
-
 TEST_P(TArchive, TheWriterThreadKeepsEverythingAndWarnsOncePerFailure)
 {
   QStringList warnings;

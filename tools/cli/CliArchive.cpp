@@ -9,6 +9,7 @@
 
 #include <QCommandLineParser>
 #include <QFileInfo>
+#include <csignal>
 #include <memory>
 #include <optional>
 
@@ -66,6 +67,15 @@ int Import(const QStringList& Arguments)
   const auto archive = OpenArchive(parser);
   if (!archive)
     return cli::esArchiveFailed;
+  // For the tests: the importer stops itself after this many tests, inside the transaction, so a
+  // test can kill it there.
+  bool stopSet = false;
+  const int stopAfter = qEnvironmentVariableIntValue("DAMPOLOG_ARCHIVE_STOP_AFTER", &stopSet);
+  if (stopSet)
+    archive->OnTestAdded = [stopAfter](int Added) {
+      if (Added == stopAfter)
+        std::raise(SIGSTOP);
+    };
   for (const QString& file : *files) {
     TDAMPRTEST dataSet;
     if (const int read = cli::ReadDataFile(file, dataSet); read != cli::esSuccess) {
@@ -91,6 +101,23 @@ const QCommandLineOption FromOption("from", "", "DATE");
 const QCommandLineOption ToOption("to", "", "DATE");
 const QCommandLineOption JsonOption("json");
 const QCommandLineOption IdOption("id", "", "IDS");
+
+// Rows newest first; the status to end with: no match is reported here, and still leaves Rows
+// to show.
+int SearchArchive(TTestArchive& Archive, const TArchiveFilter& Filter,
+                  QList<TArchivedTestRow>& Rows)
+{
+  try {
+    Rows = Archive.Search(Filter);
+  } catch (const EArchive& E) {
+    cli::Err() << E.Message() << Qt::endl;
+    return cli::esArchiveFailed;
+  }
+  if (!Rows.isEmpty())
+    return cli::esSuccess;
+  cli::Err() << "dampolog-cli: no archived test matched" << Qt::endl;
+  return cli::esNoMatch;
+}
 
 int List(const QStringList& Arguments)
 {
@@ -119,12 +146,9 @@ int List(const QStringList& Arguments)
   if (!archive)
     return cli::esArchiveFailed;
   QList<TArchivedTestRow> rows;
-  try {
-    rows = archive->Search(filter);
-  } catch (const EArchive& E) {
-    cli::Err() << E.Message() << Qt::endl;
-    return cli::esArchiveFailed;
-  }
+  status = SearchArchive(*archive, filter, rows);
+  if (status == cli::esArchiveFailed)
+    return status;
   if (parser.isSet(JsonOption)) {
     cli::TJsonWriter json(cli::Out());
     json.BeginArray();
@@ -149,11 +173,7 @@ int List(const QStringList& Arguments)
                  << '\t' << row.SerialNumber << '\n';
     cli::Out().flush();
   }
-  if (rows.isEmpty()) {
-    cli::Err() << "dampolog-cli: no archived test matched" << Qt::endl;
-    return cli::esNoMatch;
-  }
-  return cli::esSuccess;
+  return status;
 }
 
 // Loads the tests Ids name; the status to end with when that fails.
@@ -202,18 +222,12 @@ int Export(const QStringList& Arguments)
   if (parser.isSet(VehicleOption)) {
     TArchiveFilter filter;
     filter.Vehicle = parser.value(VehicleOption);
-    try {
-      // Oldest first, as the meter lists its tests.
-      for (const TArchivedTestRow& row : archive->Search(filter))
-        ids.prepend(row.ID);
-    } catch (const EArchive& E) {
-      cli::Err() << E.Message() << Qt::endl;
-      return cli::esArchiveFailed;
-    }
-    if (ids.isEmpty()) {
-      cli::Err() << "dampolog-cli: no archived test matched" << Qt::endl;
-      return cli::esNoMatch;
-    }
+    QList<TArchivedTestRow> rows;
+    if (const int found = SearchArchive(*archive, filter, rows); found != cli::esSuccess)
+      return found;
+    // Oldest first, as the meter lists its tests.
+    for (const TArchivedTestRow& row : rows)
+      ids.prepend(row.ID);
   }
   TDAMPRTEST dataSet;
   if (const int loaded = LoadTests(*archive, ids, dataSet); loaded != cli::esSuccess)
