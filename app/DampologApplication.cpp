@@ -2,6 +2,7 @@
 
 #include "CommandLine.h"
 #include "Exceptions.h"
+#include "SettingsStore.h"
 #include "ShowException.h"
 #include "UserDialogs.h"
 
@@ -9,7 +10,7 @@ TDampologApplication::TDampologApplication(int& Argc, char** Argv) : QApplicatio
 {
   setApplicationName(QStringLiteral("Ardelo Dampolog"));
   setApplicationVersion(QLatin1String(DampologVersion));
-  setOrganizationName(QStringLiteral("Velkor"));
+  setOrganizationName(QLatin1String(SettingsOrganization));
   setDesktopFileName(QStringLiteral("example.velkor.Dampolog"));
   InstallExceptionDisplay();
 }

@@ -1,15 +1,13 @@
 #include "ArchiveLocation.h"
 
+#include "SettingsStore.h"
+
 #include <QDir>
 #include <QSettings>
 #include <QUrl>
 #include <QUrlQuery>
 
 namespace {
-
-// The settings store the download wizard uses.
-const char* const SettingsOrganization = "Velkor";
-const char* const SettingsApplication = "Ardelo Suspension Meter";
 
 bool ParsePostgresUrl(const QString& Url, TArchiveLocation& Location, QString& Error)
 {

@@ -1,13 +1,12 @@
 #include "Registrysettings.h"
 
+#include "SettingsStore.h"
+
 #include <QFileInfo>
 #include <QSettings>
 #include <exception>
 
 namespace {
-
-const char* const SettingsOrganization = "Velkor";
-const char* const SettingsApplication = "Ardelo Suspension Meter";
 
 QString PortValueName(int Method)
 {

@@ -1,5 +1,7 @@
 #include "FileHistory.h"
 
+#include "SettingsStore.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -8,7 +10,7 @@ namespace {
 
 QSettings Store()
 {
-  return QSettings(QStringLiteral("Velkor"), QStringLiteral("Ardelo Suspension Meter"));
+  return QSettings(SettingsOrganization, SettingsApplication);
 }
 
 const QString LastFolderKey = QStringLiteral("LastFolder");
