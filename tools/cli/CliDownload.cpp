@@ -126,17 +126,10 @@ public:
   void ProcessMessages() override
   {
     QCoreApplication::processEvents();
-    // Ctrl+C sticks: an exchange clears the abort request when its reply starts.
-    if (FInterrupt.Interrupted()) {
-      FRequests.AbortRequested = true;
-      FRequests.CancelConnectRequested = true;
-    }
-    if (!FTimedOut &&
-        (RadioLost() || (FRadio && FTransferring && FActivity.elapsed() > FRadioSilenceMs))) {
-      FTimedOut = true;
-      FQuietSeconds = double(FRadioSilenceMs) / 1000;
-    }
-    if (FTimedOut) {
+    if (const qint64 limit = QuietLimit(); !FTimedOut && QuietTooLong(limit))
+      EndQuiet(limit);
+    // Ctrl+C and the time-out stick: an exchange clears the abort request when its reply starts.
+    if (FTimedOut || FInterrupt.Interrupted()) {
       FRequests.AbortRequested = true;
       FRequests.CancelConnectRequested = true;
     }
@@ -153,19 +146,28 @@ private:
     return limit;
   }
 
-  void CheckTimeout()
+  bool QuietTooLong(qint64 Limit) const
   {
-    const qint64 limit = QuietLimit();
-    const qint64 left = limit < 0 ? -1 : limit - FActivity.elapsed();
-    if (!RadioLost() && (limit < 0 || left > 0)) {
-      if (left > 0)
-        FTimeoutTimer.start(int(left));
-      return;
-    }
+    return RadioLost() || (Limit >= 0 && FActivity.elapsed() >= Limit);
+  }
+
+  void EndQuiet(qint64 Limit)
+  {
     FTimedOut = true;
-    FQuietSeconds = double(limit) / 1000;
+    FQuietSeconds = double(Limit) / 1000;
     FRequests.AbortRequested = true;
     FRequests.CancelConnectRequested = true;
+  }
+
+  void CheckTimeout()
+  {
+    if (FTimedOut)
+      return;
+    const qint64 limit = QuietLimit();
+    if (QuietTooLong(limit))
+      EndQuiet(limit);
+    else if (limit >= 0)
+      FTimeoutTimer.start(int(limit - FActivity.elapsed()));
   }
 
   void Draw(bool Force)
