@@ -161,27 +161,19 @@ public:
 protected:
   void Run() override
   {
+    // Every read, the closing empty one too, sets the incoming-data event. A hung-up line fails
+    // in the read and so ends the reader.
     ReadUntilStopped(
-        FHandle, FWake, [this] { return Terminated(); },
-        [this](short Revents) { ReadLoop(Revents); });
+        FHandle, FWake, FBlock, [this] { return Terminated(); },
+        [this](const unsigned char* Data, size_t Count) {
+          FBuffer.Write(Data, static_cast<unsigned>(Count));
+          std::lock_guard lock(FDataEventLock);
+          if (FDataEvent)
+            FDataEvent->SetEvent();
+        });
   }
 
 private:
-  // Reads until the device holds nothing more; every read, the closing empty one too, sets the
-  // incoming-data event. A hung-up line fails here and so ends the reader.
-  void ReadLoop(short Revents)
-  {
-    size_t n;
-    do {
-      n = ReadFromTty(FHandle, FBlock.data(), FBlock.size(), Revents);
-      Revents = 0;
-      FBuffer.Write(FBlock.data(), static_cast<unsigned>(n));
-      std::lock_guard lock(FDataEventLock);
-      if (FDataEvent)
-        FDataEvent->SetEvent();
-    } while (n != 0 && !Terminated());
-  }
-
   TCriticalSection FDataEventLock;
   TEvent* FDataEvent;
 };

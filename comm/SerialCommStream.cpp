@@ -93,29 +93,20 @@ public:
 protected:
   void Execute() override
   {
-    // A dead descriptor fails the burst's first read.
-    ReadUntilStopped(
-        FHandle, FWake, [this] { return Terminated(); },
-        [this](short Revents) { ReadBurst(Revents); });
+    // A dead descriptor fails the burst's first read; the closing empty read is announced too.
+    try {
+      ReadUntilStopped(
+          FHandle, FWake, FBuffer, [this] { return Terminated(); },
+          [this](const unsigned char* Data, size_t Count) {
+            FReceiveQueue.Append(Data, static_cast<int>(Count));
+            Notify(static_cast<int>(Count));
+          });
+    } catch (const EOSError& E) {
+      FLineWatch.RaiseTransferError(E, &FDataEvent);
+    }
   }
 
 private:
-  // Reads until the driver holds nothing more; the closing empty read is announced as well.
-  void ReadBurst(short Revents)
-  {
-    int count;
-    do {
-      try {
-        count = static_cast<int>(ReadFromTty(FHandle, FBuffer.data(), FBuffer.size(), Revents));
-      } catch (const EOSError& E) {
-        FLineWatch.RaiseTransferError(E, &FDataEvent);
-      }
-      Revents = 0;
-      FReceiveQueue.Append(FBuffer.data(), count);
-      Notify(count);
-    } while (count != 0 && !Terminated());
-  }
-
   void Notify(int Count)
   {
     FDataEvent.SetEvent();

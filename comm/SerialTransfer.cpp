@@ -20,15 +20,22 @@ bool PollDeviceOrWake(int Fd, short Events, TWakeEvent& Wake, short& Revents, in
   return (fds[1].revents & POLLIN) && Wake.Take();
 }
 
-void ReadUntilStopped(int Fd, TWakeEvent& Wake, const std::function<bool()>& Stopped,
-                      const std::function<void(short Revents)>& Burst)
+void ReadUntilStopped(int Fd, TWakeEvent& Wake, std::vector<unsigned char>& Block,
+                      const std::function<bool()>& Stopped,
+                      const std::function<void(const unsigned char* Data, size_t Count)>& Take)
 {
   while (!Stopped()) {
     short revents = 0;
     if (PollDeviceOrWake(Fd, POLLIN, Wake, revents))
       continue; // the loop test sees the stop
-    if (revents & (POLLIN | POLLHUP | POLLERR | POLLNVAL))
-      Burst(revents);
+    if (!(revents & (POLLIN | POLLHUP | POLLERR | POLLNVAL)))
+      continue;
+    size_t n;
+    do {
+      n = ReadFromTty(Fd, Block.data(), Block.size(), revents);
+      revents = 0;
+      Take(Block.data(), n);
+    } while (n != 0 && !Stopped());
   }
 }
 

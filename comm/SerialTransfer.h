@@ -3,6 +3,7 @@
 // own wake event in one poll(). Failures are EOSError; a hung-up line reads as EIO.
 #include <cstddef>
 #include <functional>
+#include <vector>
 
 class TWakeEvent;
 
@@ -10,10 +11,12 @@ class TWakeEvent;
 // when Wake was set (it is then taken); Revents gets what Fd reported (0 after a time-out).
 bool PollDeviceOrWake(int Fd, short Events, TWakeEvent& Wake, short& Revents, int TimeoutMs = -1);
 
-// A reader's life: sleeps on the device and Wake until Stopped(), and hands each report of the
-// device (data, a hang-up, a dead descriptor) to Burst with what poll() said.
-void ReadUntilStopped(int Fd, TWakeEvent& Wake, const std::function<bool()>& Stopped,
-                      const std::function<void(short Revents)>& Burst);
+// A reader's life: sleeps on the device and Wake until Stopped(); on each report of the device
+// (data, a hang-up, a dead descriptor) reads into Block until the driver holds nothing more, and
+// hands every read, the closing empty one too, to Take. A hung-up line fails in the read.
+void ReadUntilStopped(int Fd, TWakeEvent& Wake, std::vector<unsigned char>& Block,
+                      const std::function<bool()>& Stopped,
+                      const std::function<void(const unsigned char* Data, size_t Count)>& Take);
 
 // Whether a read or write failure means the line hung up or the device went away.
 bool IsHangUpError(int Error);

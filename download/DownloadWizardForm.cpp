@@ -633,8 +633,14 @@ bool TDownloadWizard::OpenRadioLink()
   if (failure.isEmpty()) {
     FRadioSilent = false;
     FRadioActivity.start();
-    FRadioLink.QuentaRFSDCommStream.SetOnIncData(
-        [this](TCommStream*, int) { FRadioActivity.restart(); });
+    // One past the limit, so the watch the timer wakes finds it passed.
+    FRadioSilenceTimer.setSingleShot(true);
+    FRadioSilenceTimer.setTimerType(Qt::PreciseTimer);
+    FRadioSilenceTimer.start(int(RadioSilenceLimitMs() + 1));
+    FRadioLink.QuentaRFSDCommStream.SetOnIncData([this](TCommStream*, int) {
+      FRadioActivity.restart();
+      FRadioSilenceTimer.start(int(RadioSilenceLimitMs() + 1));
+    });
     return true;
   }
   if (FRequests.CancelConnectRequested) {
@@ -826,6 +832,13 @@ void TDownloadWizard::ProcessMessages()
     WatchRadio();
 }
 
+// As long as the stream itself tries a packet.
+qint64 TDownloadWizard::RadioSilenceLimitMs() const
+{
+  const TQuentaRFSDCommStream& stream = FRadioLink.QuentaRFSDCommStream;
+  return qint64(stream.GetRequestTimeOut()) * std::max<quint32>(stream.GetRequestRetries(), 1);
+}
+
 void TDownloadWizard::WatchRadio()
 {
   const TQuentaRFSDCommStream& stream = FRadioLink.QuentaRFSDCommStream;
@@ -834,8 +847,7 @@ void TDownloadWizard::WatchRadio()
     FRequests.BackRequested = true; // back to the radio page; the handshake closes the link
     return;
   }
-  const qint64 limit =
-      qint64(stream.GetRequestTimeOut()) * std::max<quint32>(stream.GetRequestRetries(), 1);
+  const qint64 limit = RadioSilenceLimitMs();
   if (!FRadioSilent && FExchangeRunning && (page == tsTestSelection || page == tsDownloading) &&
       (stream.PeerStoppedAnswering() || FRadioActivity.elapsed() > limit)) {
     FRadioSilent = true;

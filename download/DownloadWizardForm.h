@@ -13,6 +13,7 @@
 
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QTimer>
 
 class QCheckBox;
 class QComboBox;
@@ -120,6 +121,7 @@ private:
   // A unit that stopped acknowledging (or, while the meter sends, went silent for as long as the
   // stream tries a packet) ends the exchange.
   void WatchRadio();
+  qint64 RadioSilenceLimitMs() const;
 
   TDAMPRTEST& FTarget;
   TDAMPRTEST FData;
@@ -139,6 +141,8 @@ private:
   // Over the radio: when the meter last sent, and whether its silence already ended the exchange.
   QElapsedTimer FRadioActivity;
   bool FRadioSilent = false;
+  // Wakes the protocol's wait in the event loop when the meter stays silent past the limit.
+  QTimer FRadioSilenceTimer;
 
   QStackedWidget* pcWizard = nullptr;
   QWidget* tsSelectCommMethod = nullptr;

@@ -14,18 +14,12 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QSet>
-#include <QSocketNotifier>
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
-#include <atomic>
-#include <csignal>
 #include <cstdio>
-#include <fcntl.h>
-#include <memory>
 #include <optional>
 #include <unistd.h>
-#include <utility>
 
 namespace {
 
@@ -38,43 +32,6 @@ DAMPOLOG_CLI_COMMAND(
     "  dampolog-cli download --radio DEVICE --unit SERIAL (--all | --tests LIST) --out FILE "
     "[radio options] [--archive URL | --no-archive]",
     RunDownload)
-
-TMeterRequests* ActiveRequests = nullptr;
-// Lock-free, so the signal handler and the radio interrupt thread may both set it.
-std::atomic<bool> Interrupted{false};
-// Written by the signal handler so the event loop, asleep while the meter is quiet, wakes up.
-int InterruptPipe[2] = {-1, -1};
-
-// Wakes the event loop, asleep while the meter is quiet, to see the interrupt.
-void WakeForInterrupt()
-{
-  if (InterruptPipe[1] >= 0) {
-    const char byte = 1;
-    (void)!write(InterruptPipe[1], &byte, 1);
-  }
-}
-
-// Ctrl+C: the running exchange stops at its next turn and tells the meter to stop; a second
-// Ctrl+C ends the program at once. The interrupt sticks: every later pump raises the requests
-// again, since an exchange clears the abort request when its reply starts.
-void OnInterrupt(int)
-{
-  Interrupted = true;
-  if (ActiveRequests) {
-    ActiveRequests->AbortRequested = true;
-    ActiveRequests->CancelConnectRequested = true;
-  }
-  WakeForInterrupt();
-  std::signal(SIGINT, SIG_DFL);
-}
-
-void RaiseInterruptRequests(TMeterRequests& Requests)
-{
-  if (Interrupted) {
-    Requests.AbortRequested = true;
-    Requests.CancelConnectRequested = true;
-  }
-}
 
 // "1,3,5-7" as 1-based row numbers; false on anything else.
 bool ParseRows(const QString& Text, QSet<int>& Rows)
@@ -96,9 +53,10 @@ bool ParseRows(const QString& Text, QSet<int>& Rows)
 // Progress on stderr: a redrawn bar on a terminal, otherwise one line per test.
 class TCliView : public TMeterView {
 public:
-  TCliView(TMeterRequests& Requests, bool All, const QSet<int>& Rows, int TimeoutSeconds)
-      : FRequests(Requests), FAll(All), FSelected(Rows), FTimeoutMs(qint64(TimeoutSeconds) * 1000),
-        FTerminal(isatty(STDERR_FILENO))
+  TCliView(TMeterRequests& Requests, const cli::TInterruptWatcher& Interrupt, bool All,
+           const QSet<int>& Rows, int TimeoutSeconds)
+      : FRequests(Requests), FInterrupt(Interrupt), FAll(All), FSelected(Rows),
+        FTimeoutMs(qint64(TimeoutSeconds) * 1000), FTerminal(isatty(STDERR_FILENO))
   {
     FActivity.start();
     FLastDraw.start();
@@ -168,13 +126,10 @@ public:
   void ProcessMessages() override
   {
     QCoreApplication::processEvents();
-    RaiseInterruptRequests(FRequests);
-    if (!FTimedOut &&
-        (RadioLost() || (FRadio && FTransferring && FActivity.elapsed() > FRadioSilenceMs))) {
-      FTimedOut = true;
-      FQuietSeconds = double(FRadioSilenceMs) / 1000;
-    }
-    if (FTimedOut) {
+    if (const qint64 limit = QuietLimit(); !FTimedOut && QuietTooLong(limit))
+      EndQuiet(limit);
+    // Ctrl+C and the time-out stick: an exchange clears the abort request when its reply starts.
+    if (FTimedOut || FInterrupt.Interrupted()) {
       FRequests.AbortRequested = true;
       FRequests.CancelConnectRequested = true;
     }
@@ -191,19 +146,28 @@ private:
     return limit;
   }
 
-  void CheckTimeout()
+  bool QuietTooLong(qint64 Limit) const
   {
-    const qint64 limit = QuietLimit();
-    const qint64 left = limit < 0 ? -1 : limit - FActivity.elapsed();
-    if (!RadioLost() && (limit < 0 || left > 0)) {
-      if (left > 0)
-        FTimeoutTimer.start(int(left));
-      return;
-    }
+    return RadioLost() || (Limit >= 0 && FActivity.elapsed() >= Limit);
+  }
+
+  void EndQuiet(qint64 Limit)
+  {
     FTimedOut = true;
-    FQuietSeconds = double(limit) / 1000;
+    FQuietSeconds = double(Limit) / 1000;
     FRequests.AbortRequested = true;
     FRequests.CancelConnectRequested = true;
+  }
+
+  void CheckTimeout()
+  {
+    if (FTimedOut)
+      return;
+    const qint64 limit = QuietLimit();
+    if (QuietTooLong(limit))
+      EndQuiet(limit);
+    else if (limit >= 0)
+      FTimeoutTimer.start(int(limit - FActivity.elapsed()));
   }
 
   void Draw(bool Force)
@@ -219,6 +183,7 @@ private:
   }
 
   TMeterRequests& FRequests;
+  const cli::TInterruptWatcher& FInterrupt;
   bool FAll;
   QSet<int> FSelected;
   qint64 FTimeoutMs;
@@ -310,7 +275,17 @@ int RunDownload(const QStringList& Arguments)
 
   TDAMPRTEST data;
   TMeterRequests requests;
-  TCliView view(requests, parser.isSet(allOption), rows, timeout);
+  // Ctrl+C, cable or radio: the exchange stops at its next turn and tells the meter to stop, the
+  // protocol's wait in the event loop wakes, and a radio connect asleep on its events is cancelled.
+  const cli::TInterruptWatcher interrupt([&] {
+    requests.AbortRequested = true;
+    requests.CancelConnectRequested = true;
+    if (link)
+      link->Stream.CancelConnect();
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [] {}, Qt::QueuedConnection);
+  });
+  TCliView view(requests, interrupt, parser.isSet(allOption), rows, timeout);
   TMeterProtocol protocol(data, requests, view);
   TSerialCommStream serialStream;
   TCommStream& stream = radio ? static_cast<TCommStream&>(link->Stream) : serialStream;
@@ -337,41 +312,8 @@ int RunDownload(const QStringList& Arguments)
   // The stream's workers report a lost line through the exception display: once, as the
   // program's own message.
   SetApplicationShowException([](const Exception& E) { cli::Err() << E.Message() << Qt::endl; });
-  ActiveRequests = &requests;
-  Interrupted = false;
-  std::unique_ptr<QSocketNotifier> interruptNotifier;
-  if (pipe2(InterruptPipe, O_CLOEXEC | O_NONBLOCK) == 0) {
-    interruptNotifier = std::make_unique<QSocketNotifier>(InterruptPipe[0], QSocketNotifier::Read);
-    QObject::connect(interruptNotifier.get(), &QSocketNotifier::activated, [&requests] {
-      char byte;
-      while (read(InterruptPipe[0], &byte, 1) > 0) {
-      }
-      RaiseInterruptRequests(requests);
-    });
-  }
-  std::unique_ptr<cli::TInterruptWatcher> radioInterrupt;
-  if (radio) {
-    // The radio connect sleeps on its events, so Ctrl+C also has to cancel it from outside.
-    radioInterrupt = std::make_unique<cli::TInterruptWatcher>([&] {
-      Interrupted = true;
-      requests.AbortRequested = true;
-      requests.CancelConnectRequested = true;
-      link->Stream.CancelConnect();
-      WakeForInterrupt();
-    });
-  } else {
-    std::signal(SIGINT, OnInterrupt);
-  }
   struct TRestore {
-    ~TRestore()
-    {
-      std::signal(SIGINT, SIG_DFL);
-      ActiveRequests = nullptr;
-      for (int& fd : InterruptPipe)
-        if (fd >= 0)
-          close(std::exchange(fd, -1));
-      SetApplicationShowException(nullptr);
-    }
+    ~TRestore() { SetApplicationShowException(nullptr); }
   } restore;
 
   // Opened afresh for each exchange, as the wizard does.
@@ -382,12 +324,12 @@ int RunDownload(const QStringList& Arguments)
         stream.Connect();
       } catch (const Exception& E) {
         openFailure = cli::ReportRadioFailure(E);
-        if (openFailure == cli::esRadioFailed && Interrupted)
+        if (openFailure == cli::esRadioFailed && interrupt.Interrupted())
           openFailure = cli::esAborted;
         return false;
       } catch (const std::exception& E) {
         cli::Err() << E.what() << Qt::endl;
-        openFailure = Interrupted ? cli::esAborted : cli::esRadioFailed;
+        openFailure = interrupt.Interrupted() ? cli::esAborted : cli::esRadioFailed;
         return false;
       }
       view.Alive();
@@ -424,9 +366,9 @@ int RunDownload(const QStringList& Arguments)
       return int(cli::esRadioFailed);
     }
     QString why = QStringLiteral("download aborted");
-    if (protocol.LineLost() && !Interrupted)
+    if (protocol.LineLost() && !interrupt.Interrupted())
       why = QStringLiteral("download cut off");
-    else if (view.TimedOut() && !Interrupted)
+    else if (view.TimedOut() && !interrupt.Interrupted())
       why = QString("the meter stopped answering (no data for %1 s)").arg(view.QuietSeconds());
     cli::Err() << "dampolog-cli: " << why << "; nothing was written" << Qt::endl;
     return int(cli::esAborted);
@@ -434,7 +376,7 @@ int RunDownload(const QStringList& Arguments)
 
   if (!open())
     return openFailure;
-  if (!protocol.DownloadTestList(method) || Interrupted)
+  if (!protocol.DownloadTestList(method) || interrupt.Interrupted())
     return failed();
   stream.Disconnect();
   cli::Err() << data.ProductName << " S/N " << data.SerialNumber << ": " << view.Rows().size()
@@ -447,7 +389,7 @@ int RunDownload(const QStringList& Arguments)
 
   if (!open())
     return openFailure;
-  if (!protocol.DownloadSelectedTests(method) || Interrupted)
+  if (!protocol.DownloadSelectedTests(method) || interrupt.Interrupted())
     return failed();
   stream.Disconnect();
   view.EndLine();
