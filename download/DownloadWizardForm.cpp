@@ -636,10 +636,10 @@ bool TDownloadWizard::OpenRadioLink()
     // One past the limit, so the watch the timer wakes finds it passed.
     FRadioSilenceTimer.setSingleShot(true);
     FRadioSilenceTimer.setTimerType(Qt::PreciseTimer);
-    FRadioSilenceTimer.start(int(RadioSilenceLimitMs() + 1));
+    FRadioSilenceTimer.start(int(FRadioLink.QuentaRFSDCommStream.PacketGiveUpMs() + 1));
     FRadioLink.QuentaRFSDCommStream.SetOnIncData([this](TCommStream*, int) {
       FRadioActivity.restart();
-      FRadioSilenceTimer.start(int(RadioSilenceLimitMs() + 1));
+      FRadioSilenceTimer.start(int(FRadioLink.QuentaRFSDCommStream.PacketGiveUpMs() + 1));
     });
     return true;
   }
@@ -832,13 +832,6 @@ void TDownloadWizard::ProcessMessages()
     WatchRadio();
 }
 
-// As long as the stream itself tries a packet.
-qint64 TDownloadWizard::RadioSilenceLimitMs() const
-{
-  const TQuentaRFSDCommStream& stream = FRadioLink.QuentaRFSDCommStream;
-  return qint64(stream.GetRequestTimeOut()) * std::max<quint32>(stream.GetRequestRetries(), 1);
-}
-
 void TDownloadWizard::WatchRadio()
 {
   const TQuentaRFSDCommStream& stream = FRadioLink.QuentaRFSDCommStream;
@@ -847,7 +840,7 @@ void TDownloadWizard::WatchRadio()
     FRequests.BackRequested = true; // back to the radio page; the handshake closes the link
     return;
   }
-  const qint64 limit = RadioSilenceLimitMs();
+  const qint64 limit = FRadioLink.QuentaRFSDCommStream.PacketGiveUpMs();
   if (!FRadioSilent && FExchangeRunning && (page == tsTestSelection || page == tsDownloading) &&
       (stream.PeerStoppedAnswering() || FRadioActivity.elapsed() > limit)) {
     FRadioSilent = true;

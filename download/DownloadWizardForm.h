@@ -121,7 +121,6 @@ private:
   // A unit that stopped acknowledging (or, while the meter sends, went silent for as long as the
   // stream tries a packet) ends the exchange.
   void WatchRadio();
-  qint64 RadioSilenceLimitMs() const;
 
   TDAMPRTEST& FTarget;
   TDAMPRTEST FData;

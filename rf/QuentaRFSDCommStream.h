@@ -10,6 +10,7 @@
 #include "CriticalSection.h"
 #include "QuentaRFSDProcessor.h"
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 #include <mutex>
@@ -31,6 +32,12 @@ public:
   virtual quint32 GetRequestRetries() const { return FRequestRetries; }
   virtual void SetRequestRetries(quint32 Value);
   virtual quint32 GetDisconnectRetries() const { return FDisconnectRetries; }
+  // How long the stream itself keeps trying one packet (every retry waiting the request time-out):
+  // a unit silent for longer is gone, not busy.
+  qint64 PacketGiveUpMs() const
+  {
+    return qint64(FRequestTimeOut) * std::max<quint32>(FRequestRetries, 1);
+  }
   virtual void SetDisconnectRetries(quint32 Value);
   virtual TMACDongleController* GetMACDongleController() const { return FController; }
   virtual void SetMACDongleController(TMACDongleController* Value);

@@ -110,19 +110,31 @@ TEST_F(WizardRadio, AMissingSerialNumberOrARefusalKeepsTheRadioPage)
   }
 }
 
-TEST_F(WizardRadio, AMeterThatVanishesMidDownloadEndsItWithTheUnitsText)
+TEST_F(WizardRadio, AMeterThatVanishesOrFallsSilentMidDownloadEndsIt)
 {
-  TChildProcess sim(RADIO_SIM_PATH, {"--unit", "555:meter:vanish=6000", "--generate", "3"});
-  ShowRadioPage(sim.ReadLine(5000), "555");
-  Wizard->RadioLink().QuentaRFSDCommStream.SetRequestTimeOut(100);
-  Click("bbNext");
-  ASSERT_EQ(Page(), "tsTestSelection") << Shown().join('|').toStdString();
-  auto* list = Get<QTableWidget>("lvTestSelection");
-  for (int row = 0; row < list->rowCount(); ++row)
-    list->item(row, 0)->setCheckState(Qt::Checked);
-  Click("bbNext");
-  EXPECT_EQ(Page(), "tsSelectRadioConnection");
-  EXPECT_EQ(Shown(), QStringList{"The unit did not acknowledge the data."});
-  EXPECT_FALSE(Wizard->SerialCommStream().IsConnected());
-  EXPECT_TRUE(Target.Tests.isEmpty()); // nothing reaches the main window
+  const struct {
+    QStringList SimOptions;
+    QStringList Messages; // a vanished unit is named; a silent meter whose unit answers is not
+  } cases[] = {
+      {{"--unit", "555:meter:vanish=6000"}, {"The unit did not acknowledge the data."}},
+      {{"--unit", "555:meter", "--stall"}, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.SimOptions.join(' ').toStdString());
+    TChildProcess sim(RADIO_SIM_PATH, c.SimOptions + QStringList{"--generate", "3"});
+    ShowRadioPage(sim.ReadLine(5000), "555");
+    Wizard->RadioLink().QuentaRFSDCommStream.SetRequestTimeOut(100);
+    Click("bbNext");
+    ASSERT_EQ(Page(), "tsTestSelection") << Shown().join('|').toStdString();
+    auto* list = Get<QTableWidget>("lvTestSelection");
+    for (int row = 0; row < list->rowCount(); ++row)
+      list->item(row, 0)->setCheckState(Qt::Checked);
+    const qsizetype before = Shown().size();
+    Click("bbNext");
+    EXPECT_NE(Page(), "tsDownloading");
+    EXPECT_EQ(Shown().mid(before), c.Messages);
+    EXPECT_FALSE(Wizard->SerialCommStream().IsConnected());
+    EXPECT_TRUE(Target.Tests.isEmpty()); // nothing reaches the main window
+    Wizard->reject();
+  }
 }

@@ -301,12 +301,8 @@ int RunDownload(const QStringList& Arguments)
       view.Alive();
   });
   // How long the meter may stay silent: over the radio, as long as the stream tries a packet.
-  const double silenceSeconds = radio ? double(link->Stream.GetRequestTimeOut()) *
-                                            std::max<quint32>(link->Stream.GetRequestRetries(), 1) /
-                                            1000
-                                      : timeout;
   if (radio)
-    view.WatchRadio(&link->Stream, qint64(silenceSeconds * 1000));
+    view.WatchRadio(&link->Stream, link->Stream.PacketGiveUpMs());
   protocol.SetStream(&stream);
 
   // The stream's workers report a lost line through the exception display: once, as the
