@@ -429,7 +429,7 @@ void TMeterProtocol::SendSelectionMask()
   for (const char byte : std::as_const(mask)) {
     FStream->Write(static_cast<unsigned char>(byte));
     FStream->Flush();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    std::this_thread::sleep_for(FMaskBytePause);
   }
 }
 

@@ -89,6 +89,8 @@ public:
 
   // The wake-up command is repeated while no prompt arrives; at least this long between repeats.
   void SetResendInterval(std::chrono::milliseconds Interval) { FResendInterval = Interval; }
+  // The pause after each byte of the selection mask, which the meter takes one at a time.
+  void SetMaskBytePause(std::chrono::milliseconds Pause) { FMaskBytePause = Pause; }
 
   // One reply line, without its carriage return; false when aborted or the line overflowed.
   bool ReadLine(QString& Target);
@@ -144,6 +146,7 @@ private:
   TCommStream* FStream = nullptr;
   bool FLegacyFirmware = false;
   std::chrono::milliseconds FResendInterval{3000};
+  std::chrono::milliseconds FMaskBytePause{1};
   QByteArray FLine;
   // Bytes taken from the stream in one go and handed out one at a time.
   std::array<unsigned char, 4096> FInput{};

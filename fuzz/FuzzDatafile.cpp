@@ -4,18 +4,16 @@
 #include "Damprtest.h"
 #include "DataFileWriter.h"
 #include "Exceptions.h"
+#include "FuzzCheck.h"
 #include "SampleDataSet.h"
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
 
 [[noreturn]] void Fail(const char* What)
 {
-  std::fprintf(stderr, "fuzz_datafile: %s\n", What);
-  std::abort();
+  FuzzFail("fuzz_datafile", What);
 }
 
 } // namespace

@@ -17,6 +17,10 @@ bool TMACDonglePacketFramer::Feed(unsigned char Byte, TCommStreamPacket& Packet)
     FInPacket = false;
     return true;
   }
+  if (FAssembly.size() == MACDonglePacketMaxLength) {
+    Reset();
+    return false;
+  }
   FAssembly.push_back(Byte);
   return false;
 }

@@ -16,10 +16,14 @@ class TFIFOPacketBuffer : public TFIFOQueue<TCommStreamPacket> {};
 
 constexpr unsigned char MACDonglePacketStart = 0x2B;
 constexpr unsigned char MACDonglePacketEnd = 0x0D;
+// The longest message the dongle sends (a data indication of 255 bytes) is 571 bytes; a longer
+// run without an end is line noise and is dropped.
+constexpr size_t MACDonglePacketMaxLength = 1024;
 
 // The receiving side's framing, free of threads and streams. "+" always starts a packet afresh
 // (what was gathered is dropped); inside a packet 0x0D or a blank ends it; outside a packet every
-// other byte is ignored.
+// other byte is ignored. A packet growing past MACDonglePacketMaxLength is dropped, and the bytes
+// up to the next "+" with it.
 class TMACDonglePacketFramer {
 public:
   // True when Byte completes a packet, which is then moved into Packet.

@@ -2,6 +2,7 @@
 // and compare two of them wheel by wheel.
 #include "CliArchive.h"
 
+#include "CliArguments.h"
 #include "CliDataFile.h"
 #include "CliJson.h"
 #include "TestArchive.h"
@@ -191,18 +192,6 @@ int LoadTests(TTestArchive& Archive, const QList<qint64>& Ids, TDAMPRTEST& DataS
   return cli::esNoMatch;
 }
 
-bool ParseIds(const QStringList& Texts, QList<qint64>& Ids)
-{
-  for (const QString& text : Texts) {
-    bool ok = false;
-    const qint64 id = text.trimmed().toLongLong(&ok);
-    if (!ok || id <= 0)
-      return false;
-    Ids << id;
-  }
-  return !Ids.isEmpty();
-}
-
 int Export(const QStringList& Arguments)
 {
   QCommandLineParser parser;
@@ -214,7 +203,7 @@ int Export(const QStringList& Arguments)
     return cli::UsageError(ArchiveCommand,
                            "archive export takes --vehicle REG or --id ID[,ID...], and one OUT");
   QList<qint64> ids;
-  if (parser.isSet(IdOption) && !ParseIds(parser.value(IdOption).split(u','), ids))
+  if (parser.isSet(IdOption) && !cli::ParseIds(parser.value(IdOption).split(u','), ids))
     return cli::UsageError(ArchiveCommand, "--id takes archive IDs like 12,15");
   const auto archive = OpenArchive(parser);
   if (!archive)
@@ -256,7 +245,7 @@ int Compare(const QStringList& Arguments)
   if (!rest)
     return status;
   QList<qint64> ids;
-  if (rest->size() != 2 || !ParseIds(*rest, ids))
+  if (rest->size() != 2 || !cli::ParseIds(*rest, ids))
     return cli::UsageError(ArchiveCommand, "archive compare takes two archive IDs");
   const auto archive = OpenArchive(parser);
   if (!archive)

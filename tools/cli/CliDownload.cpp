@@ -1,6 +1,7 @@
 // dampolog-cli download: the wizard's exchange without windows. Lists the meter's tests, downloads
 // the chosen rows and writes the data file; nothing is written unless every test arrived.
 #include "CliArchive.h"
+#include "CliArguments.h"
 #include "CliCommand.h"
 #include "CliRadioLink.h"
 #include "Damprtest.h"
@@ -33,22 +34,7 @@ DAMPOLOG_CLI_COMMAND(
     "[radio options] [--archive URL | --no-archive]",
     RunDownload)
 
-// "1,3,5-7" as 1-based row numbers; false on anything else.
-bool ParseRows(const QString& Text, QSet<int>& Rows)
-{
-  for (const QString& part : Text.split(u',')) {
-    const QStringList range = part.trimmed().split(u'-');
-    bool ok1 = false, ok2 = false;
-    const int first = range.value(0).toInt(&ok1);
-    const int last = range.size() == 2 ? range[1].toInt(&ok2) : first;
-    if (!ok1 || (range.size() == 2 && !ok2) || range.size() > 2 || first < 1 || last < first ||
-        last - first > 100000)
-      return false;
-    for (int row = first; row <= last; ++row)
-      Rows.insert(row);
-  }
-  return !Rows.isEmpty();
-}
+static_assert(cli::MaxRow == TMeterProtocol::MaxTestCount);
 
 // Progress on stderr: a redrawn bar on a terminal, otherwise one line per test.
 class TCliView : public TMeterView {
@@ -244,8 +230,9 @@ int RunDownload(const QStringList& Arguments)
       (parser.isSet(noArchiveOption) || !cli::CheckArchiveOption(parser.value(archiveOption))))
     return cli::UsageError(DownloadCommand, "--archive takes an archive URL, without --no-archive");
   QSet<int> rows;
-  if (parser.isSet(testsOption) && !ParseRows(parser.value(testsOption), rows))
-    return cli::UsageError(DownloadCommand, "--tests takes row numbers like 1,3,5-7");
+  if (parser.isSet(testsOption) && !cli::ParseRows(parser.value(testsOption), rows))
+    return cli::UsageError(DownloadCommand, "--tests takes row numbers from 1 to " +
+                                                QString::number(cli::MaxRow) + ", like 1,3,5-7");
   const QStringList methods{"serial", "usb", "bluetooth"};
   const int method = radio ? 0 : int(methods.indexOf(parser.value(methodOption)));
   if (method < 0)

@@ -1,7 +1,6 @@
 // dampolog-cli radio: dispatches to its subcommands and holds what they share.
 #include "CliRadio.h"
 
-#include <limits>
 #include <map>
 #include <string>
 
@@ -47,51 +46,11 @@ int RunRadio(const QStringList& Arguments)
   return it->second.Run(Arguments.mid(1));
 }
 
-// A number in decimal or 0x hex within Maximum.
-std::optional<uint32_t> ReadNumber(const QCommandLineParser& Parser, const QString& Name,
-                                   uint32_t Maximum, QString& Error)
-{
-  if (!Parser.isSet(Name))
-    return std::nullopt;
-  bool ok = false;
-  const qulonglong value = Parser.value(Name).toULongLong(&ok, 0);
-  if (!ok || value > Maximum) {
-    Error = QStringLiteral("--%1 takes a number from 0 to %2").arg(Name).arg(Maximum);
-    return std::nullopt;
-  }
-  return static_cast<uint32_t>(value);
-}
-
 } // namespace
 
 TRadioRegistrar::TRadioRegistrar(const TRadioSubcommand& Subcommand)
 {
   Subcommands().emplace(Subcommand.Name, Subcommand);
-}
-
-void TRadioOptions::AddTo(QCommandLineParser& Parser)
-{
-  for (const char* name : {"dongle", "pan-id", "channel", "timeout", "connect-timeout",
-                           "request-timeout", "retries", "disconnect-retries"})
-    Parser.addOption(QCommandLineOption(name, QString(), "value"));
-}
-
-bool TRadioOptions::Read(const QCommandLineParser& Parser, QString& Error)
-{
-  constexpr uint32_t any = std::numeric_limits<uint32_t>::max();
-  Error.clear();
-  if (const auto v = ReadNumber(Parser, "pan-id", 0xFFFF, Error))
-    PANID = static_cast<uint16_t>(*v);
-  if (const auto v = ReadNumber(Parser, "channel", 0xFF, Error))
-    Channel = static_cast<uint8_t>(*v);
-  TimeOut = ReadNumber(Parser, "timeout", any, Error);
-  // 0 means no limit, which the stream spells as the largest value.
-  if (const auto v = ReadNumber(Parser, "connect-timeout", any, Error))
-    ConnectTimeOut = *v == 0 ? any : *v;
-  RequestTimeOut = ReadNumber(Parser, "request-timeout", any, Error);
-  RequestRetries = ReadNumber(Parser, "retries", any, Error);
-  DisconnectRetries = ReadNumber(Parser, "disconnect-retries", any, Error);
-  return Error.isEmpty();
 }
 
 TRadioDongle::TRadioDongle(const QString& Device, const TRadioOptions& Options)

@@ -2,14 +2,10 @@
 // dampolog-cli radio: one command whose subcommands (info, send, receive) each live in a
 // CliRadio<Name>.cpp and register with DAMPOLOG_CLI_RADIO_SUBCOMMAND. They share the radio
 // options and the dongle's layers linked on its serial port.
+#include "CliArguments.h"
 #include "CliCommand.h"
 #include "Exceptions.h"
 #include "MACDongleStack.h"
-
-#include <QCommandLineOption>
-#include <QCommandLineParser>
-#include <cstdint>
-#include <optional>
 
 namespace cli {
 
@@ -21,22 +17,6 @@ struct TRadioSubcommand {
 
 struct TRadioRegistrar {
   explicit TRadioRegistrar(const TRadioSubcommand& Subcommand);
-};
-
-// The radio options; each unset one leaves the component's own default.
-struct TRadioOptions {
-  std::optional<uint16_t> PANID;
-  std::optional<uint8_t> Channel;
-  std::optional<uint32_t> TimeOut;
-  uint32_t ConnectTimeOut = 30000; // the CLI's own default, so an absent unit ends the command
-  std::optional<uint32_t> RequestTimeOut;
-  std::optional<uint32_t> RequestRetries;
-  std::optional<uint32_t> DisconnectRetries;
-
-  // Adds --dongle and the radio options to Parser.
-  static void AddTo(QCommandLineParser& Parser);
-  // Reads them from a parsed Parser; false with Error set when a value is out of range.
-  bool Read(const QCommandLineParser& Parser, QString& Error);
 };
 
 // The dongle's layers on Device with the controller's radio options applied.

@@ -36,16 +36,6 @@ TRadioLink::TRadioLink(const QString& Device, const TRadioOptions& Options, quin
     Stream.SetDisconnectRetries(*Options.DisconnectRetries);
 }
 
-bool ParseUnitSerial(const QString& Text, quint32& Serial)
-{
-  bool ok = false;
-  const qulonglong value = Text.toULongLong(&ok, 10);
-  if (!ok || value > 0xFFFFFFFFull)
-    return false;
-  Serial = quint32(value);
-  return true;
-}
-
 TInterruptWatcher::TInterruptWatcher(std::function<void()> OnInterrupt)
     : FOnInterrupt(std::move(OnInterrupt))
 {

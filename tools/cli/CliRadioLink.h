@@ -21,9 +21,6 @@ struct TRadioLink {
   TQuentaRFSDCommStream Stream;
 };
 
-// A unit's serial number: a whole decimal number of 32 bits.
-bool ParseUnitSerial(const QString& Text, quint32& Serial);
-
 // Ctrl+C while it lives: OnInterrupt runs on a thread of its own (so it may only do what is safe
 // from any thread: set flags, cancel a connect, post to the UI thread); a second Ctrl+C ends the
 // program at once.

@@ -1,0 +1,40 @@
+#pragma once
+// The values dampolog-cli's commands read from their arguments, apart from any work the commands
+// do, so that they can be checked on their own.
+#include <QCommandLineParser>
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <optional>
+
+namespace cli {
+
+// The highest row of a meter's test list.
+inline constexpr int MaxRow = 100000;
+
+// "1,3,5-7" as 1-based row numbers up to MaxRow; false on anything else.
+bool ParseRows(const QString& Text, QSet<int>& Rows);
+// A unit's serial number: a whole decimal number of 32 bits.
+bool ParseUnitSerial(const QString& Text, quint32& Serial);
+// Archive IDs, each a whole number above 0; false on anything else or none.
+bool ParseIds(const QStringList& Texts, QList<qint64>& Ids);
+
+// The radio options; each unset one leaves the component's own default.
+struct TRadioOptions {
+  std::optional<uint16_t> PANID;
+  std::optional<uint8_t> Channel;
+  std::optional<uint32_t> TimeOut;
+  uint32_t ConnectTimeOut = 30000; // the CLI's own default, so an absent unit ends the command
+  std::optional<uint32_t> RequestTimeOut;
+  std::optional<uint32_t> RequestRetries;
+  std::optional<uint32_t> DisconnectRetries;
+
+  // Adds --dongle and the radio options to Parser.
+  static void AddTo(QCommandLineParser& Parser);
+  // Reads them from a parsed Parser; false with Error set when a value is out of range.
+  bool Read(const QCommandLineParser& Parser, QString& Error);
+};
+
+} // namespace cli
