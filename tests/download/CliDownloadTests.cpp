@@ -98,6 +98,8 @@ TEST(CliDownload, UsageAndPortErrorsHaveTheirOwnStatus)
   EXPECT_EQ(RunCli({"--port", "COM1", "--out", out}).ExitCode, 1);
   EXPECT_EQ(RunCli({"--port", "COM1", "--all", "--tests", "1", "--out", out}).ExitCode, 1);
   EXPECT_EQ(RunCli({"--port", "COM1", "--tests", "3-1", "--out", out}).ExitCode, 1);
+  // Beyond the longest test list, so a long list of rows costs nothing.
+  EXPECT_EQ(RunCli({"--port", "COM1", "--tests", "1-100001", "--out", out}).ExitCode, 1);
   EXPECT_EQ(RunCli({"--port", "COM1", "--all", "--out", out, "--method", "radio"}).ExitCode, 1);
   const TCliRun missing = RunCli({"--port", dir.Path("no-such-port"), "--all", "--out", out});
   EXPECT_EQ(missing.ExitCode, 32);

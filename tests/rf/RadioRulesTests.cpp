@@ -43,6 +43,10 @@ TEST(RadioFraming, EveryByteOfTheLineMeansWhatTheFramingSays)
   };
   for (const auto& c : cases)
     EXPECT_EQ(Frame(c.Wire), c.Packets) << c.Wire;
+  // The longest packet passes; one byte more is noise, dropped up to the next start.
+  const QByteArray longest(int(MACDonglePacketMaxLength), 'A');
+  EXPECT_EQ(Frame("+" + longest + "\r"), std::vector<QByteArray>{longest});
+  EXPECT_EQ(Frame("+" + longest + "A\r+B\r"), std::vector<QByteArray>{"B"});
 }
 
 TEST(RadioMessages, PacketTextsDecodeOrAreRejected)
