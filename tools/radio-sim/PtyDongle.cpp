@@ -4,7 +4,7 @@
 #include <unistd.h>
 
 TPtyDongle::TPtyDongle(const TRadioSimOptions& Options)
-    : FOptions(Options), FAir(Options, FScheduler),
+    : FAir(Options, FScheduler),
       FDongle(Options, FScheduler, FAir, [this](const QByteArray& Bytes) { FOut += Bytes; })
 {
 }

@@ -32,7 +32,6 @@ private:
   template <typename TStop> void Serve(const TStop& Stop);
   void Turn();
 
-  const TRadioSimOptions& FOptions;
   TSimScheduler FScheduler;
   TSimAir FAir;
   TSimDongle FDongle;

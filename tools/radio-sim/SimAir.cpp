@@ -20,7 +20,7 @@ quint64 StationAddress(quint16 Manufacturer, quint16 DeviceType, quint32 SerialN
 
 // One unit on the air: its address, and the PAN and channel it last heard, which its own frames
 // use.
-class TSimAir::TSlot : public TSimUnitHost {
+class TSimAir::TSlot final : public TSimUnitHost {
 public:
   TSlot(TSimAir& Air, quint64 Address) : FAir(Air), FAddress(Address) {}
 
