@@ -24,13 +24,13 @@ bool ParsePostgresUrl(const QString& Url, TArchiveLocation& Location, QString& E
   if (query.hasQueryItem(QStringLiteral("host")))
     Location.Host = query.queryItemValue(QStringLiteral("host"), QUrl::FullyDecoded);
   Location.Port = url.port(5432);
-  if (query.hasQueryItem(QStringLiteral("port"))) {
-    bool ok = false;
-    Location.Port = query.queryItemValue(QStringLiteral("port")).toInt(&ok);
-    if (!ok || Location.Port <= 0 || Location.Port > 65535) {
-      Error = QStringLiteral("the port is no number from 1 to 65535");
-      return false;
-    }
+  bool portOk = true;
+  if (query.hasQueryItem(QStringLiteral("port")))
+    Location.Port = query.queryItemValue(QStringLiteral("port")).toInt(&portOk);
+  // Port 0 is no server's, in the URL ("host:0") as in the query.
+  if (!portOk || Location.Port <= 0 || Location.Port > 65535) {
+    Error = QStringLiteral("the port is no number from 1 to 65535");
+    return false;
   }
   if (query.hasQueryItem(QStringLiteral("user")))
     Location.User = query.queryItemValue(QStringLiteral("user"), QUrl::FullyDecoded);
@@ -42,6 +42,13 @@ bool ParsePostgresUrl(const QString& Url, TArchiveLocation& Location, QString& E
   return true;
 }
 
+// Part with every character that has a meaning in a URL written as %XX (except those in Keep), so
+// the shown text reads back as the same archive.
+QString Escaped(const QString& Part, const char* Keep = "")
+{
+  return QString::fromLatin1(QUrl::toPercentEncoding(Part, QByteArray(Keep)));
+}
+
 } // namespace
 
 QString TArchiveLocation::Display() const
@@ -50,15 +57,19 @@ QString TArchiveLocation::Display() const
     return Path;
   QString text = QStringLiteral("postgresql://");
   if (!User.isEmpty())
-    text += User + u'@';
-  const bool socket = Host.startsWith(u'/');
-  if (!socket)
+    text += Escaped(User) + u'@';
+  // A socket folder, or anything a URL would not give back as it is (an address QUrl rewrites,
+  // such as "7" for 0.0.0.7), goes into the query.
+  QUrl authority;
+  authority.setHost(Host);
+  const bool plainHost = Escaped(Host) == Host && authority.host() == Host;
+  if (plainHost)
     text += Host;
   if (Port != 5432)
     text += u':' + QString::number(Port);
-  text += u'/' + Database;
-  if (socket)
-    text += QStringLiteral("?host=") + Host;
+  text += u'/' + Escaped(Database);
+  if (!plainHost)
+    text += QStringLiteral("?host=") + Escaped(Host, "/:");
   return text;
 }
 

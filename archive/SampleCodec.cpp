@@ -144,7 +144,9 @@ bool ReadSeries(TCursor& In, TDoubleDynArray& Values)
     quint64 delta = 0;
     if (!In.Varint(delta))
       return false;
-    units += UnZigZag(delta);
+    // The encoder's running sum stays far inside 64 bits; one that leaves them is damage.
+    if (__builtin_add_overflow(units, UnZigZag(delta), &units))
+      return false;
     Values.append(double(units) / Scale);
   }
   return true;

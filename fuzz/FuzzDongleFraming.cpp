@@ -34,7 +34,10 @@ void CheckMessage(const TCommStreamPacket& Packet, const TMACDongleMessage& Mess
     Fail("a received message without its four-letter command");
   TCommStreamPacket written;
   TMACDongleMessenger::MACDongleMessageToCommStreamPacket(Message, written);
+  // "=" with no digits after it is the same message as none.
   TCommStreamPacket expected = Packet;
+  if (expected.size() == 5)
+    expected.pop_back();
   std::transform(expected.begin() + 4, expected.end(), expected.begin() + 4,
                  [](unsigned char C) { return static_cast<unsigned char>(std::toupper(C)); });
   if (written != expected)

@@ -53,8 +53,9 @@ void CheckAnswerReadings(const TPacket& Packet)
 {
   QString denial;
   const TConnectAnswer answer = ParseConnectAnswer(Packet, denial);
-  if (answer != TConnectAnswer::None && !IsUsableResponse(Packet))
-    Fail("a connect answer that is no usable response");
+  // A response kept for a waiting connect is read as its answer, never dropped there.
+  if (IsUsableResponse(Packet) && Packet[2] == rsConnect && answer == TConnectAnswer::None)
+    Fail("a usable connect response that is no answer");
   if ((answer == TConnectAnswer::Denied) == denial.isEmpty())
     Fail("a denial without its text, or a text without a denial");
   if (EndsDisconnectHandshake(Packet) && !IsUsableResponse(Packet))

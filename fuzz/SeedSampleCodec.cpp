@@ -1,6 +1,6 @@
-// Writes seed blobs for fuzz_sample_codec: the stored form of every present wheel of the meter
-// simulator's tests and of the given data files, as the archive stores them, and each wheel once
-// more scaled by a third so that its series are kept as raw doubles.
+// Writes seed blobs for fuzz_sample_codec: the stored form of the first present wheels of the
+// meter simulator's tests and of the given data files, as the archive stores them, and the very
+// first wheel once more scaled by a third so that its series are kept as raw doubles.
 //   seed_sample_codec OUTDIR [DATAFILE...]
 #include "Damprtest.h"
 #include "GeneratedTests.h"
@@ -9,10 +9,14 @@
 #include <QFile>
 #include <QSet>
 #include <cstdio>
+#include <utility>
 
 namespace {
 
 int Written = 0;
+bool RawWritten = false;
+// A few wheels from each source are enough; seed files stay small.
+constexpr int WheelsPerSource = 2;
 
 void Write(const QString& Folder, const QString& Name, const QByteArray& Bytes)
 {
@@ -29,12 +33,14 @@ void WriteWheels(const QString& Folder, const QString& Prefix, const TDAMPRTEST&
       if (wheel.MAG.isEmpty())
         continue;
       const QByteArray samples = archivecodec::EncodeSamples(wheel);
-      if (seen.contains(samples))
+      if (seen.contains(samples) || seen.size() == WheelsPerSource)
         continue;
       seen.insert(samples);
       const QString name = QString("%1-%2").arg(Prefix).arg(seen.size());
       Write(Folder, name + "-samples", samples);
       Write(Folder, name + "-peaks", archivecodec::EncodePeaks(wheel));
+      if (std::exchange(RawWritten, true))
+        continue;
       for (TDoubleDynArray* series : {&wheel.X, &wheel.Y, &wheel.Z, &wheel.MAG})
         for (double& value : *series)
           value /= 3;

@@ -46,14 +46,21 @@ int TDataFileWriter::PeakRowCount(const QString& CountText)
 
 void TDataFileWriter::Text(const QString& Value)
 {
-  // A line break inside a value would split its line; the reader drops blanks at the ends anyway.
+  // Written as the reader will give it back, so that writing what was read changes nothing: a
+  // line break inside a value would split its line, and blanks and control characters at the
+  // ends are dropped.
   const QByteArray bytes = Value.toUtf8();
-  if (!bytes.contains('\n') && !bytes.contains('\r')) {
-    FBuffer.append(bytes);
-    return;
-  }
-  for (const char c : bytes)
-    FBuffer.append(c == '\n' || c == '\r' ? ' ' : c);
+  const auto outside = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
+  const char* begin = std::find_if_not(bytes.cbegin(), bytes.cend(), outside);
+  const char* end = begin;
+  for (const char* c = begin; c != bytes.cend(); ++c)
+    if (!outside(*c))
+      end = c + 1;
+  const qsizetype start = FBuffer.size();
+  FBuffer.append(begin, end - begin);
+  char* written = FBuffer.data() + start;
+  std::replace(written, written + (end - begin), '\n', ' ');
+  std::replace(written, written + (end - begin), '\r', ' ');
 }
 
 void TDataFileWriter::EndLine()

@@ -150,6 +150,16 @@ TEST(DataFileWriter, WritesTheLayoutByteForByte)
   EXPECT_EQ(d.FileName, dir.Path("a.dpr"));
 }
 
+TEST(DataFileWriter, TextsAreWrittenAsTheyReadBack)
+{
+  // A meter's text may end in blanks or control bytes and hold line breaks; the file keeps what
+  // the reader gives back, so saving what was read changes nothing.
+  TDAMPRTEST d = SmallDataSet();
+  d.Tests[0].CustomerName = "\t Smith\r\nJr \x01";
+  EXPECT_EQ(DataFileBytes(d),
+            Replace(SmallFileText, "Customer name\tSmith", "Customer name\tSmith  Jr"));
+}
+
 TEST(DataFileWriter, NumbersUseADotUnderACommaLocale)
 {
   TLocaleScope scope(GermanLocale());
