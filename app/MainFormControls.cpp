@@ -281,9 +281,10 @@ void TMain::CreateShortcuts()
   };
   for (const auto& [key, button] : keys) {
     auto* shortcut = new QShortcut(key, this);
-    connect(shortcut, &QShortcut::activated, button, [button] {
-      if (button->isEnabled() && button->isVisible())
-        button->click();
+    // Captured through a copy: clang 14 cannot capture a structured binding.
+    connect(shortcut, &QShortcut::activated, button, [target = button] {
+      if (target->isEnabled() && target->isVisible())
+        target->click();
     });
   }
 }
