@@ -19,14 +19,16 @@ install(FILES ${DAMPOLOG_CHANGELOG_GZ} DESTINATION ${DAMPOLOG_DOCDIR})
 
 # A stripped install (CPack's, or cmake --install --strip) also drops the compiler's .comment
 # and .note sections from the programs, as Debian's own packaging does.
-install(CODE "
-  if(CMAKE_INSTALL_DO_STRIP)
-    file(GLOB programs \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/*\")
-    foreach(program \${programs})
-      execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
-                              \"\${program}\" COMMAND_ERROR_IS_FATAL ANY)
-    endforeach()
-  endif()")
+foreach(program dampolog dampolog-cli dampolog-meter-sim dampolog-radio-sim)
+  if(TARGET ${program})
+    install(CODE "
+      set(program \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:${program}>\")
+      if(CMAKE_INSTALL_DO_STRIP AND EXISTS \"\${program}\")
+        execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
+                                \"\${program}\" COMMAND_ERROR_IS_FATAL ANY)
+      endif()")
+  endif()
+endforeach()
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME dampolog)

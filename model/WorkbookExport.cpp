@@ -3,6 +3,7 @@
 #include "DataFileWriter.h"
 #include "Evaluation.h"
 #include "NumberText.h"
+#include "ZipEntry.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -222,13 +223,36 @@ class TDocumentProperties {
 public:
   explicit TDocumentProperties(const TDAMPRTEST& DataSet)
   {
-    const QString program =
-        (QCoreApplication::applicationName() + " " + QCoreApplication::applicationVersion())
-            .trimmed();
+    FProgram = (QCoreApplication::applicationName() + " " + QCoreApplication::applicationVersion())
+                   .trimmed();
     FTitle =
         QStringLiteral("Suspension tests of Ardelo meter %1").arg(DataSet.SerialNumber).toUtf8();
-    FAuthor = program.toUtf8();
-    FComments = QStringLiteral("Exported by %1").arg(program).toUtf8();
+    FAuthor = FProgram.toUtf8();
+    FComments = QStringLiteral("Exported by %1").arg(FProgram).toUtf8();
+  }
+
+  // The writer library names itself as the application in the closed workbook at Path; this
+  // names the program instead. False only when the file could not be rewritten; a workbook of
+  // an unexpected shape is left as it is.
+  bool NameApplication(const QString& Path) const
+  {
+    QFile file(Path);
+    if (!file.open(QIODevice::ReadWrite))
+      return false;
+    QByteArray zip = file.readAll();
+    const QByteArray application =
+        "<Application>" + FProgram.toHtmlEscaped().toUtf8() + "</Application>";
+    const bool renamed = RewriteZipEntry(zip, "docProps/app.xml", [&](QByteArray& Xml) {
+      const qsizetype start = Xml.indexOf("<Application>");
+      const qsizetype end = Xml.indexOf("</Application>", start);
+      if (start < 0 || end < 0)
+        return false;
+      Xml.replace(start, end + 14 - start, application);
+      return true;
+    });
+    if (!renamed)
+      return true;
+    return file.seek(0) && file.write(zip) == zip.size() && file.resize(zip.size()) && file.flush();
   }
 
   bool Apply(lxw_workbook* Workbook)
@@ -242,6 +266,7 @@ public:
   }
 
 private:
+  QString FProgram;
   QByteArray FTitle, FAuthor, FComments;
   QByteArray FSubject = "Suspension test results and samples";
 };
@@ -277,7 +302,7 @@ bool WriteWorkbook(const TDAMPRTEST& DataSet, const QString& Path)
     filled = properties.Apply(workbook) && FillWorkbook(workbook, DataSet);
     closed = workbook_close(workbook);
   }
-  if (!filled || closed != LXW_NO_ERROR ||
+  if (!filled || closed != LXW_NO_ERROR || !properties.NameApplication(scratch) ||
       std::rename(nativeScratch.constData(), QFile::encodeName(target.absoluteFilePath())) != 0) {
     QFile::remove(scratch);
     return false;

@@ -246,6 +246,8 @@ TEST(CliExport, WorkbookCellsAreTypedAndNamesExact)
   }
   const QJsonObject properties = book["properties"].toObject();
   EXPECT_EQ(properties["creator"].toString(), "Ardelo Dampolog 3.00");
+  EXPECT_EQ(properties["application"].toString(), "Ardelo Dampolog 3.00");
+  EXPECT_TRUE(properties["damaged"].isNull()) << "a zip entry with a wrong checksum";
   EXPECT_EQ(properties["title"].toString(), "Suspension tests of Ardelo meter 77");
   ASSERT_EQ(results["rows"].toArray().size(), 5); // header and four wheels
   ASSERT_EQ(samples["rows"].toArray().size(), 4); // header and three samples

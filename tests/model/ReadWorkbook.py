@@ -3,7 +3,9 @@
 cell, the page setup and every row's cells with value, data type and number format; and the
 workbook's document properties."""
 import json
+import re
 import sys
+import zipfile
 
 import openpyxl
 
@@ -21,7 +23,13 @@ for sheet in book.worksheets:
             "fitToHeight": 1 if setup.fitToHeight is None else setup.fitToHeight,
             "titleRows": sheet.print_title_rows}
     sheets[sheet.title] = {"freeze": sheet.freeze_panes, "page": page, "rows": rows}
+with zipfile.ZipFile(sys.argv[1]) as package:
+    application = re.search(r"<Application>(.*?)</Application>",
+                            package.read("docProps/app.xml").decode())
+    damaged = package.testzip()
 properties = {"creator": book.properties.creator, "title": book.properties.title,
-              "description": book.properties.description}
+              "description": book.properties.description,
+              "application": application.group(1) if application else None,
+              "damaged": damaged}
 json.dump({"order": book.sheetnames, "sheets": sheets, "properties": properties}, sys.stdout,
           ensure_ascii=False)
