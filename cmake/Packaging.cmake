@@ -8,6 +8,8 @@ include(GNUInstallDirs)
 
 set(DAMPOLOG_DOCDIR ${CMAKE_INSTALL_DATADIR}/doc/dampolog)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/debian/copyright DESTINATION ${DAMPOLOG_DOCDIR})
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/debian/lintian-overrides
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME dampolog)
 # A package without a Debian revision keeps its changelog as changelog.gz, compressed as
 # Debian compresses it (-9, no name or time stamp).
 set(DAMPOLOG_CHANGELOG_GZ ${CMAKE_BINARY_DIR}/changelog.gz)
