@@ -44,6 +44,9 @@ void Put32(QByteArray& Out, qint64 Offset, quint32 Value)
 
 std::optional<QByteArray> Inflate(const QByteArray& Data, quint32 Size)
 {
+  // Deflate packs at most about 1032 bytes into one, so a larger claim is a damaged header.
+  if (Size > quint64(Data.size()) * 1032 + 64)
+    return std::nullopt;
   QByteArray out(qsizetype(Size), Qt::Uninitialized);
   z_stream stream{};
   if (inflateInit2(&stream, -MAX_WBITS) != Z_OK)
