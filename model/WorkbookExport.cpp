@@ -2,7 +2,10 @@
 
 #include "DataFileWriter.h"
 #include "Evaluation.h"
+#include "NumberText.h"
+#include "ZipEntry.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -39,6 +42,10 @@ public:
       ++col;
     }
     worksheet_freeze_panes(FSheet, 1, 0);
+    // Printed, every page is one sheet wide and starts with the header row.
+    worksheet_set_landscape(FSheet);
+    worksheet_fit_to_pages(FSheet, 1, 0);
+    Keep(worksheet_repeat_rows(FSheet, 0, 0));
   }
   void NextRow()
   {
@@ -136,15 +143,19 @@ void WriteResultRow(TSheet& Sheet, const TDAMPRTEST& DataSet, const TTest& Test,
   NumberOrText(Sheet, DataSet, wheel.SamplingRate);
 }
 
-void WriteSampleRows(TSheet& Sheet, const TTest& Test, int Index)
+void WriteSampleRows(TSheet& Sheet, const TDAMPRTEST& DataSet, const TTest& Test, int Index)
 {
   const TWheel& wheel = Test.Wheels[Index];
   const qint32 count = TDataFileWriter::WrittenSampleCount(Test, Index);
+  // The data file's time stamps: whole milliseconds per sample, truncated.
+  const qint32 rate = TruncatedRate(DataSet.NumberOrZero(wheel.SamplingRate));
+  const qint64 interval = rate > 0 ? 1000 / rate : 0;
   for (qint32 i = 0; i < count && Sheet.Ok(); ++i) {
     Sheet.NextRow();
     Sheet.Number(Test.TestNumber);
     Sheet.Text(WheelPositionName(Index));
     Sheet.Number(i);
+    Sheet.Number(double(i * interval));
     // The written count never exceeds what any of the four series holds.
     for (const TDoubleDynArray* series : {&wheel.X, &wheel.Y, &wheel.Z, &wheel.MAG})
       Sheet.Number(series->at(i));
@@ -176,7 +187,7 @@ bool FillWorkbook(lxw_workbook* Workbook, const TDAMPRTEST& DataSet)
 
   return AddSheet(Workbook, "Results", formats,
                   {{"Test No.", 9},
-                   {"Test Date/Time", 19},
+                   {"Test Date/Time", 21},
                    {"Vehicle Reg.", 16},
                    {"Customer", 24},
                    {"Examiner", 14},
@@ -185,9 +196,9 @@ bool FillWorkbook(lxw_workbook* Workbook, const TDAMPRTEST& DataSet)
                    {"Damping Ratio", 14},
                    {"Rating Value", 13},
                    {"Result Code", 12},
-                   {"Fundamental Freq.", 18},
+                   {"Fundamental Freq. (Hz)", 22},
                    {"Rebounds", 10},
-                   {"Sampling Rate", 14}},
+                   {"Sampling Rate (samples/s)", 25}},
                   DataSet,
                   [&](TSheet& Sheet, const TTest& Test, int Index) {
                     WriteResultRow(Sheet, DataSet, Test, Index, formats);
@@ -196,12 +207,69 @@ bool FillWorkbook(lxw_workbook* Workbook, const TDAMPRTEST& DataSet)
                   {{"Test No.", 9},
                    {"Wheel", 12},
                    {"Sample", 8},
+                   {"Time (ms)", 10},
                    {"X", 10},
                    {"Y", 10},
                    {"Z", 10},
                    {"MAG", 10}},
-                  DataSet, WriteSampleRows);
+                  DataSet, [&](TSheet& Sheet, const TTest& Test, int Index) {
+                    WriteSampleRows(Sheet, DataSet, Test, Index);
+                  });
 }
+
+// Document properties name the program that wrote the workbook and the meter it came from; the
+// texts are kept until the workbook is closed.
+class TDocumentProperties {
+public:
+  explicit TDocumentProperties(const TDAMPRTEST& DataSet)
+  {
+    FProgram = (QCoreApplication::applicationName() + " " + QCoreApplication::applicationVersion())
+                   .trimmed();
+    FTitle =
+        QStringLiteral("Suspension tests of Ardelo meter %1").arg(DataSet.SerialNumber).toUtf8();
+    FAuthor = FProgram.toUtf8();
+    FComments = QStringLiteral("Exported by %1").arg(FProgram).toUtf8();
+  }
+
+  // The writer library names itself as the application in the closed workbook at Path; this
+  // names the program instead. False only when the file could not be rewritten; a workbook of
+  // an unexpected shape is left as it is.
+  bool NameApplication(const QString& Path) const
+  {
+    QFile file(Path);
+    if (!file.open(QIODevice::ReadWrite))
+      return false;
+    QByteArray zip = file.readAll();
+    const QByteArray application =
+        "<Application>" + FProgram.toHtmlEscaped().toUtf8() + "</Application>";
+    const bool renamed = RewriteZipEntry(zip, "docProps/app.xml", [&](QByteArray& Xml) {
+      const qsizetype start = Xml.indexOf("<Application>");
+      const qsizetype end = Xml.indexOf("</Application>", start);
+      if (start < 0 || end < 0)
+        return false;
+      Xml.replace(start, end + 14 - start, application);
+      return true;
+    });
+    if (!renamed)
+      return true;
+    return file.seek(0) && file.write(zip) == zip.size() && file.resize(zip.size()) && file.flush();
+  }
+
+  bool Apply(lxw_workbook* Workbook)
+  {
+    lxw_doc_properties properties{};
+    properties.title = FTitle.data();
+    properties.subject = FSubject.data();
+    properties.author = FAuthor.data();
+    properties.comments = FComments.data();
+    return workbook_set_properties(Workbook, &properties) == LXW_NO_ERROR;
+  }
+
+private:
+  QString FProgram;
+  QByteArray FTitle, FAuthor, FComments;
+  QByteArray FSubject = "Suspension test results and samples";
+};
 
 } // namespace
 
@@ -227,13 +295,14 @@ bool WriteWorkbook(const TDAMPRTEST& DataSet, const QString& Path)
     scratch = reserve.fileName();
   }
   const QByteArray nativeScratch = QFile::encodeName(scratch);
+  TDocumentProperties properties(DataSet);
   bool filled = false;
   lxw_error closed = LXW_ERROR_MEMORY_MALLOC_FAILED;
   if (lxw_workbook* workbook = workbook_new(nativeScratch.constData())) {
-    filled = FillWorkbook(workbook, DataSet);
+    filled = properties.Apply(workbook) && FillWorkbook(workbook, DataSet);
     closed = workbook_close(workbook);
   }
-  if (!filled || closed != LXW_NO_ERROR ||
+  if (!filled || closed != LXW_NO_ERROR || !properties.NameApplication(scratch) ||
       std::rename(nativeScratch.constData(), QFile::encodeName(target.absoluteFilePath())) != 0) {
     QFile::remove(scratch);
     return false;

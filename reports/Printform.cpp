@@ -2,6 +2,7 @@
 
 #include "Exceptions.h"
 #include "FileHistory.h"
+#include "PdfDocumentInfo.h"
 #include "PrintedReport.h"
 #include "UserDialogs.h"
 
@@ -206,5 +207,9 @@ void TPrint::bbPrintClick()
   if (FPrinter.printerState() == QPrinter::Error)
     UserDialogs().MessageBox(this, "The printer reported an error; the report may be incomplete.",
                              QCoreApplication::applicationName(), TMsgIcon::Error, TMsgButtons::OK);
+  else if (FPdfChosen && !AddPdfDocumentInfo(FPrinter.outputFileName(),
+                                             ReportDocumentInfo(FDataSet, range), error))
+    UserDialogs().MessageBox(this, error, QCoreApplication::applicationName(), TMsgIcon::Error,
+                             TMsgButtons::OK);
   accept();
 }

@@ -218,6 +218,9 @@ TEST(CliExport, WorkbookCellsAreTypedAndNamesExact)
   file.replace("Test date\td\nTest time\tt\nExaminer",
                "Test date\t07/12/2026\nTest time\t10:05:30\nExaminer");
   file.replace("Customer name\tM\xFCller", "Customer name\tM\xFCller & <S\xF6hne>");
+  // 300 samples per second stamp every 3 ms, not 3.33.
+  file.replace("Sampling Rate\t100\nm\t0", "Sampling Rate\t300\nm\t0");
+  file.replace("00:00.010\t0", "00:00.003\t0");
   ASSERT_TRUE(dir.WriteFile("hand.dpr", file));
   const TRun run = Cli({"export", dir.Path("hand.dpr"), dir.Path("out.xlsx")});
   ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
@@ -232,14 +235,28 @@ TEST(CliExport, WorkbookCellsAreTypedAndNamesExact)
   EXPECT_EQ(book["order"].toArray(), (QJsonArray{"Results", "Samples"}));
   const QJsonObject results = book["sheets"]["Results"].toObject();
   const QJsonObject samples = book["sheets"]["Samples"].toObject();
-  EXPECT_EQ(results["freeze"].toString(), "A2");
-  EXPECT_EQ(samples["freeze"].toString(), "A2");
+  for (const QJsonObject& sheet : {results, samples}) {
+    EXPECT_EQ(sheet["freeze"].toString(), "A2");
+    // Printed one page wide, landscape, every page under the header row.
+    EXPECT_EQ(sheet["page"].toObject(), (QJsonObject{{"orientation", "landscape"},
+                                                     {"fitToPage", true},
+                                                     {"fitToWidth", 1},
+                                                     {"fitToHeight", 0},
+                                                     {"titleRows", "$1:$1"}}));
+  }
+  const QJsonObject properties = book["properties"].toObject();
+  EXPECT_EQ(properties["creator"].toString(), "Ardelo Dampolog 3.00");
+  EXPECT_EQ(properties["application"].toString(), "Ardelo Dampolog 3.00");
+  EXPECT_TRUE(properties["damaged"].isNull()) << "a zip entry with a wrong checksum";
+  EXPECT_EQ(properties["title"].toString(), "Suspension tests of Ardelo meter 77");
   ASSERT_EQ(results["rows"].toArray().size(), 5); // header and four wheels
   ASSERT_EQ(samples["rows"].toArray().size(), 4); // header and three samples
 
   const TCellCheck resultCells[] = {
       {0, 0, "Test No.", "s"},
       {0, 7, "Damping Ratio", "s"},
+      {0, 10, "Fundamental Freq. (Hz)", "s"},
+      {0, 12, "Sampling Rate (samples/s)", "s"},
       {1, 0, 9, "n"},
       {1, 1, "2026-12-07T10:05:30", "d", "dd/mm/yyyy hh:mm:ss"},
       {1, 2, "R", "s"},
@@ -261,11 +278,12 @@ TEST(CliExport, WorkbookCellsAreTypedAndNamesExact)
       {4, 7, QJsonValue::Null, "n"}, // a damping efficiency of 0 shows no ratio
       {4, 8, QJsonValue::Null, "n"}, // and, as the chart title, no rating value
       {4, 9, 7, "n"},
+      {4, 12, 300, "n"},
   };
   const TCellCheck sampleCells[] = {
-      {0, 6, "MAG", "s"},       {1, 0, 9, "n"}, {1, 1, "Front Left", "s"},
-      {1, 2, 0, "n"},           {1, 3, 1, "n"}, {1, 6, 4.5, "n"},
-      {3, 1, "Rear Left", "s"}, {3, 2, 1, "n"}, {3, 6, 3, "n"},
+      {0, 3, "Time (ms)", "s"}, {0, 7, "MAG", "s"}, {1, 0, 9, "n"}, {1, 1, "Front Left", "s"},
+      {1, 2, 0, "n"},           {1, 3, 0, "n"},     {1, 4, 1, "n"}, {1, 7, 4.5, "n"},
+      {3, 1, "Rear Left", "s"}, {3, 2, 1, "n"},     {3, 3, 3, "n"}, {3, 7, 3, "n"},
   };
   for (const auto& [sheet, cells] :
        {std::pair{results, std::span<const TCellCheck>(resultCells)},

@@ -44,3 +44,16 @@ QList<TPdfPage> ReadPdf(const QString& Path)
   }
   return pages;
 }
+
+QMap<QString, QString> ReadPdfInfo(const QString& Path)
+{
+  QProcess process;
+  process.start("pdfinfo", {"-enc", "UTF-8", Path});
+  if (!process.waitForFinished(60000) || process.exitCode() != 0)
+    return {};
+  QMap<QString, QString> info;
+  for (const QString& line : QString::fromUtf8(process.readAllStandardOutput()).split('\n'))
+    if (const qsizetype colon = line.indexOf(':'); colon > 0)
+      info.insert(line.left(colon), line.mid(colon + 1).trimmed());
+  return info;
+}

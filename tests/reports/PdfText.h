@@ -1,6 +1,7 @@
 #pragma once
 // Reads a PDF the way a customer's viewer would: through poppler's pdftotext and pdfinfo.
 #include <QList>
+#include <QMap>
 #include <QRectF>
 #include <QString>
 #include <QStringList>
@@ -20,3 +21,5 @@ struct TPdfPage {
 
 // Every page with its words; empty when the file cannot be read.
 QList<TPdfPage> ReadPdf(const QString& Path);
+// The document information pdfinfo shows ("Title", "Author", ...); empty when it cannot read it.
+QMap<QString, QString> ReadPdfInfo(const QString& Path);

@@ -312,6 +312,7 @@ TEST(PrintDialog, PdfFileAsksForANameAndPrintsTheSameReportWithoutAnyPrinter)
       ASSERT_EQ(pages.size(), 2) << c.Answer.toStdString();
       EXPECT_TRUE(pages[0].Text().contains("Ardelo Dampolog"));
       EXPECT_TRUE(pages[1].Text().contains("Customer 102"));
+      EXPECT_EQ(ReadPdfInfo(c.Answer).value("Author"), "EX-7");
     }
     EXPECT_EQ(selected, c.Printers) << "only the printer shown first was chosen";
     dialog.reject();

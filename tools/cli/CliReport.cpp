@@ -3,6 +3,7 @@
 #include "CliDataFile.h"
 #include "Damprtest.h"
 #include "HtmlReport.h"
+#include "PdfDocumentInfo.h"
 #include "PrintedReport.h"
 
 #include <QDir>
@@ -101,6 +102,10 @@ int WritePdf(const TDAMPRTEST& DataSet, const TReportOptions& Options)
   QString error;
   if (!report.Print(pdf, range, error)) {
     cli::Err() << WriteFailureMessage(Options.Pdf) << Qt::endl;
+    return cli::esReportFailed;
+  }
+  if (!AddPdfDocumentInfo(Options.Pdf, ReportDocumentInfo(DataSet, range), error)) {
+    cli::Err() << error << Qt::endl;
     return cli::esReportFailed;
   }
   return cli::esSuccess;

@@ -1,46 +1,109 @@
-# bash completion for dampolog-cli
+# bash completion for dampolog-cli. Uses the bash-completion package's helpers where it is
+# loaded and plain compgen where it is not.
+
+# File names ending in one of the extensions of the extglob pattern $1, and folders; "-d":
+# folders only; no argument: any file.
+_dampolog_cli_files()
+{
+  if declare -F _filedir > /dev/null; then
+    _filedir ${1:+"$1"}
+    return
+  fi
+  compopt -o filenames 2> /dev/null
+  local IFS=$'\n' extglob
+  extglob=$(shopt -p extglob)
+  shopt -s extglob
+  if [[ -z $1 ]]; then
+    COMPREPLY=($(compgen -f -- "$cur"))
+  else
+    COMPREPLY=($(compgen -d -- "$cur"))
+    [[ $1 == -d ]] || COMPREPLY+=($(compgen -f -X "!*.$1" -- "$cur"))
+  fi
+  eval "$extglob"
+}
+
 _dampolog_cli()
 {
   local cur prev words cword
-  _init_completion || return
-
-  local commands="info convert export download report --help --version"
-  if [[ $cword -eq 1 ]]; then
-    COMPREPLY=($(compgen -W "$commands" -- "$cur"))
-    return
+  if declare -F _init_completion > /dev/null; then
+    _init_completion || return
+  else
+    words=("${COMP_WORDS[@]}")
+    cword=$COMP_CWORD
+    cur=${words[cword]}
+    prev=${words[cword - 1]}
   fi
 
+  if ((cword == 1)); then
+    COMPREPLY=($(compgen -W "archive convert download export info radio report --help --version" \
+      -- "$cur"))
+    return
+  fi
+  local command=${words[1]} subcommands=""
+  case $command in
+    archive) subcommands="import list export compare" ;;
+    radio) subcommands="info send receive" ;;
+  esac
+  if [[ -n $subcommands ]] && ((cword == 2)); then
+    COMPREPLY=($(compgen -W "$subcommands" -- "$cur"))
+    return
+  fi
+  [[ -n $subcommands ]] && command+=" ${words[2]}"
+
   case $prev in
-    --port)
+    --port | --radio | --dongle)
       COMPREPLY=($(compgen -f -- "${cur:-/dev/tty}"))
       return ;;
     --method)
       COMPREPLY=($(compgen -W "serial usb bluetooth" -- "$cur"))
       return ;;
     --out)
-      _filedir dpr
+      if [[ $command == "radio receive" ]]; then
+        _dampolog_cli_files
+      else
+        _dampolog_cli_files dpr
+      fi
       return ;;
     --pdf)
-      _filedir pdf
+      _dampolog_cli_files pdf
       return ;;
     --html)
-      _filedir -d
+      _dampolog_cli_files -d
       return ;;
-    --tests|--from|--to|--test)
+    --archive)
+      COMPREPLY=($(compgen -W "sqlite: postgresql://" -- "$cur"))
+      compopt -o nospace 2> /dev/null
+      return ;;
+    --tests | --from | --to | --test | --timeout | --unit | --sessions | --vehicle | --customer | \
+      --examiner | --id | --pan-id | --channel | --dongle-timeout | --connect-timeout | \
+      --request-timeout | --retries | --disconnect-retries)
       return ;;
   esac
 
+  # Each command's options, as "dampolog-cli --help" and "dampolog-cli radio --help" list them.
+  local radio="--pan-id --channel --dongle-timeout --timeout --connect-timeout --request-timeout
+    --retries --disconnect-retries"
   local options=""
-  case ${words[1]} in
+  case $command in
     info) options="--json --samples" ;;
-    download) options="--port --all --tests --out --method" ;;
+    download) options="--port --radio --unit --all --tests --out --method --timeout --archive
+      --no-archive $radio" ;;
     report) options="--pdf --html --from --to --landscape --test" ;;
+    "radio info") options="--dongle --json $radio" ;;
+    "radio send") options="--dongle --unit $radio" ;;
+    "radio receive") options="--dongle --out --sessions $radio" ;;
+    "archive import") options="--archive" ;;
+    "archive list") options="--archive --vehicle --customer --examiner --from --to --json" ;;
+    "archive export") options="--archive --vehicle --id" ;;
+    "archive compare") options="--archive --json" ;;
   esac
   if [[ $cur == -* ]]; then
     COMPREPLY=($(compgen -W "$options" -- "$cur"))
-  elif [[ ${words[1]} == export || ${words[1]} == convert ]] && [[ $cword -eq 3 ]]; then
-    _filedir '@(dpr|xls|XLS|csv|CSV|xlsx)'
+  elif [[ $command == export || $command == convert ]] && ((cword == 3)); then
+    _dampolog_cli_files '@(dpr|xls|XLS|csv|CSV|xlsx)'
+  elif [[ $command == "radio send" ]]; then
+    _dampolog_cli_files
   else
-    _filedir dpr
+    _dampolog_cli_files dpr
   fi
 } && complete -F _dampolog_cli dampolog-cli
