@@ -8,6 +8,18 @@
 
 #include <atomic>
 #include <memory>
+#include <mutex>
+
+// What the port's threads found wrong with the line: hung up (Lost), and the first failure that
+// ended the reader or the line.
+struct TSerialLineState {
+  std::atomic<bool> Lost{false};
+  std::mutex Lock;
+  std::shared_ptr<const Exception> Failure;
+
+  void Record(std::shared_ptr<const Exception> What);
+  void Reset();
+};
 
 class TSerialCommStream : public TCommStream {
   Q_OBJECT
@@ -48,6 +60,8 @@ public:
   // Set by the reader or the writer at a hang-up, which also sets the incoming-data event so a
   // waiter sees it at once; cleared by Connect.
   bool LineLost() override;
+  // The hang-up's message, or the system's text of a read error that stopped the reader.
+  std::shared_ptr<const Exception> LineFailure() override;
   bool Read(unsigned char& Data) override;
   bool Write(unsigned char Data) override;
   // True while connected; it does not wait for the transmit queue to drain.
@@ -82,7 +96,7 @@ private:
   std::unique_ptr<TWriterThread> FWriterThread;
   std::atomic<int> FHandle{-1};
   TSerialPortClaim FClaim;
-  std::atomic<bool> FLineLost{false};
+  TSerialLineState FLineState;
 };
 
 // One line of advice for a port the system refused to open, or an empty text: a port refused

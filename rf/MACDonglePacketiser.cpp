@@ -17,6 +17,12 @@ bool TMACDonglePacketFramer::Feed(unsigned char Byte, TCommStreamPacket& Packet)
     FInPacket = false;
     return true;
   }
+  if (FAssembly.size() >= MaxPacketSize) {
+    qWarning("Dropped a dongle packet longer than %zu bytes.", MaxPacketSize);
+    ++FOversized;
+    Reset();
+    return false;
+  }
   FAssembly.push_back(Byte);
   return false;
 }
@@ -56,6 +62,12 @@ protected:
 
   // Bytes of the new stream do not continue a packet begun on the old one.
   void SourceReplaced() override { FFramer.Reset(); }
+
+  // A stream whose line is gone delivers nothing more: every layer above hears of it now.
+  std::shared_ptr<const Exception> SourceFailure(TCommStream& Stream) override
+  {
+    return Stream.LineFailure();
+  }
 
 private:
   TMACDonglePacketFramer FFramer;

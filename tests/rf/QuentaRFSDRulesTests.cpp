@@ -1,5 +1,6 @@
 // The stream-data rules on their own: what each arriving packet makes the dispatch loop do, how
 // answers and acknowledgements are recognised, and the bytes each request carries.
+#include "QuentaRFSDResendTimer.h"
 #include "QuentaRFSDRules.h"
 
 #include <gtest/gtest.h>
@@ -165,4 +166,44 @@ TEST(StreamDataAnswers, AcknowledgementsAndDisconnectResponses)
   };
   for (const auto& c : responses)
     EXPECT_EQ(EndsDisconnectHandshake(c.Packet), c.Ends) << c.Packet.size();
+}
+
+TEST(StreamDataResendTimer, WaitsFollowTheMeasuredRoundTripWithinFloorAndCeiling)
+{
+  // Each step: measurements (or -1 for a back-off), then the wait expected.
+  const struct {
+    const char* Name;
+    quint32 RequestTimeOut;
+    std::vector<qint64> Steps;
+    qint64 Wait;
+  } cases[] = {
+      {"nothing measured: the request time-out", 1000, {}, 1000},
+      {"first sample: rtt + 4 * rtt/2", 1000, {30}, 90},
+      {"steady round trips shrink the variation", 1000, std::vector<qint64>(40, 30), 30},
+      {"never under the floor", 1000, std::vector<qint64>(40, 1), TQuentaRFSDResendTimer::FloorMs},
+      {"never over the ceiling", 100, {300}, 100},
+      {"each back-off doubles", 1000, {30, -1, -1}, 360},
+      {"back-off stops at the ceiling", 1000, {30, -1, -1, -1, -1, -1}, 1000},
+      {"a new measurement ends the back-off", 1000, {30, -1, -1, 30}, 30 + 4 * 30 * 3 / 8},
+      {"a zero time-out still waits", 0, {}, 1},
+  };
+  for (const auto& c : cases) {
+    TQuentaRFSDResendTimer timer;
+    timer.SetRequestTimeOut(c.RequestTimeOut);
+    for (const qint64 step : c.Steps)
+      step < 0 ? timer.BackOff() : timer.Measured(step);
+    EXPECT_EQ(timer.WaitMs(), c.Wait) << c.Name;
+  }
+}
+
+TEST(StreamDataResendTimer, PatienceAndWaitsNeverOverflow)
+{
+  EXPECT_EQ(TQuentaRFSDResendTimer::PatienceMs(1000, 3), 3000);
+  EXPECT_EQ(TQuentaRFSDResendTimer::PatienceMs(1000, 0), 1000);
+  EXPECT_GT(TQuentaRFSDResendTimer::PatienceMs(3000000000u, 0xFFFFFFFFu), 0);
+  EXPECT_EQ(ClampedWaitMs(3000000000LL), INT_MAX);
+  EXPECT_EQ(ClampedWaitMs(-5), 0);
+  TQuentaRFSDResendTimer timer;
+  timer.SetRequestTimeOut(3000000000u);
+  EXPECT_EQ(timer.WaitMs(), 3000000000LL);
 }

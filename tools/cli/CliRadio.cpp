@@ -26,9 +26,13 @@ void PrintRadioHelp(QTextStream& To)
   To << "usage:\n";
   for (const auto& [name, subcommand] : Subcommands())
     To << "  dampolog-cli " << subcommand.Synopsis << "\n";
-  To << "\nradio options: --pan-id N (decimal or 0x hex), --channel N, --timeout MS,\n"
-        "  --connect-timeout MS (default 30000, 0: no limit), --request-timeout MS,\n"
-        "  --retries N, --disconnect-retries N"
+  To << "\nradio options: --pan-id N (decimal or 0x hex), --channel N,\n"
+        "  --dongle-timeout MS (the dongle's reply time-out; also --timeout MS),\n"
+        "  --connect-timeout MS (default 30000, 0: no limit),\n"
+        "  --request-timeout MS (the first and longest wait for the unit's answer; resends\n"
+        "  follow the measured round trip), --retries N (the unit counts as gone after N\n"
+        "  request time-outs of silence), --disconnect-retries N\n"
+        "A dongle whose line is lost ends the command with the line-lost message, exit 33."
      << Qt::endl;
 }
 
@@ -69,14 +73,16 @@ TRadioRegistrar::TRadioRegistrar(const TRadioSubcommand& Subcommand)
   Subcommands().emplace(Subcommand.Name, Subcommand);
 }
 
-void TRadioOptions::AddTo(QCommandLineParser& Parser)
+void TRadioOptions::AddTo(QCommandLineParser& Parser, bool TimeoutAlias)
 {
-  for (const char* name : {"dongle", "pan-id", "channel", "timeout", "connect-timeout",
+  for (const char* name : {"dongle", "pan-id", "channel", "dongle-timeout", "connect-timeout",
                            "request-timeout", "retries", "disconnect-retries"})
     Parser.addOption(QCommandLineOption(name, QString(), "value"));
+  if (TimeoutAlias)
+    Parser.addOption(QCommandLineOption("timeout", QString(), "value"));
 }
 
-bool TRadioOptions::Read(const QCommandLineParser& Parser, QString& Error)
+bool TRadioOptions::Read(const QCommandLineParser& Parser, QString& Error, bool TimeoutAlias)
 {
   constexpr uint32_t any = std::numeric_limits<uint32_t>::max();
   Error.clear();
@@ -84,7 +90,9 @@ bool TRadioOptions::Read(const QCommandLineParser& Parser, QString& Error)
     PANID = static_cast<uint16_t>(*v);
   if (const auto v = ReadNumber(Parser, "channel", 0xFF, Error))
     Channel = static_cast<uint8_t>(*v);
-  TimeOut = ReadNumber(Parser, "timeout", any, Error);
+  TimeOut = ReadNumber(Parser, "dongle-timeout", any, Error);
+  if (!TimeOut && TimeoutAlias)
+    TimeOut = ReadNumber(Parser, "timeout", any, Error);
   // 0 means no limit, which the stream spells as the largest value.
   if (const auto v = ReadNumber(Parser, "connect-timeout", any, Error))
     ConnectTimeOut = *v == 0 ? any : *v;

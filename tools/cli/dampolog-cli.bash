@@ -4,7 +4,7 @@ _dampolog_cli()
   local cur prev words cword
   _init_completion || return
 
-  local commands="info convert export download report --help --version"
+  local commands="info convert export download report radio --help --version"
   if [[ $cword -eq 1 ]]; then
     COMPREPLY=($(compgen -W "$commands" -- "$cur"))
     return
@@ -26,7 +26,11 @@ _dampolog_cli()
     --html)
       _filedir -d
       return ;;
-    --tests|--from|--to|--test)
+    --dongle)
+      COMPREPLY=($(compgen -f -- "${cur:-/dev/tty}"))
+      return ;;
+    --tests|--from|--to|--test|--unit|--pan-id|--channel|--dongle-timeout|--timeout|\
+    --connect-timeout|--request-timeout|--retries|--disconnect-retries|--sessions)
       return ;;
   esac
 
@@ -35,6 +39,18 @@ _dampolog_cli()
     info) options="--json --samples" ;;
     download) options="--port --all --tests --out --method" ;;
     report) options="--pdf --html --from --to --landscape --test" ;;
+    radio)
+      options="--dongle --pan-id --channel --dongle-timeout --connect-timeout --request-timeout
+        --retries --disconnect-retries"
+      case ${words[2]} in
+        info) options+=" --json" ;;
+        send) options+=" --unit" ;;
+        receive) options+=" --out --sessions" ;;
+      esac
+      if [[ $cword -eq 2 ]]; then
+        COMPREPLY=($(compgen -W "info send receive" -- "$cur"))
+        return
+      fi ;;
   esac
   if [[ $cur == -* ]]; then
     COMPREPLY=($(compgen -W "$options" -- "$cur"))
