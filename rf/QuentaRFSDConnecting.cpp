@@ -79,14 +79,14 @@ void TQuentaRFSDProcessor::AwaitAnswer(quint64 Target, const TPacket& Request,
     if (auto failure = Controller ? Controller->ReaderFailure() : nullptr)
       throw ECommStream(failure->Message());
   };
-  for (bool resent = false;; resent = true) {
+  for (int resends = 0;; ++resends) {
     TMACDongleController* controller = Controller();
     const qint64 sent = NowMs();
     if (!controller || !controller->WriteRFPacket(TMACDongleRFPacket{Target, Request}, false)) {
       throwIfLinkFailed(controller);
       throw ECommStream(QString::fromLatin1(DongleFailedText));
     }
-    const qint64 periodEnd = sent + FResendTimer.WaitMs();
+    const qint64 periodEnd = sent + FResendTimer.WaitMs(resends);
     for (;;) {
       if (Terminated())
         return;
@@ -112,12 +112,11 @@ void TQuentaRFSDProcessor::AwaitAnswer(quint64 Target, const TPacket& Request,
       TMACDongleRFPacket packet;
       while (controller->ReadRFPacket(packet))
         if (packet.Address == Target && Answer(packet.Data)) {
-          if (!resent)
+          if (resends == 0)
             FResendTimer.Measured(NowMs() - sent);
           return;
         }
     }
-    FResendTimer.BackOff();
   }
 }
 

@@ -455,17 +455,16 @@ TQuentaRFSDProcessor::TAnswer TQuentaRFSDProcessor::Exchange(const TMACDongleRFP
 {
   const qint64 start = NowMs();
   const qint64 giveUp = start + TQuentaRFSDResendTimer::PatienceMs(FRequestTimeOut.load(), Retries);
-  for (bool resent = false;; resent = true) {
+  for (int resends = 0;; ++resends) {
     const qint64 sent = NowMs();
     SendOnce(Packet, ProcessMessages);
-    const qint64 deadline = std::min(sent + FResendTimer.WaitMs(), giveUp);
+    const qint64 deadline = std::min(sent + FResendTimer.WaitMs(resends), giveUp);
     const TAnswer answer = AwaitAnswerPacket(Queue, Arrived, deadline, ProcessMessages, Judge);
     // An answer after a resend may belong to either sending: it measures nothing.
-    if (answer == TAnswer::Accepted && !resent)
+    if (answer == TAnswer::Accepted && resends == 0)
       FResendTimer.Measured(NowMs() - sent);
     if (answer != TAnswer::None || NowMs() >= giveUp)
       return answer;
-    FResendTimer.BackOff();
   }
 }
 

@@ -11,13 +11,13 @@ void TQuentaRFSDResendTimer::SetRequestTimeOut(quint32 Value)
   FCeilingMs = std::max<qint64>(Value, 1);
 }
 
-qint64 TQuentaRFSDResendTimer::WaitMs() const
+qint64 TQuentaRFSDResendTimer::WaitMs(int Resends) const
 {
   std::lock_guard lock(FLock);
   if (!FMeasured)
     return FCeilingMs;
   qint64 wait = std::max<qint64>(std::llround(FSmoothedMs + 4 * FVariationMs), FloorMs);
-  for (int i = 0; i < FBackOffs && wait < FCeilingMs; ++i)
+  for (int i = 0; i < std::min(Resends, MaxBackOffs) && wait < FCeilingMs; ++i)
     wait *= 2;
   return std::min(wait, FCeilingMs);
 }
@@ -34,14 +34,6 @@ void TQuentaRFSDResendTimer::Measured(qint64 RoundTripMs)
     FVariationMs = 0.75 * FVariationMs + 0.25 * std::abs(FSmoothedMs - sample);
     FSmoothedMs = 0.875 * FSmoothedMs + 0.125 * sample;
   }
-  FBackOffs = 0;
-}
-
-void TQuentaRFSDResendTimer::BackOff()
-{
-  std::lock_guard lock(FLock);
-  // Beyond this the wait is at the ceiling anyway.
-  FBackOffs = std::min(FBackOffs + 1, 62);
 }
 
 qint64 TQuentaRFSDResendTimer::PatienceMs(quint32 RequestTimeOut, quint32 Retries)

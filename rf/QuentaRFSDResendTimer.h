@@ -1,9 +1,11 @@
 #pragma once
 // When to send a stream-data request again, following the air in the manner of TCP's
 // retransmission timer: the smoothed round trip plus four times its variation, never under a
-// floor, doubled after every wait that ran out and never over the request time-out, which is
-// also the first wait before anything was measured. Only requests answered on their first
-// sending are measured: an answer to a resent one cannot tell which sending it answers.
+// floor, doubled for each of the first resends of one request and never over the request
+// time-out, which is also the first wait before anything was measured. Only requests answered on
+// their first sending are measured: an answer to a resent one cannot tell which sending it
+// answers. The back-off ends with its request: on the radio air a lost frame is chance, not
+// congestion, and a long back-off kept across requests would cost more than the resends save.
 //
 // Thread-safe: the worker's connect requests and the callers' flushes share one estimate.
 #include <QtGlobal>
@@ -16,12 +18,13 @@ public:
 
   // The first wait and the ceiling; 0 counts as 1 ms.
   void SetRequestTimeOut(quint32 Value);
-  // The wait before sending again.
-  qint64 WaitMs() const;
-  // A round trip of a request answered on its first sending; ends any back-off.
+  // Doublings of the wait at most, within one request.
+  static constexpr int MaxBackOffs = 2;
+
+  // The wait before sending a request again that has been resent Resends times so far.
+  qint64 WaitMs(int Resends = 0) const;
+  // A round trip of a request answered on its first sending.
   void Measured(qint64 RoundTripMs);
-  // A wait ran out: the next one is twice as long (up to the ceiling).
-  void BackOff();
 
   // How long a peer may stay silent before it counts as gone: Retries waits of the request
   // time-out, as when every request waited that long; at least one, never overflowing.
@@ -33,7 +36,6 @@ private:
   bool FMeasured = false;
   double FSmoothedMs = 0;
   double FVariationMs = 0;
-  int FBackOffs = 0;
 };
 
 // Milliseconds of the steady clock.

@@ -170,29 +170,32 @@ TEST(StreamDataAnswers, AcknowledgementsAndDisconnectResponses)
 
 TEST(StreamDataResendTimer, WaitsFollowTheMeasuredRoundTripWithinFloorAndCeiling)
 {
-  // Each step: measurements (or -1 for a back-off), then the wait expected.
   const struct {
     const char* Name;
     quint32 RequestTimeOut;
-    std::vector<qint64> Steps;
+    std::vector<qint64> RoundTrips;
+    int Resends;
     qint64 Wait;
   } cases[] = {
-      {"nothing measured: the request time-out", 1000, {}, 1000},
-      {"first sample: rtt + 4 * rtt/2", 1000, {30}, 90},
-      {"steady round trips shrink the variation", 1000, std::vector<qint64>(40, 30), 30},
-      {"never under the floor", 1000, std::vector<qint64>(40, 1), TQuentaRFSDResendTimer::FloorMs},
-      {"never over the ceiling", 100, {300}, 100},
-      {"each back-off doubles", 1000, {30, -1, -1}, 360},
-      {"back-off stops at the ceiling", 1000, {30, -1, -1, -1, -1, -1}, 1000},
-      {"a new measurement ends the back-off", 1000, {30, -1, -1, 30}, 30 + 4 * 30 * 3 / 8},
-      {"a zero time-out still waits", 0, {}, 1},
+      {"nothing measured: the request time-out", 1000, {}, 0, 1000},
+      {"... also for a resend", 1000, {}, 3, 1000},
+      {"first sample: rtt + 4 * rtt/2", 1000, {30}, 0, 90},
+      {"steady round trips shrink the variation", 1000, std::vector<qint64>(40, 30), 0, 30},
+      {"never under the floor", 1000, std::vector<qint64>(40, 1), 0,
+       TQuentaRFSDResendTimer::FloorMs},
+      {"never over the ceiling", 100, {300}, 0, 100},
+      {"a resend doubles", 1000, {30}, 1, 180},
+      {"two doublings at most", 1000, {30}, 5, 360},
+      {"doubled up to the ceiling only", 200, {30}, 2, 200},
+      {"a later round trip moves the estimate", 1000, {30, 30}, 0, 30 + 4 * 30 * 3 / 8},
+      {"a zero time-out still waits", 0, {}, 0, 1},
   };
   for (const auto& c : cases) {
     TQuentaRFSDResendTimer timer;
     timer.SetRequestTimeOut(c.RequestTimeOut);
-    for (const qint64 step : c.Steps)
-      step < 0 ? timer.BackOff() : timer.Measured(step);
-    EXPECT_EQ(timer.WaitMs(), c.Wait) << c.Name;
+    for (const qint64 roundTrip : c.RoundTrips)
+      timer.Measured(roundTrip);
+    EXPECT_EQ(timer.WaitMs(c.Resends), c.Wait) << c.Name;
   }
 }
 
