@@ -14,6 +14,7 @@
 #include <QThread>
 #include <QTimer>
 #include <csignal>
+#include <future>
 #include <gtest/gtest.h>
 #include <thread>
 
@@ -430,4 +431,39 @@ TEST_F(QuentaRFSDStream, APulledDongleEndsEveryWaitWithTheLineLostMessage)
     EXPECT_EQ(shown.value(0), Stream->LineFailure()->Message());
   }
   SetApplicationShowException({});
+}
+
+TEST_F(QuentaRFSDStream, ThePeersCloseOrReconnectNeverCatchesAPacketInFlight)
+{
+  // The unit asks to close 100 ms in, while one long write keeps a packet in flight: refused
+  // until every byte went. Then a unit that drops our packets asks to connect again while a
+  // flush waits for its acknowledgement: the flush ends at once (the unit dropped the link's
+  // state), instead of holding the reconnect until its own patience runs out.
+  const struct {
+    const char* Name;
+    QString Unit;
+    int Size;
+    bool Complete;
+  } cases[] = {
+      {"close", "1234:sink:close=100,out=" + Out("close"), 20000, true},
+      {"reconnect", "1234:sink:drop=2-,reconnect=300", 2000, false},
+  };
+  for (const auto& c : cases) {
+    Start({"--unit", c.Unit, "--delay", "5"}, false);
+    Stream->SetRequestTimeOut(1000);
+    Stream->SetRequestRetries(1000); // a stall would outlast the wait below by far
+    Stream->Connect();
+    const QByteArray sent = RandomBytes(c.Size);
+    auto written = std::async(std::launch::async, [&] {
+      return Stream->WriteData(sent.constData(), int(sent.size())) == sent.size() &&
+             Stream->Flush();
+    });
+    ASSERT_EQ(written.wait_for(std::chrono::seconds(60)), std::future_status::ready) << c.Name;
+    EXPECT_EQ(written.get(), c.Complete) << c.Name;
+    if (c.Complete)
+      EXPECT_TRUE(PumpUntil([&] { return Contents(c.Name) == sent; }, 10000)) << c.Name;
+    else
+      EXPECT_TRUE(Stream->IsConnected()) << c.Name; // the unit's new connection
+    Stream->Disconnect();
+  }
 }
