@@ -7,6 +7,7 @@
 #include "Thread.h"
 #include "WakeEvent.h"
 
+#include <algorithm>
 #include <deque>
 #include <mutex>
 #include <shared_mutex>
@@ -70,8 +71,8 @@ public:
   TReaderThread(TSerialCommStream* Stream, TEvent& DataEvent, TIncDataNotifyEvent Handler,
                 int Handle, QString Path)
       : FStream(Stream), FLineWatch(Stream->FLineState, Path), FHandle(Handle),
-        FPath(std::move(Path)), FHandler(std::move(Handler)), FDataEvent(DataEvent),
-        FBuffer(TransferChunkSize)
+        FGatherMs(int(std::min<quint32>(Stream->FReadGatherMs, 1000))), FPath(std::move(Path)),
+        FHandler(std::move(Handler)), FDataEvent(DataEvent), FBuffer(TransferChunkSize)
   {
     FLineWatch.ShowOnTerminate(*this);
     Start();
@@ -110,7 +111,8 @@ protected:
           [this](const unsigned char* Data, size_t Count) {
             FReceiveQueue.Append(Data, static_cast<int>(Count));
             Notify(static_cast<int>(Count));
-          });
+          },
+          FGatherMs);
     } catch (const EOSError& E) {
       FLineWatch.RaiseTransferError(E, &FDataEvent);
     }
@@ -156,6 +158,7 @@ private:
   TSerialCommStream* const FStream;
   TLineWatch FLineWatch;
   const int FHandle;
+  const int FGatherMs;
   const QString FPath;
   TWakeEvent FWake;
   TFIFOByteBuffer FReceiveQueue;

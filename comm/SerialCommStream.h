@@ -47,6 +47,10 @@ public:
   void SetDeviceDriverInputBufferSize(quint32 Value) { FInputBufferSize = Value; }
   quint32 DeviceDriverOutputBufferSize() const { return FOutputBufferSize; }
   void SetDeviceDriverOutputBufferSize(quint32 Value) { FOutputBufferSize = Value; }
+  // The reader's rest after each burst (0: none), for a user that answers messages whose round
+  // trip matters more than the wake-ups.
+  quint32 ReadGatherMs() const { return FReadGatherMs; }
+  void SetReadGatherMs(quint32 Value) { FReadGatherMs = Value; }
 
   // The device Connect opens: PortName when set, else /dev/ttyS(ComPortNo-1).
   QString DevicePath() const;
@@ -78,6 +82,10 @@ public:
 
   // Bytes moved per system call by the reader and the writer.
   static constexpr int TransferChunkSize = 25600;
+  // The reader's default rest after each burst: a meter that sends its bytes one at a time (960
+  // a second) is then read, and its user woken, ten bytes at a time rather than one; far below
+  // any reply time-out.
+  static constexpr quint32 DefaultReadGatherMs = 10;
 
 private:
   class TReaderThread;
@@ -91,6 +99,7 @@ private:
   TSerialLineSettings FLine;
   quint32 FInputBufferSize = 16384;
   quint32 FOutputBufferSize = 16384;
+  quint32 FReadGatherMs = DefaultReadGatherMs;
 
   std::unique_ptr<TReaderThread> FReaderThread;
   std::unique_ptr<TWriterThread> FWriterThread;

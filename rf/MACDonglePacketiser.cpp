@@ -1,6 +1,7 @@
 #include "MACDonglePacketiser.h"
 
 #include "LayerReaderThread.h"
+#include "SerialCommStream.h"
 
 bool TMACDonglePacketFramer::Feed(unsigned char Byte, TCommStreamPacket& Packet)
 {
@@ -94,6 +95,10 @@ void TMACDonglePacketiser::Connect()
 {
   ValidateCommStream();
   Disconnect();
+  // Each dongle message counts at once: a confirm and the air's answer that follows it a few
+  // milliseconds later must not wait out a rest of the reader meant for byte-paced meters.
+  if (auto* serial = qobject_cast<TSerialCommStream*>(FCommStream))
+    serial->SetReadGatherMs(0);
   FCommStream->Connect();
   FReaderThread =
       std::make_unique<TReaderThread>(this, GetIncPacketEvent(), GetOnIncPacket(), FCommStream);
