@@ -265,7 +265,9 @@ unsigned TComPort::ConfigureComPort()
   // descriptor makes a read return at once with what has arrived, and writes never time out.
   if (FHandle < 0)
     return EBADF;
-  return ErrnoOf([this] { ApplySerialLineSettings(FHandle, FLine); });
+  // Hardware flow control on this port means the RTS/CTS handshake; Linux has no DSR output
+  // handshake, so DSR is not watched.
+  return ErrnoOf([this] { ApplySerialLineSettings(FHandle, FLine, true); });
 }
 
 unsigned TComPort::Read(void* Destination, unsigned Count)

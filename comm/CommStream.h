@@ -45,6 +45,9 @@ public:
   // arrive, though IsConnected stays true until Disconnect. Any thread; false where a transport
   // cannot tell.
   virtual bool LineLost() { return false; }
+  // What ended the line, with the transport's own message (for a lost line the text the user
+  // was shown), or null while it lives. Any thread.
+  virtual std::shared_ptr<const Exception> LineFailure() { return nullptr; }
   // Oldest received byte; false (Data untouched) when none is waiting or not connected. Never
   // blocks.
   virtual bool Read(unsigned char& Data) = 0;

@@ -7,9 +7,11 @@
 #include "Thread.h"
 #include "WakeEvent.h"
 
+#include <algorithm>
 #include <deque>
 #include <mutex>
 #include <shared_mutex>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -17,24 +19,32 @@ namespace {
 // What a port thread does when a transfer fails. At a hang-up it marks the line lost (and wakes a
 // waiter on the data event) before it ends with the message. The direction that finds the loss
 // first reports it; the other one ends quietly, so the user hears of a lost line once.
+// The reader (the one given the data event) also records a failure of its own that is no
+// hang-up: nothing more arrives after it either.
 class TLineWatch {
 public:
-  TLineWatch(std::atomic<bool>& LineLost, QString Path)
-      : FLineLost(LineLost), FPath(std::move(Path))
-  {
-  }
+  TLineWatch(TSerialLineState& State, QString Path) : FState(State), FPath(std::move(Path)) {}
 
   [[noreturn]] void RaiseTransferError(const EOSError& E, TEvent* DataEvent = nullptr)
   {
-    if (!IsHangUpError(E.ErrorCode()))
-      throw EOSError(E.ErrorCode(), FPath);
-    if (FLineLost.exchange(true))
+    if (!IsHangUpError(E.ErrorCode())) {
+      EOSError failure(E.ErrorCode(), FPath);
+      if (DataEvent) {
+        FState.Record(std::make_shared<EOSError>(failure));
+        DataEvent->SetEvent();
+      }
+      throw failure;
+    }
+    ECommStream lost(QStringLiteral("The connection on %1 was lost: the device hung up or was "
+                                    "unplugged.")
+                         .arg(FPath));
+    if (FState.Lost.exchange(true))
       FQuiet.store(true);
+    else
+      FState.Record(std::make_shared<ECommStream>(lost));
     if (DataEvent)
       DataEvent->SetEvent();
-    throw ECommStream(QStringLiteral("The connection on %1 was lost: the device hung up or was "
-                                     "unplugged.")
-                          .arg(FPath));
+    throw lost;
   }
 
   // The thread's on-terminate step: its captured exception shown, unless it ended quietly.
@@ -47,7 +57,7 @@ public:
   }
 
 private:
-  std::atomic<bool>& FLineLost;
+  TSerialLineState& FState;
   const QString FPath;
   std::atomic<bool> FQuiet{false};
 };
@@ -60,9 +70,9 @@ class TSerialCommStream::TReaderThread : public TThread {
 public:
   TReaderThread(TSerialCommStream* Stream, TEvent& DataEvent, TIncDataNotifyEvent Handler,
                 int Handle, QString Path)
-      : FStream(Stream), FLineWatch(Stream->FLineLost, Path), FHandle(Handle),
-        FPath(std::move(Path)), FHandler(std::move(Handler)), FDataEvent(DataEvent),
-        FBuffer(TransferChunkSize)
+      : FStream(Stream), FLineWatch(Stream->FLineState, Path), FHandle(Handle),
+        FGatherMs(int(std::min<quint32>(Stream->FReadGatherMs, 1000))), FPath(std::move(Path)),
+        FHandler(std::move(Handler)), FDataEvent(DataEvent), FBuffer(TransferChunkSize)
   {
     FLineWatch.ShowOnTerminate(*this);
     Start();
@@ -72,6 +82,7 @@ public:
   {
     TerminateAndWake();
     WaitFor();
+    FAlive->store(false);
     if (QueuedCallCount() > 0)
       RemoveQueuedCalls();
   }
@@ -100,13 +111,16 @@ protected:
           [this](const unsigned char* Data, size_t Count) {
             FReceiveQueue.Append(Data, static_cast<int>(Count));
             Notify(static_cast<int>(Count));
-          });
+          },
+          FGatherMs);
     } catch (const EOSError& E) {
       FLineWatch.RaiseTransferError(E, &FDataEvent);
     }
   }
 
 private:
+  // One call of the UI thread at a time takes every notification recorded until then: a line
+  // that brings its bytes one at a time does not wake the UI for each of them.
   void Notify(int Count)
   {
     FDataEvent.SetEvent();
@@ -116,27 +130,35 @@ private:
     {
       std::unique_lock callLock(FCallListLock);
       FCallList.push_back({FHandler, Count});
+      if (std::exchange(FDeliveryQueued, true))
+        return;
     }
     Queue([this] { Deliver(); });
   }
 
-  // UI thread. Nothing of this object is touched after the handler: it may disconnect.
+  // UI thread. Nothing of this object is touched after the first handler (it may disconnect);
+  // the rest are called only while the reader lives.
   void Deliver()
   {
-    FIncDataNotifyEvent_CallList_Item item;
+    std::deque<FIncDataNotifyEvent_CallList_Item> items;
     {
       std::unique_lock callLock(FCallListLock);
-      if (FCallList.empty())
-        return;
-      item = std::move(FCallList.front());
-      FCallList.pop_front();
+      items.swap(FCallList);
+      FDeliveryQueued = false;
     }
-    item.Handler(FStream, item.NumberOfBytes);
+    const std::shared_ptr<std::atomic<bool>> alive = FAlive;
+    TSerialCommStream* const stream = FStream;
+    for (auto& item : items) {
+      if (!alive->load())
+        return;
+      item.Handler(stream, item.NumberOfBytes);
+    }
   }
 
   TSerialCommStream* const FStream;
   TLineWatch FLineWatch;
   const int FHandle;
+  const int FGatherMs;
   const QString FPath;
   TWakeEvent FWake;
   TFIFOByteBuffer FReceiveQueue;
@@ -144,6 +166,8 @@ private:
   TIncDataNotifyEvent FHandler;
   TMultiReadExclusiveWriteSynchronizer FCallListLock;
   std::deque<FIncDataNotifyEvent_CallList_Item> FCallList;
+  bool FDeliveryQueued = false;
+  const std::shared_ptr<std::atomic<bool>> FAlive = std::make_shared<std::atomic<bool>>(true);
   TEvent& FDataEvent;
   std::vector<unsigned char> FBuffer;
 };
@@ -152,8 +176,8 @@ private:
 
 class TSerialCommStream::TWriterThread : public TThread {
 public:
-  TWriterThread(int Handle, QString Path, std::atomic<bool>& LineLost)
-      : FLineWatch(LineLost, Path), FHandle(Handle), FPath(std::move(Path)),
+  TWriterThread(int Handle, QString Path, TSerialLineState& LineState)
+      : FLineWatch(LineState, Path), FHandle(Handle), FPath(std::move(Path)),
         FBuffer(TransferChunkSize)
   {
     FLineWatch.ShowOnTerminate(*this);
@@ -232,12 +256,12 @@ void TSerialCommStream::Connect()
   const QString path = DevicePath();
   const int fd = OpenSerialPort(path, FClaim);
   FHandle.store(fd);
-  FLineLost.store(false);
+  FLineState.Reset();
   try {
     ConfigureSerialPort();
     FReaderThread =
         std::make_unique<TReaderThread>(this, GetIncDataEvent(), GetOnIncData(), fd, path);
-    FWriterThread = std::make_unique<TWriterThread>(fd, path, FLineLost);
+    FWriterThread = std::make_unique<TWriterThread>(fd, path, FLineState);
   } catch (...) {
     Disconnect();
     throw;
@@ -268,7 +292,27 @@ bool TSerialCommStream::IsConnected()
 
 bool TSerialCommStream::LineLost()
 {
-  return FLineLost.load();
+  return FLineState.Lost.load();
+}
+
+std::shared_ptr<const Exception> TSerialCommStream::LineFailure()
+{
+  std::lock_guard lock(FLineState.Lock);
+  return FLineState.Failure;
+}
+
+void TSerialLineState::Record(std::shared_ptr<const Exception> What)
+{
+  std::lock_guard lock(Lock);
+  if (!Failure)
+    Failure = std::move(What);
+}
+
+void TSerialLineState::Reset()
+{
+  std::lock_guard lock(Lock);
+  Failure.reset();
+  Lost.store(false);
 }
 
 bool TSerialCommStream::Read(unsigned char& Data)

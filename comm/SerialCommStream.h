@@ -8,6 +8,18 @@
 
 #include <atomic>
 #include <memory>
+#include <mutex>
+
+// What the port's threads found wrong with the line: hung up (Lost), and the first failure that
+// ended the reader or the line.
+struct TSerialLineState {
+  std::atomic<bool> Lost{false};
+  std::mutex Lock;
+  std::shared_ptr<const Exception> Failure;
+
+  void Record(std::shared_ptr<const Exception> What);
+  void Reset();
+};
 
 class TSerialCommStream : public TCommStream {
   Q_OBJECT
@@ -35,6 +47,10 @@ public:
   void SetDeviceDriverInputBufferSize(quint32 Value) { FInputBufferSize = Value; }
   quint32 DeviceDriverOutputBufferSize() const { return FOutputBufferSize; }
   void SetDeviceDriverOutputBufferSize(quint32 Value) { FOutputBufferSize = Value; }
+  // The reader's rest after each burst (0: none), for a user that answers messages whose round
+  // trip matters more than the wake-ups.
+  quint32 ReadGatherMs() const { return FReadGatherMs; }
+  void SetReadGatherMs(quint32 Value) { FReadGatherMs = Value; }
 
   // The device Connect opens: PortName when set, else /dev/ttyS(ComPortNo-1).
   QString DevicePath() const;
@@ -48,6 +64,8 @@ public:
   // Set by the reader or the writer at a hang-up, which also sets the incoming-data event so a
   // waiter sees it at once; cleared by Connect.
   bool LineLost() override;
+  // The hang-up's message, or the system's text of a read error that stopped the reader.
+  std::shared_ptr<const Exception> LineFailure() override;
   bool Read(unsigned char& Data) override;
   bool Write(unsigned char Data) override;
   // True while connected; it does not wait for the transmit queue to drain.
@@ -64,6 +82,10 @@ public:
 
   // Bytes moved per system call by the reader and the writer.
   static constexpr int TransferChunkSize = 25600;
+  // The reader's default rest after each burst: a meter that sends its bytes one at a time (960
+  // a second) is then read, and its user woken, ten bytes at a time rather than one; far below
+  // any reply time-out.
+  static constexpr quint32 DefaultReadGatherMs = 10;
 
 private:
   class TReaderThread;
@@ -77,12 +99,13 @@ private:
   TSerialLineSettings FLine;
   quint32 FInputBufferSize = 16384;
   quint32 FOutputBufferSize = 16384;
+  quint32 FReadGatherMs = DefaultReadGatherMs;
 
   std::unique_ptr<TReaderThread> FReaderThread;
   std::unique_ptr<TWriterThread> FWriterThread;
   std::atomic<int> FHandle{-1};
   TSerialPortClaim FClaim;
-  std::atomic<bool> FLineLost{false};
+  TSerialLineState FLineState;
 };
 
 // One line of advice for a port the system refused to open, or an empty text: a port refused

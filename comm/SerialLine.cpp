@@ -146,7 +146,7 @@ unsigned SerialFramingFlags(const TSerialLineSettings& Settings)
   return SizeFlags(Settings.DataBits) | ParityFlags(Settings.Parity) | stop;
 }
 
-void ApplySerialLineSettings(int Fd, const TSerialLineSettings& Settings)
+void ApplySerialLineSettings(int Fd, const TSerialLineSettings& Settings, bool CtsFlow)
 {
   if (Settings.BaudRate == 0)
     throw EOSError(EINVAL); // a zero rate would hang the line up
@@ -171,6 +171,9 @@ void ApplySerialLineSettings(int Fd, const TSerialLineSettings& Settings)
   t.c_ospeed = Settings.BaudRate;
   if (Settings.FlowControl == fctSoftware)
     t.c_iflag |= IXON | IXOFF;
+  // Linux has no DSR output handshake: CTS is the only line that can hold output back.
+  if (CtsFlow && Settings.FlowControl == fctHardware)
+    t.c_cflag |= CRTSCTS;
 
   if (ioctl(Fd, TCSETS2, &t) < 0)
     RaiseLastOSError();

@@ -46,6 +46,7 @@ unsigned SerialFramingFlags(const TSerialLineSettings& Settings);
 // the arbitrary-rate interface), mark and space parity, 1.5 stop bits as the UART's long stop
 // (1.5 with five data bits, else 2). Software flow control is XON/XOFF both ways; hardware flow
 // control holds DTR and RTS on, the others hold them off. A device without modem lines (a
-// pseudo-terminal) is accepted as it is. Throws EOSError with the system's text when the port
-// refuses.
-void ApplySerialLineSettings(int Fd, const TSerialLineSettings& Settings);
+// pseudo-terminal) is accepted as it is. With CtsFlow, hardware flow control also holds output
+// while the device drops CTS (and the driver drives RTS for input). Throws EOSError with the
+// system's text when the port refuses.
+void ApplySerialLineSettings(int Fd, const TSerialLineSettings& Settings, bool CtsFlow = false);

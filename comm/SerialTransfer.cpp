@@ -22,7 +22,8 @@ bool PollDeviceOrWake(int Fd, short Events, TWakeEvent& Wake, short& Revents, in
 
 void ReadUntilStopped(int Fd, TWakeEvent& Wake, std::vector<unsigned char>& Block,
                       const std::function<bool()>& Stopped,
-                      const std::function<void(const unsigned char* Data, size_t Count)>& Take)
+                      const std::function<void(const unsigned char* Data, size_t Count)>& Take,
+                      int GatherMs)
 {
   while (!Stopped()) {
     short revents = 0;
@@ -36,6 +37,9 @@ void ReadUntilStopped(int Fd, TWakeEvent& Wake, std::vector<unsigned char>& Bloc
       revents = 0;
       Take(Block.data(), n);
     } while (n != 0 && !Stopped());
+    // Only a hang-up or a stop ends the rest early (poll reports those without being asked).
+    if (GatherMs > 0 && !Stopped())
+      PollDeviceOrWake(Fd, 0, Wake, revents, GatherMs);
   }
 }
 

@@ -13,10 +13,14 @@ bool PollDeviceOrWake(int Fd, short Events, TWakeEvent& Wake, short& Revents, in
 
 // A reader's life: sleeps on the device and Wake until Stopped(); on each report of the device
 // (data, a hang-up, a dead descriptor) reads into Block until the driver holds nothing more, and
-// hands every read, the closing empty one too, to Take. A hung-up line fails in the read.
+// hands every read, the closing empty one too, to Take. A hung-up line fails in the read. After a
+// burst it rests GatherMs (unless stopped or the line fails meanwhile), so a device that sends
+// its bytes one at a time is read in runs rather than byte by byte; the first byte after a quiet
+// spell is taken at once.
 void ReadUntilStopped(int Fd, TWakeEvent& Wake, std::vector<unsigned char>& Block,
                       const std::function<bool()>& Stopped,
-                      const std::function<void(const unsigned char* Data, size_t Count)>& Take);
+                      const std::function<void(const unsigned char* Data, size_t Count)>& Take,
+                      int GatherMs = 0);
 
 // Whether a read or write failure means the line hung up or the device went away.
 bool IsHangUpError(int Error);

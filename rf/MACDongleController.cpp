@@ -168,11 +168,15 @@ void TMACDongleController::Connect(bool ProcessMessages)
     FReaderThread = std::make_unique<TReaderThread>(this, FIncRFPacketEvent, FOnIncRFPacket,
                                                     FActivePANID, FMACDongleMessenger);
   } catch (...) {
+    // A step that failed because the line below died reports that, not the step.
+    const auto failure = FMACDongleMessenger->ReaderFailure();
     try {
       Disconnect();
     } catch (const Exception&) {
       // The step's own failure is the one to report.
     }
+    if (failure)
+      throw ECommStream(failure->Message());
     throw;
   }
 }

@@ -1,6 +1,7 @@
 #include "MACDonglePacketiser.h"
 
 #include "LayerReaderThread.h"
+#include "SerialCommStream.h"
 
 bool TMACDonglePacketFramer::Feed(unsigned char Byte, TCommStreamPacket& Packet)
 {
@@ -17,7 +18,9 @@ bool TMACDonglePacketFramer::Feed(unsigned char Byte, TCommStreamPacket& Packet)
     FInPacket = false;
     return true;
   }
-  if (FAssembly.size() == MACDonglePacketMaxLength) {
+  if (FAssembly.size() >= MaxPacketSize) {
+    qWarning("Dropped a dongle packet longer than %zu bytes.", MaxPacketSize);
+    ++FOversized;
     Reset();
     return false;
   }
@@ -61,6 +64,12 @@ protected:
   // Bytes of the new stream do not continue a packet begun on the old one.
   void SourceReplaced() override { FFramer.Reset(); }
 
+  // A stream whose line is gone delivers nothing more: every layer above hears of it now.
+  std::shared_ptr<const Exception> SourceFailure(TCommStream& Stream) override
+  {
+    return Stream.LineFailure();
+  }
+
 private:
   TMACDonglePacketFramer FFramer;
   TFIFOPacketBuffer FReceived;
@@ -86,6 +95,10 @@ void TMACDonglePacketiser::Connect()
 {
   ValidateCommStream();
   Disconnect();
+  // Each dongle message counts at once: a confirm and the air's answer that follows it a few
+  // milliseconds later must not wait out a rest of the reader meant for byte-paced meters.
+  if (auto* serial = qobject_cast<TSerialCommStream*>(FCommStream))
+    serial->SetReadGatherMs(0);
   FCommStream->Connect();
   FReaderThread =
       std::make_unique<TReaderThread>(this, GetIncPacketEvent(), GetOnIncPacket(), FCommStream);

@@ -22,17 +22,23 @@ constexpr size_t MACDonglePacketMaxLength = 1024;
 
 // The receiving side's framing, free of threads and streams. "+" always starts a packet afresh
 // (what was gathered is dropped); inside a packet 0x0D or a blank ends it; outside a packet every
-// other byte is ignored. A packet growing past MACDonglePacketMaxLength is dropped, and the bytes
-// up to the next "+" with it.
+// other byte is ignored. A packet that grows past MaxPacketSize is dropped whole (with one
+// warning) and the bytes up to the next "+" ignored, so a device that never ends one cannot
+// use up the memory.
 class TMACDonglePacketFramer {
 public:
+  static constexpr size_t MaxPacketSize = MACDonglePacketMaxLength;
+
   // True when Byte completes a packet, which is then moved into Packet.
   bool Feed(unsigned char Byte, TCommStreamPacket& Packet);
   // Drops a packet being gathered.
   void Reset();
   bool InPacket() const { return FInPacket; }
+  // Packets dropped for their length so far.
+  int Oversized() const { return FOversized; }
 
 private:
+  int FOversized = 0;
   TCommStreamPacket FAssembly;
   bool FInPacket = false;
 };

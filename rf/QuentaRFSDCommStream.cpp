@@ -83,7 +83,7 @@ std::shared_ptr<TQuentaRFSDProcessor> TQuentaRFSDCommStream::OpenFresh()
   CloseAll();
   FController->Connect(GetProcessMessagesWhileWaiting());
   auto processor = std::make_shared<TQuentaRFSDProcessor>(
-      this,
+      this, FProcessMessagesWhileWaiting,
       TQuentaRFSDProcessor::TNotifyTargets{GetIncDataEvent(), GetOnIncData(),
                                            FRemoteConnectionEvent, FOnRemoteConnection,
                                            FRemoteDisconnectionEvent, FOnRemoteDisconnection},
@@ -156,14 +156,11 @@ void TQuentaRFSDCommStream::Disconnect()
 
 void TQuentaRFSDCommStream::CloseAll()
 {
-  std::shared_ptr<TQuentaRFSDProcessor> processor;
-  {
-    std::lock_guard lock(FProcessorLock);
-    processor = std::move(FProcessor);
-  }
-  if (processor) {
+  // The processor stays through its handshake and after it, stopped: what the unit sent until
+  // the close is still read from it. The next connect replaces it.
+  if (const auto processor = Processor()) {
     processor->Disconnect(true, GetProcessMessagesWhileWaiting());
-    processor.reset(); // stops it, unless a call of another thread still uses it
+    processor->Stop();
   }
   if (FController)
     FController->Disconnect();
@@ -175,6 +172,19 @@ bool TQuentaRFSDCommStream::IsConnected()
   const auto processor = Processor();
   return FController->IsConnected() && processor &&
          processor->GetState() == TQuentaRFSDState::Connected;
+}
+
+std::shared_ptr<const Exception> TQuentaRFSDCommStream::LineFailure()
+{
+  if (const auto processor = Processor())
+    if (auto failure = processor->LinkFailure())
+      return failure;
+  return FController ? FController->ReaderFailure() : nullptr;
+}
+
+bool TQuentaRFSDCommStream::LineLost()
+{
+  return LineFailure() != nullptr;
 }
 
 bool TQuentaRFSDCommStream::PeerStoppedAnswering() const

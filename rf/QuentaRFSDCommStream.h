@@ -65,6 +65,11 @@ public:
   // dongle.
   void Disconnect() override;
   bool IsConnected() override;
+  // The dongle's layers failed (its serial line lost: the serial stream's own message), in this
+  // connection or listening period; stays so until the next connect. The incoming-data event is
+  // set and OnIncData called with 0 bytes when it happens.
+  bool LineLost() override;
+  std::shared_ptr<const Exception> LineFailure() override;
   bool Read(unsigned char& Data) override;
   bool Write(unsigned char Data) override;
   // True only when the unit acknowledged the queued bytes.
@@ -89,7 +94,6 @@ public:
 private:
   // The processor as it is now; callers keep their copy alive for the call's duration.
   std::shared_ptr<TQuentaRFSDProcessor> Processor() const;
-  std::shared_ptr<TQuentaRFSDProcessor> NewProcessor();
   // Validates, closes, connects the dongle and makes a fresh processor.
   std::shared_ptr<TQuentaRFSDProcessor> OpenFresh();
   void CloseAll();

@@ -1,30 +1,15 @@
 #include "QuentaRFSDProcessor.h"
 
-#include "QuentaRFSDCommStream.h"
-#include "VelkorRFCP.h"
-
-#include <QCoreApplication>
-#include <QThread>
 #include <algorithm>
-#include <chrono>
 #include <mutex>
-#include <random>
 #include <shared_mutex>
 
 using namespace QuentaRFSD;
 
 namespace {
 
-using TClock = std::chrono::steady_clock;
-
 // Acknowledgements and responses kept for a waiting flush or disconnect.
 constexpr size_t PacketQueueLimit = 8;
-
-qint64 NowMs()
-{
-  return std::chrono::duration_cast<std::chrono::milliseconds>(TClock::now().time_since_epoch())
-      .count();
-}
 
 } // namespace
 
@@ -79,26 +64,16 @@ template <typename THandler> struct TQuentaRFSDProcessor::TNotifier {
   std::deque<std::function<void()>> FPending;
 };
 
-// Holds the transmit side for one operation; see TPumpedCriticalSection for the waiting.
-struct TQuentaRFSDProcessor::TTransmitHold {
-  TTransmitHold(TQuentaRFSDProcessor& Owner, bool ProcessMessages) : Lock(Owner.FTransmitLock)
-  {
-    Lock.Enter(ProcessMessages);
-  }
-  ~TTransmitHold() { Lock.Leave(); }
-  TTransmitHold(const TTransmitHold&) = delete;
-  TTransmitHold& operator=(const TTransmitHold&) = delete;
-
-  TPumpedCriticalSection& Lock;
-};
-
 // ---------------------------------------------------------------------------------------------
 
-TQuentaRFSDProcessor::TQuentaRFSDProcessor(TQuentaRFSDCommStream* Stream, TNotifyTargets Targets,
-                                           quint32 DisconnectRetries, quint32 RequestRetries,
-                                           quint32 RequestTimeOut, TMACDongleController* Controller)
-    : FStream(Stream), FController(Controller), FRequestTimeOut(RequestTimeOut),
-      FRequestRetries(RequestRetries), FDisconnectRetries(DisconnectRetries),
+TQuentaRFSDProcessor::TQuentaRFSDProcessor(TCommStream* Sender,
+                                           const std::atomic<bool>& ProcessMessages,
+                                           TNotifyTargets Targets, quint32 DisconnectRetries,
+                                           quint32 RequestRetries, quint32 RequestTimeOut,
+                                           TMACDongleController* Controller)
+    : FSender(Sender), FProcessMessages(ProcessMessages), FController(Controller),
+      FRequestTimeOut(RequestTimeOut), FRequestRetries(RequestRetries),
+      FDisconnectRetries(DisconnectRetries),
       FDataNotifier(std::make_unique<TNotifier<TIncDataNotifyEvent>>(*this, Targets.DataEvent,
                                                                      Targets.OnIncData)),
       FConnectionNotifier(std::make_unique<TNotifier<TNotifyEvent>>(
@@ -106,6 +81,7 @@ TQuentaRFSDProcessor::TQuentaRFSDProcessor(TQuentaRFSDCommStream* Stream, TNotif
       FDisconnectionNotifier(std::make_unique<TNotifier<TNotifyEvent>>(
           *this, Targets.RemoteDisconnectionEvent, Targets.OnRemoteDisconnection))
 {
+  FResendTimer.SetRequestTimeOut(RequestTimeOut);
   Start();
 }
 
@@ -131,6 +107,18 @@ void TQuentaRFSDProcessor::SetState(TQuentaRFSDState State)
     FState = State;
   }
   FStateChanged.SetEvent();
+}
+
+void TQuentaRFSDProcessor::SetRequestTimeOut(quint32 Value)
+{
+  FRequestTimeOut.store(Value);
+  FResendTimer.SetRequestTimeOut(Value);
+}
+
+std::shared_ptr<const Exception> TQuentaRFSDProcessor::LinkFailure() const
+{
+  std::lock_guard lock(FFailureLock);
+  return FLinkFailure;
 }
 
 quint64 TQuentaRFSDProcessor::PeerAddress() const
@@ -215,105 +203,6 @@ void TQuentaRFSDProcessor::Execute()
   }
 }
 
-void TQuentaRFSDProcessor::RunConnectionProcedure()
-{
-  SetState(TQuentaRFSDState::Connecting);
-  const qint64 start = NowMs();
-  // The cancel event is not cleared here: a cancel that came while the attempt was starting
-  // still ends it.
-  TMACDongleController* controller = Controller();
-  if (!controller)
-    throw ECommStream(QStringLiteral("Failed to communicate with UZBee MACdongle."));
-  controller->PurgeRxBuffer();
-  const quint64 target =
-      TVelkorRFCP::TAddressScheme::FormAddress(0, 3, static_cast<int>(FDestSerialNo.load()));
-  const quint32 connectTimeOut = FConnectTimeOut.load();
-
-  AwaitAnswer(
-      target, [] { return ConnectionRequest(); },
-      [](const TPacket& P) { return IsConnectionResponse(P); },
-      QStringLiteral("Timed out waiting for a valid Connection Response from Ardelo Quenta."),
-      start, connectTimeOut);
-  if (Terminated())
-    return;
-
-  std::mt19937 random(static_cast<unsigned>(std::random_device{}()) ^
-                      static_cast<unsigned>(NowMs()));
-  quint16 seedA = 0;
-  quint16 seedB = 0;
-  QString denial;
-  AwaitAnswer(
-      target,
-      [&] {
-        seedA = static_cast<quint16>(random() % 65536);
-        seedB = static_cast<quint16>(random() % 65536);
-        return StreamDataConnectionRequest(seedA, seedB);
-      },
-      [&](const TPacket& P) {
-        switch (ParseConnectAnswer(P, denial)) {
-        case TConnectAnswer::Accepted:
-          return true;
-        case TConnectAnswer::Denied:
-          throw ECommStream(denial);
-        default:
-          return false;
-        }
-      },
-      QStringLiteral("Timed out waiting for a valid Stream Data Connection Response from Ardelo "
-                     "Quenta."),
-      start, connectTimeOut);
-  if (Terminated())
-    return;
-
-  std::lock_guard receive(FReceiveLock);
-  TTransmitHold transmit(*this, false);
-  FTransmitSequence = 0;
-  FReceiveSequence = 0;
-  FTransmitScrambler.Init(seedA);
-  FReceiveScrambler.Init(seedB);
-  FPeer.store(target);
-  FConnected.store(true);
-}
-
-void TQuentaRFSDProcessor::AwaitAnswer(quint64 Target, const std::function<TPacket()>& Request,
-                                       const std::function<bool(const TPacket&)>& Answer,
-                                       const QString& TimeOutText, qint64 StartMs,
-                                       quint32 ConnectTimeOut)
-{
-  for (;;) {
-    TMACDongleController* controller = Controller();
-    if (!controller || !controller->WriteRFPacket(TMACDongleRFPacket{Target, Request()}, false))
-      throw ECommStream(QStringLiteral("Failed to communicate with UZBee MACdongle."));
-    const qint64 periodEnd = NowMs() + FRequestTimeOut.load();
-    for (;;) {
-      if (Terminated())
-        return;
-      const qint64 now = NowMs();
-      if (now >= periodEnd)
-        break; // ask again
-      if (ConnectTimeOut != NoConnectTimeOut && now - StartMs >= ConnectTimeOut)
-        throw ECommStream(TimeOutText);
-      qint64 wait = periodEnd - now;
-      if (ConnectTimeOut != NoConnectTimeOut)
-        wait = std::min<qint64>(wait, StartMs + ConnectTimeOut - now);
-      const int index = TEvent::WaitForAny(
-          std::array<TEvent*, 3>{&controller->GetIncRFPacketEvent(), &FCancel, &FWake},
-          static_cast<int>(std::max<qint64>(wait, 0)));
-      if (index == 1) {
-        FCancel.ResetEvent();
-        throw ECommStream(QStringLiteral("Connection attempt aborted."));
-      }
-      if (index != 0)
-        continue;
-      // Every packet waiting is looked at: one event may stand for several.
-      TMACDongleRFPacket packet;
-      while (controller->ReadRFPacket(packet))
-        if (packet.Address == Target && Answer(packet.Data))
-          return;
-    }
-  }
-}
-
 void TQuentaRFSDProcessor::RunDispatchLoop()
 {
   SetState(FConnected.load() ? TQuentaRFSDState::Connected : TQuentaRFSDState::Listening);
@@ -327,12 +216,31 @@ void TQuentaRFSDProcessor::RunDispatchLoop()
         std::array<TEvent*, 2>{&controller->GetIncRFPacketEvent(), &FWake}, TEvent::INFINITE);
     if (index != 0)
       continue;
+    if (auto failure = controller->ReaderFailure()) {
+      LoseLink(std::move(failure));
+      return;
+    }
     // The lock is not held while dispatching: a flush holds the transmit side while it asks
     // for the controller, and accepting a connection takes the transmit side.
     TMACDongleRFPacket packet;
     while (!Terminated() && Controller() == controller && controller->ReadRFPacket(packet))
       DispatchPacket(*controller, packet);
   }
+}
+
+void TQuentaRFSDProcessor::LoseLink(std::shared_ptr<const Exception> Failure)
+{
+  {
+    std::lock_guard lock(FFailureLock);
+    FLinkFailure = Failure;
+    FFailure = Failure->Message();
+  }
+  FConnected.store(false);
+  SetState(TQuentaRFSDState::Failed);
+  FLinkLost.SetEvent();
+  FAcknowledgementArrived.SetEvent();
+  FResponseArrived.SetEvent();
+  NotifyData(0);
 }
 
 void TQuentaRFSDProcessor::DispatchPacket(TMACDongleController& Controller,
@@ -342,7 +250,8 @@ void TQuentaRFSDProcessor::DispatchPacket(TMACDongleController& Controller,
   link.Connected = FConnected.load();
   link.Peer = FPeer.load();
   link.ReceiveSequence = FReceiveSequence;
-  link.TransmitPending = FTransmitCount.load() > 0;
+  // A packet in flight counts, though the queue may be empty while its flush waits.
+  link.TransmitPending = FTransmitCount.load() > 0 || FFlushRunning.load();
   const TDispatch decision = Dispatch(link, Packet.Address, Packet.Data);
   switch (decision.Action) {
   case TDispatchAction::Ignore:
@@ -354,7 +263,7 @@ void TQuentaRFSDProcessor::DispatchPacket(TMACDongleController& Controller,
     AcceptConnection(decision, Packet.Address, wasConnected);
     Reply(Controller, Packet.Address, decision.Reply);
     if (!wasConnected)
-      FConnectionNotifier->Raise(static_cast<QObject*>(FStream));
+      FConnectionNotifier->Raise(static_cast<QObject*>(FSender));
     return;
   }
   case TDispatchAction::RefuseDisconnectPending:
@@ -365,7 +274,7 @@ void TQuentaRFSDProcessor::DispatchPacket(TMACDongleController& Controller,
     FConnected.store(false);
     Reply(Controller, Packet.Address, decision.Reply);
     SetState(TQuentaRFSDState::Listening);
-    FDisconnectionNotifier->Raise(static_cast<QObject*>(FStream));
+    FDisconnectionNotifier->Raise(static_cast<QObject*>(FSender));
     return;
   case TDispatchAction::QueueResponse:
     FResponses.PushBounded(Packet, PacketQueueLimit);
@@ -392,21 +301,47 @@ void TQuentaRFSDProcessor::DispatchPacket(TMACDongleController& Controller,
 
 void TQuentaRFSDProcessor::AcceptConnection(const TDispatch& Decision, quint64 Sender, bool Again)
 {
-  std::lock_guard receive(FReceiveLock);
-  TTransmitHold transmit(*this, false);
-  FReceiveSequence = 0;
-  FTransmitSequence = 0;
-  // A peer that starts again drops what it sent before; a new connection while listening leaves
-  // the last one's unread bytes to be read first.
-  if (Again)
-    FReceiveBytes.Clear();
-  FTransmitBytes.clear();
-  FTransmitCount.store(0);
-  FReceiveScrambler.Init(Decision.ReceiveSeed);
-  FTransmitScrambler.Init(Decision.TransmitSeed);
+  {
+    std::lock_guard receive(FReceiveLock);
+    FReceiveSequence = 0;
+    // A peer that starts again drops what it sent before; a new connection while listening
+    // leaves the last one's unread bytes to be read first.
+    if (Again)
+      FReceiveBytes.Clear();
+    FReceiveScrambler.Init(Decision.ReceiveSeed);
+  }
   FPeer.store(Sender);
+  // Not waiting for the transmit side: a flush may hold it across its acknowledgement wait, and
+  // only this thread can end that wait.
+  ResetTransmitSide(Decision.TransmitSeed);
   FConnected.store(true);
   SetState(TQuentaRFSDState::Connected);
+}
+
+void TQuentaRFSDProcessor::ResetTransmitSide(quint16 Seed)
+{
+  {
+    std::lock_guard lock(FTransmitResetLock);
+    FTransmitResetSeed = Seed;
+    FTransmitReset.store(true);
+  }
+  if (FTransmitLock.TryEnter()) {
+    ApplyTransmitReset();
+    FTransmitLock.Leave();
+  } else {
+    FAcknowledgementArrived.SetEvent();
+  }
+}
+
+void TQuentaRFSDProcessor::ApplyTransmitReset()
+{
+  std::lock_guard lock(FTransmitResetLock);
+  if (!FTransmitReset.exchange(false))
+    return;
+  FTransmitSequence = 0;
+  FTransmitBytes.clear();
+  FTransmitCount.store(0);
+  FTransmitScrambler.Init(FTransmitResetSeed);
 }
 
 void TQuentaRFSDProcessor::Reply(TMACDongleController& Controller, quint64 To,
@@ -419,12 +354,12 @@ void TQuentaRFSDProcessor::Reply(TMACDongleController& Controller, quint64 To,
 
 void TQuentaRFSDProcessor::NotifyData(int Count)
 {
-  FDataNotifier->Raise(static_cast<TCommStream*>(FStream), Count);
+  FDataNotifier->Raise(FSender, Count);
 }
 
 void TQuentaRFSDProcessor::QueuePendingFlush()
 {
-  Queue([this] { Flush(FStream->GetProcessMessagesWhileWaiting()); });
+  Queue([this] { Flush(FProcessMessages.load()); });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -469,8 +404,8 @@ int TQuentaRFSDProcessor::WriteData(const unsigned char* Data, int Count, bool P
         !Flush(ProcessMessages))
       break;
     FTransmitBytes.push_back(Data[written]);
+    FTransmitCount.store(static_cast<int>(FTransmitBytes.size()));
   }
-  FTransmitCount.store(static_cast<int>(FTransmitBytes.size()));
   return written;
 }
 
@@ -484,18 +419,17 @@ bool TQuentaRFSDProcessor::WaitForQueue(TEvent& Event, int TimeoutMs, bool Proce
 {
   if (Terminated())
     return false;
-  TEvent* events[] = {&Event, &FStopped};
+  TEvent* events[] = {&Event, &FStopped, &FLinkLost};
   return WaitForAnyProcessingMessages(events, std::max(TimeoutMs, 0), ProcessMessages) == 0;
 }
 
-// Pops Queue until Judge accepts or refuses a packet, one request period has passed (None) or the
-// thread stopped; sleeps on Arrived meanwhile.
+// Pops Queue until Judge accepts or refuses a packet, Deadline has passed (None) or the exchange
+// is abandoned: the thread stopped, the layers below failed, the peer closed or connected afresh.
 template <typename TJudge>
 TQuentaRFSDProcessor::TAnswer
 TQuentaRFSDProcessor::AwaitAnswerPacket(TFIFOMACDongleRFPacketBuffer& Queue, TEvent& Arrived,
-                                        bool ProcessMessages, TJudge Judge)
+                                        qint64 Deadline, bool ProcessMessages, TJudge Judge)
 {
-  const qint64 deadline = NowMs() + FRequestTimeOut.load();
   for (;;) {
     TMACDongleRFPacket packet;
     if (Queue.Pop(packet)) {
@@ -503,12 +437,34 @@ TQuentaRFSDProcessor::AwaitAnswerPacket(TFIFOMACDongleRFPacketBuffer& Queue, TEv
         return answer;
       continue;
     }
-    if (Terminated())
+    if (Terminated() || FLinkLost.WaitFor(0) == TWaitResult::wrSignaled || FTransmitReset.load() ||
+        GetState() != TQuentaRFSDState::Connected)
       return TAnswer::Stopped;
-    const qint64 left = deadline - NowMs();
+    const qint64 left = Deadline - NowMs();
     if (left <= 0)
       return TAnswer::None;
-    WaitForQueue(Arrived, static_cast<int>(left), ProcessMessages);
+    WaitForQueue(Arrived, ClampedWaitMs(left), ProcessMessages);
+  }
+}
+
+template <typename TJudge>
+TQuentaRFSDProcessor::TAnswer TQuentaRFSDProcessor::Exchange(const TMACDongleRFPacket& Packet,
+                                                             TFIFOMACDongleRFPacketBuffer& Queue,
+                                                             TEvent& Arrived, quint32 Retries,
+                                                             bool ProcessMessages, TJudge Judge)
+{
+  const qint64 start = NowMs();
+  const qint64 giveUp = start + TQuentaRFSDResendTimer::PatienceMs(FRequestTimeOut.load(), Retries);
+  for (int resends = 0;; ++resends) {
+    const qint64 sent = NowMs();
+    SendOnce(Packet, ProcessMessages);
+    const qint64 deadline = std::min(sent + FResendTimer.WaitMs(resends), giveUp);
+    const TAnswer answer = AwaitAnswerPacket(Queue, Arrived, deadline, ProcessMessages, Judge);
+    // An answer after a resend may belong to either sending: it measures nothing.
+    if (answer == TAnswer::Accepted && resends == 0)
+      FResendTimer.Measured(NowMs() - sent);
+    if (answer != TAnswer::None || NowMs() >= giveUp)
+      return answer;
   }
 }
 
@@ -519,12 +475,12 @@ bool TQuentaRFSDProcessor::Flush(bool ProcessMessages)
   TTransmitHold lock(*this, ProcessMessages);
   // A flush started from a handler while this thread's own flush waits would send the same
   // sequence number twice.
-  if (FFlushRunning || FTransmitBytes.empty())
+  if (FFlushRunning.load() || FTransmitBytes.empty())
     return false;
-  FFlushRunning = true;
+  FFlushRunning.store(true);
   struct TRunning {
-    bool& Flag;
-    ~TRunning() { Flag = false; }
+    std::atomic<bool>& Flag;
+    ~TRunning() { Flag.store(false); }
   } running{FFlushRunning};
 
   const size_t count = std::min(FTransmitBytes.size(), static_cast<size_t>(MaxStreamDataPayload));
@@ -535,149 +491,52 @@ bool TQuentaRFSDProcessor::Flush(bool ProcessMessages)
 
   FAcknowledgements.Clear();
   bool answered = false;
-  const quint32 attempts = std::max<quint32>(FRequestRetries.load(), 1);
-  for (quint32 attempt = 0; attempt < attempts; ++attempt) {
-    SendOnce(packet, ProcessMessages);
-    const TAnswer answer =
-        AwaitAnswerPacket(FAcknowledgements, FAcknowledgementArrived, ProcessMessages,
-                          [&](const TMACDongleRFPacket& Ack) {
-                            answered = true;
-                            switch (JudgeAcknowledgement(Ack.Data, FTransmitSequence)) {
-                            case TAckVerdict::Acknowledged:
-                              return TAnswer::Accepted;
-                            case TAckVerdict::Refused:
-                              return TAnswer::Refused;
-                            default:
-                              return TAnswer::None;
-                            }
-                          });
-    if (answer == TAnswer::Accepted) {
-      // Only what went out: a handler may have queued more bytes meanwhile.
-      FTransmitBytes.erase(FTransmitBytes.begin(),
-                           FTransmitBytes.begin() + static_cast<std::ptrdiff_t>(count));
-      FTransmitCount.store(static_cast<int>(FTransmitBytes.size()));
-      ++FTransmitSequence;
-      FTransmitScrambler = scrambler;
-      FTransmitScrambler.NextPacket();
-      FPeerSilent.store(false);
-      return true;
-    }
-    if (answer != TAnswer::None)
-      return false; // refused, or the thread stopped
+  const TAnswer answer =
+      Exchange(packet, FAcknowledgements, FAcknowledgementArrived, FRequestRetries.load(),
+               ProcessMessages, [&](const TMACDongleRFPacket& Ack) {
+                 answered = true;
+                 switch (JudgeAcknowledgement(Ack.Data, FTransmitSequence)) {
+                 case TAckVerdict::Acknowledged:
+                   return TAnswer::Accepted;
+                 case TAckVerdict::Refused:
+                   return TAnswer::Refused;
+                 default:
+                   return TAnswer::None;
+                 }
+               });
+  if (answer == TAnswer::Accepted) {
+    // Only what went out: a handler may have queued more bytes meanwhile.
+    FTransmitBytes.erase(FTransmitBytes.begin(),
+                         FTransmitBytes.begin() + static_cast<std::ptrdiff_t>(count));
+    FTransmitCount.store(static_cast<int>(FTransmitBytes.size()));
+    ++FTransmitSequence;
+    FTransmitScrambler = scrambler;
+    FTransmitScrambler.NextPacket();
+    FPeerSilent.store(false);
+    return true;
   }
-  FPeerSilent.store(!answered);
+  if (answer == TAnswer::None)
+    FPeerSilent.store(!answered);
   return false;
 }
 
 bool TQuentaRFSDProcessor::Disconnect(bool Force, bool ProcessMessages)
 {
   FResponses.Clear();
-  const quint32 attempts = std::max<quint32>(FDisconnectRetries.load(), 1);
-  for (quint32 attempt = 0; attempt < attempts; ++attempt) {
-    if (GetState() != TQuentaRFSDState::Connected)
-      return true;
-    const quint64 peer = FPeer.load();
-    SendOnce(TMACDongleRFPacket{peer, StreamDataDisconnectRequest()}, ProcessMessages);
-    const TAnswer answer = AwaitAnswerPacket(
-        FResponses, FResponseArrived, ProcessMessages, [&](const TMACDongleRFPacket& Response) {
-          return Response.Address == peer && EndsDisconnectHandshake(Response.Data)
-                     ? TAnswer::Accepted
-                     : TAnswer::None;
-        });
-    if (answer == TAnswer::Accepted) {
-      StopThread();
-      return true;
-    }
-    if (answer == TAnswer::Stopped)
-      return false;
-  }
-  if (Force)
+  if (GetState() != TQuentaRFSDState::Connected)
+    return true;
+  const quint64 peer = FPeer.load();
+  const TAnswer answer = Exchange(
+      TMACDongleRFPacket{peer, StreamDataDisconnectRequest()}, FResponses, FResponseArrived,
+      FDisconnectRetries.load(), ProcessMessages, [&](const TMACDongleRFPacket& Response) {
+        return Response.Address == peer && EndsDisconnectHandshake(Response.Data)
+                   ? TAnswer::Accepted
+                   : TAnswer::None;
+      });
+  if (answer == TAnswer::Accepted || (Force && answer == TAnswer::None)) {
     StopThread();
-  return Force;
-}
-
-// ---------------------------------------------------------------------------------------------
-// The connect and listen calls.
-
-void TQuentaRFSDConnectGuard::Enter()
-{
-  if (!FLock.TryEnter())
-    throw ECommStream(QStringLiteral("Another thread is already attempting to establish a new "
-                                     "connection using this resource."));
-  if (FRunning) {
-    FLock.Leave();
-    throw ECommStream(QStringLiteral("Reentrant call (by the same thread) to "
-                                     "TQuenRFSDProcessor::Connect method detected."));
+    return true;
   }
-  FRunning = true;
-}
-
-void TQuentaRFSDConnectGuard::Leave()
-{
-  FRunning = false;
-  FLock.Leave();
-}
-
-TQuentaRFSDConnectGuard::TUser TQuentaRFSDConnectGuard::User()
-{
-  if (!FLock.TryEnter())
-    return TUser::OtherThread;
-  const bool running = FRunning;
-  FLock.Leave();
-  return running ? TUser::ThisThread : TUser::None;
-}
-
-void TQuentaRFSDConnectGuard::WaitUntilFree()
-{
-  FLock.Enter();
-  FLock.Leave();
-}
-
-void TQuentaRFSDProcessor::Connect(quint32 DestSerialNo, quint32 ConnectTimeOut,
-                                   bool ProcessMessages)
-{
-  const TQuentaRFSDConnectGuard::THold hold(FConnectGuard);
-
-  if (GetState() != TQuentaRFSDState::Idle)
-    throw ECommStream(QStringLiteral("Can only establish a new connection when this resource is "
-                                     "in an idle state."));
-  FDestSerialNo.store(DestSerialNo);
-  FConnectTimeOut.store(ConnectTimeOut);
-  FConnectRequest.SetEvent();
-  TQuentaRFSDState state;
-  TEvent* changed[] = {&FStateChanged};
-  while ((state = GetState()) == TQuentaRFSDState::Idle || state == TQuentaRFSDState::Connecting)
-    WaitForAnyProcessingMessages(changed, TEvent::INFINITE, ProcessMessages);
-  if (state == TQuentaRFSDState::Failed) {
-    std::lock_guard lock(FFailureLock);
-    throw Exception(FFailure);
-  }
-  if (state == TQuentaRFSDState::Stopped)
-    throw ECommStream(QStringLiteral("Connection attempt aborted."));
-}
-
-void TQuentaRFSDProcessor::CancelConnect()
-{
-  FCancel.SetEvent();
-}
-
-void TQuentaRFSDProcessor::ListenForConnection()
-{
-  switch (GetState()) {
-  case TQuentaRFSDState::Idle:
-    FListenRequest.SetEvent();
-    return;
-  case TQuentaRFSDState::Listening:
-    return;
-  case TQuentaRFSDState::Connecting:
-    throw ECommStream(QStringLiteral(
-        "Cannot service incoming Stream Data connection requests while this resource is already "
-        "actively attempting to establish connection with another device."));
-  case TQuentaRFSDState::Connected:
-    throw ECommStream(QStringLiteral("Stream Data connection has already been established, any "
-                                     "new incoming connection requests will be denied."));
-  default:
-    throw ECommStream(QStringLiteral("Can only listen for incoming Stream Data connection "
-                                     "requests when this resource is in an idle state."));
-  }
+  // The peer closed first, or the layers below are gone: nothing left to close.
+  return GetState() != TQuentaRFSDState::Connected;
 }

@@ -8,6 +8,9 @@
 // Every public operation may be called from the user-interface thread (and Read, ReadData,
 // Write, Flush and the purges from any thread) while the worker runs; handlers only ever run on
 // the user-interface thread.
+//
+// The processor knows its comm stream only as the sender its handlers are given; it asks nothing
+// of it.
 #include "CommStream.h"
 #include "CriticalSection.h"
 #include "Event.h"
@@ -15,6 +18,7 @@
 #include "MACDongleController.h"
 #include "MessagePumpWait.h"
 #include "NotifyEvent.h"
+#include "QuentaRFSDResendTimer.h"
 #include "QuentaRFSDRules.h"
 #include "QuentaRFSDScrambler.h"
 #include "Thread.h"
@@ -22,10 +26,10 @@
 #include <atomic>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
+#include <optional>
 #include <vector>
-
-class TQuentaRFSDCommStream;
 
 // Keeps a second connect call out while one runs: another thread's call and a re-entry by the
 // same thread (from a handler that the waiting call's message pump runs) are refused with their
@@ -75,10 +79,12 @@ public:
     TNotifyEvent OnRemoteDisconnection;
   };
 
-  // The thread starts at once, Idle. The events belong to Stream; the processor only sets them.
-  TQuentaRFSDProcessor(TQuentaRFSDCommStream* Stream, TNotifyTargets Targets,
-                       quint32 DisconnectRetries, quint32 RequestRetries, quint32 RequestTimeOut,
-                       TMACDongleController* Controller);
+  // The thread starts at once, Idle. Sender is what the handlers are given; the events belong to
+  // it and the processor only sets them. ProcessMessages says, for a flush the processor starts
+  // itself, whether its waits keep the UI running; it must outlive the processor.
+  TQuentaRFSDProcessor(TCommStream* Sender, const std::atomic<bool>& ProcessMessages,
+                       TNotifyTargets Targets, quint32 DisconnectRetries, quint32 RequestRetries,
+                       quint32 RequestTimeOut, TMACDongleController* Controller);
   // Stops the thread and drops the notifications it has not delivered yet.
   ~TQuentaRFSDProcessor() override;
 
@@ -96,6 +102,8 @@ public:
   bool Flush(bool ProcessMessages);
   // The disconnect handshake; with Force the thread stops even without an answer.
   bool Disconnect(bool Force, bool ProcessMessages);
+  // Stops the thread; what was received stays readable.
+  void Stop() { StopThread(); }
   void PurgeRxBuffer();
   void PurgeTxBuffer();
 
@@ -110,7 +118,7 @@ public:
   void SetOnIncData(TIncDataNotifyEvent Handler);
   void SetOnRemoteConnection(TNotifyEvent Handler);
   void SetOnRemoteDisconnection(TNotifyEvent Handler);
-  void SetRequestTimeOut(quint32 Value) { FRequestTimeOut.store(Value); }
+  void SetRequestTimeOut(quint32 Value);
   void SetRequestRetries(quint32 Value) { FRequestRetries.store(Value); }
   void SetDisconnectRetries(quint32 Value) { FDisconnectRetries.store(Value); }
 
@@ -119,6 +127,9 @@ public:
   // The last flush had no acknowledgement at all in any of its attempts (a unit out of reach or
   // switched off); cleared by the next acknowledged one.
   bool PeerStoppedAnswering() const { return FPeerSilent.load(); }
+  // What stopped the dongle's layers below (the line-lost message of a dongle pulled out), or
+  // null. From then on every wait of the processor ends at once and it is Failed.
+  std::shared_ptr<const Exception> LinkFailure() const;
 
 protected:
   void Execute() override;
@@ -130,11 +141,14 @@ private:
   void SetState(TQuentaRFSDState State);
   void StopThread();
   void RunConnectionProcedure();
-  // Sends Request to Target every request period until Answer accepts a packet from Target.
-  void AwaitAnswer(quint64 Target, const std::function<QuentaRFSD::TPacket()>& Request,
+  // Sends Request to Target, and again whenever the resend timer's wait runs out, until Answer
+  // accepts a packet from Target.
+  void AwaitAnswer(quint64 Target, const QuentaRFSD::TPacket& Request,
                    const std::function<bool(const QuentaRFSD::TPacket&)>& Answer,
                    const QString& TimeOutText, qint64 StartMs, quint32 ConnectTimeOut);
   void RunDispatchLoop();
+  // The layers below failed: every waiter is woken and the data handler told (with 0 bytes).
+  void LoseLink(std::shared_ptr<const Exception> Failure);
   void DispatchPacket(TMACDongleController& Controller, const TMACDongleRFPacket& Packet);
   void AcceptConnection(const QuentaRFSD::TDispatch& Decision, quint64 Sender, bool Again);
   void Reply(TMACDongleController& Controller, quint64 To, const QuentaRFSD::TPacket& Packet);
@@ -142,28 +156,44 @@ private:
   void QueuePendingFlush();
   bool SendOnce(const TMACDongleRFPacket& Packet, bool ProcessMessages);
   enum class TAnswer { None, Accepted, Refused, Stopped };
+  // Sends Packet, and again whenever the resend timer's wait runs out, until Judge accepts or
+  // refuses an answer from Queue, the exchange is abandoned (Stopped), or the peer was silent for
+  // Retries request time-outs (None).
   template <typename TJudge>
-  TAnswer AwaitAnswerPacket(TFIFOMACDongleRFPacketBuffer& Queue, TEvent& Arrived,
+  TAnswer Exchange(const TMACDongleRFPacket& Packet, TFIFOMACDongleRFPacketBuffer& Queue,
+                   TEvent& Arrived, quint32 Retries, bool ProcessMessages, TJudge Judge);
+  template <typename TJudge>
+  TAnswer AwaitAnswerPacket(TFIFOMACDongleRFPacketBuffer& Queue, TEvent& Arrived, qint64 Deadline,
                             bool ProcessMessages, TJudge Judge);
+  // The peer connected again: the transmit side starts afresh, at once when free, else as soon
+  // as the flush holding it has given up (it is woken for that).
+  void ResetTransmitSide(quint16 Seed);
+  // Under the transmit lock: applies a reset the peer asked for meanwhile.
+  void ApplyTransmitReset();
   // Waits for Event, up to TimeoutMs; false on time-out or when the thread stopped.
   bool WaitForQueue(TEvent& Event, int TimeoutMs, bool ProcessMessages);
   TMACDongleController* Controller() const;
 
-  TQuentaRFSDCommStream* const FStream;
+  TCommStream* const FSender;
+  const std::atomic<bool>& FProcessMessages;
 
   mutable TMultiReadExclusiveWriteSynchronizer FStateLock;
   TQuentaRFSDState FState = TQuentaRFSDState::Idle;
   TEvent FStateChanged{false, false};
 
   // Transmit side, guarded by FTransmitLock: the queued bytes, the sequence number, the
-  // scrambler and the peer address. Flush holds the lock for its whole exchange.
+  // scrambler and the peer address. Flush holds the lock for its whole exchange. FTransmitCount
+  // follows every change of the queue, so the worker can tell when a packet is pending.
   TPumpedCriticalSection FTransmitLock;
   std::vector<unsigned char> FTransmitBytes;
   std::atomic<int> FTransmitCount{0};
+  std::atomic<bool> FTransmitReset{false};
+  std::mutex FTransmitResetLock;
+  quint16 FTransmitResetSeed = 0;
   quint8 FTransmitSequence = 0;
   TQuentaRFSDScrambler FTransmitScrambler;
   std::atomic<quint64> FPeer{0};
-  bool FFlushRunning = false;
+  std::atomic<bool> FFlushRunning{false};
   std::atomic<bool> FPeerSilent{false};
 
   // Receive side: the sequence number and scrambler are the worker's alone, except while a
@@ -187,6 +217,8 @@ private:
   TEvent FConnectRequest{true, false};
   TEvent FCancel{true, false};
   TEvent FListenRequest{true, false};
+  // Set for good once the layers below failed.
+  TEvent FLinkLost{true, false};
 
   mutable TMultiReadExclusiveWriteSynchronizer FControllerLock;
   TMACDongleController* FController;
@@ -196,6 +228,7 @@ private:
   std::atomic<quint32> FRequestTimeOut;
   std::atomic<quint32> FRequestRetries;
   std::atomic<quint32> FDisconnectRetries;
+  TQuentaRFSDResendTimer FResendTimer;
 
   std::unique_ptr<TNotifier<TIncDataNotifyEvent>> FDataNotifier;
   std::unique_ptr<TNotifier<TNotifyEvent>> FConnectionNotifier;
@@ -203,6 +236,21 @@ private:
 
   mutable std::mutex FFailureLock;
   QString FFailure;
+  std::shared_ptr<const Exception> FLinkFailure;
 
   TQuentaRFSDConnectGuard FConnectGuard;
+};
+
+// Holds the transmit side for one operation; see TPumpedCriticalSection for the waiting.
+struct TQuentaRFSDProcessor::TTransmitHold {
+  TTransmitHold(TQuentaRFSDProcessor& Owner, bool ProcessMessages) : Lock(Owner.FTransmitLock)
+  {
+    Lock.Enter(ProcessMessages);
+    Owner.ApplyTransmitReset();
+  }
+  ~TTransmitHold() { Lock.Leave(); }
+  TTransmitHold(const TTransmitHold&) = delete;
+  TTransmitHold& operator=(const TTransmitHold&) = delete;
+
+  TPumpedCriticalSection& Lock;
 };

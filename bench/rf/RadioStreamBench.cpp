@@ -10,11 +10,17 @@
 //   measured just before (1 is the bound itself; 0.8 is within 1.25x of it).
 // BM_IdleConnectedStreamCpu: a connected stream left alone; cpu_ms_per_s is this process's CPU
 //   time (all threads) per second of wall time.
+// BM_LossyAirSend/<loss %>: what radio send does with 20 KB and the stream's default options on
+//   an air with 5 ms delay each way that loses that share of frames each way (a fresh simulator
+//   and air seed per iteration); the unit's file must hold exactly the bytes sent. vs_lossless is
+//   the time over the loss-free run's (run first, in the same process).
 #include "BenchSupport.h"
 #include "MACDongleStack.h"
 #include "QuentaRFSDCommStream.h"
 #include "VelkorRFCP.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <map>
@@ -109,8 +115,46 @@ void BM_IdleConnectedStreamCpu(benchmark::State& State)
   }
 }
 
+double LosslessSeconds = 0;
+
+void BM_LossyAirSend(benchmark::State& State)
+{
+  const int loss = int(State.range(0));
+  QTemporaryDir dir;
+  QByteArray sent(20 * 1024, 0);
+  for (int i = 0; i < sent.size(); ++i)
+    sent[i] = char((i * 7919) >> 3);
+  double seconds = 0;
+  int seed = 0;
+  for (auto _ : State) {
+    const QString out = dir.filePath(QString::number(++seed));
+    TSimProcess sim(RADIO_SIM_PATH, {"--unit", "1234:sink:out=" + out, "--delay", "5", "--loss",
+                                     QString::number(loss), "--seed", QString::number(seed)});
+    TLink link(sim.Path);
+    const auto start = std::chrono::steady_clock::now();
+    link.Stream.Connect();
+    const bool acknowledged =
+        link.Stream.WriteData(sent.constData(), int(sent.size())) == sent.size() &&
+        link.Stream.Flush();
+    link.Stream.Disconnect();
+    seconds += Seconds(start);
+    QFile file(out);
+    if (!acknowledged || !file.open(QIODevice::ReadOnly) || file.readAll() != sent) {
+      State.SkipWithError("the unit's bytes differ");
+      return;
+    }
+  }
+  const double perRun = seconds / double(State.iterations());
+  State.counters["seconds_per_20k"] = perRun;
+  if (loss == 0)
+    LosslessSeconds = perRun;
+  else if (LosslessSeconds > 0)
+    State.counters["vs_lossless"] = perRun / LosslessSeconds;
+}
+
 } // namespace
 
+BENCHMARK(BM_LossyAirSend)->Arg(0)->Arg(10)->Arg(30)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_AckRoundTripBound)->Arg(0)->UseRealTime()->MinTime(2);
 BENCHMARK(BM_StreamSend)->Arg(0)->UseRealTime()->MinTime(2);
 BENCHMARK(BM_AckRoundTripBound)->Arg(5)->UseRealTime()->MinTime(2);

@@ -197,6 +197,22 @@ TEST_F(ComPortTest, OpensRawAtTheDefaultSettingsExclusivelyAndReopens)
   EXPECT_FALSE(Pty.DeviceIsExclusive());
 }
 
+TEST_F(ComPortTest, OnlyHardwareFlowControlTurnsOnTheCtsHandshake)
+{
+  const struct {
+    TFlowControlType Flow;
+    tcflag_t Crtscts;
+  } cases[] = {{fctNone, 0}, {fctSoftware, 0}, {fctHardware, CRTSCTS}, {fctNone, 0}};
+  Port.SetPortName(Pty.DevicePath());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(int(c.Flow));
+    Port.SetFlowControl(c.Flow);
+    ASSERT_EQ(Port.OpenPort(), 0u);
+    EXPECT_EQ(Pty.FarSettings().c_cflag & CRTSCTS, c.Crtscts);
+  }
+  Port.ClosePort();
+}
+
 TEST_F(ComPortTest, EveryByteValueCrossesBothWaysAndEachReadSetsTheEvent)
 {
   Port.SetIncomingDataEvent(&Data);

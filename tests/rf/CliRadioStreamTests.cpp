@@ -2,9 +2,12 @@
 // arrives, what is written, and the exit status with its message.
 #include "RadioTestSupport.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QThread>
+#include <csignal>
 #include <gtest/gtest.h>
 
 namespace {
@@ -148,4 +151,43 @@ TEST_F(CliRadioStream, AMeterThatVanishesMidDownloadEndsItAndNothingIsWritten)
   EXPECT_EQ(radio.Status, 33) << radio.Err.toStdString();
   EXPECT_TRUE(radio.Err.contains("The unit did not acknowledge the data."));
   EXPECT_FALSE(QFile::exists(Path("radio.dpr")));
+}
+
+TEST_F(CliRadioStream, APulledDongleEndsSendAndReceiveWithTheLineLostText)
+{
+  QByteArray data(60000, 'd');
+  WriteFile(Path("in"), data);
+  const struct {
+    QString Unit;
+    QStringList Command;
+  } cases[] = {
+      {"1234:sink:out=" + Path("sink"), {"send", "--unit", "1234", Path("in")}},
+      {"77:initiate:size=60000,start=100", {"receive", "--out", Path("received")}},
+  };
+  for (const auto& c : cases) {
+    TChildProcess sim(RADIO_SIM_PATH, {"--unit", c.Unit, "--delay", "5"});
+    const QString dongle = sim.ReadLine(5000);
+    TChildProcess cli(DAMPOLOG_CLI_PATH,
+                      QStringList{"radio", c.Command[0], "--dongle", dongle} + c.Command.mid(1));
+    // Pulled once the bytes flow.
+    const QString flowing = c.Command[0] == "send" ? Path("sink") : Path("received");
+    QElapsedTimer timer;
+    timer.start();
+    while (FileBytes(flowing).size() < 1000 && timer.elapsed() < 30000)
+      QThread::msleep(20);
+    sim.Signal(SIGKILL);
+    EXPECT_EQ(cli.Wait(30000), 33) << c.Command[0].toStdString();
+    const QString err = cli.ErrorOutput();
+    EXPECT_TRUE(err.contains("was lost")) << err.toStdString();
+    EXPECT_FALSE(err.contains("did not acknowledge")) << err.toStdString();
+  }
+}
+
+TEST_F(CliRadioStream, AFailedWriteEndsReceiveWithAFailureStatus)
+{
+  TSimulatedDongle sim({"--unit", "77:initiate:size=5000,start=100"});
+  const TCliRun run =
+      RunCli({"radio", "receive", "--dongle", sim.DevicePath(), "--out", "/dev/full"});
+  EXPECT_EQ(run.Status, 20) << run.Err.toStdString();
+  EXPECT_TRUE(run.Err.contains("/dev/full")) << run.Err.toStdString();
 }

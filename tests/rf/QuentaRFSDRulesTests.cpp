@@ -1,5 +1,6 @@
 // The stream-data rules on their own: what each arriving packet makes the dispatch loop do, how
 // answers and acknowledgements are recognised, and the bytes each request carries.
+#include "QuentaRFSDResendTimer.h"
 #include "QuentaRFSDRules.h"
 
 #include <gtest/gtest.h>
@@ -165,4 +166,47 @@ TEST(StreamDataAnswers, AcknowledgementsAndDisconnectResponses)
   };
   for (const auto& c : responses)
     EXPECT_EQ(EndsDisconnectHandshake(c.Packet), c.Ends) << c.Packet.size();
+}
+
+TEST(StreamDataResendTimer, WaitsFollowTheMeasuredRoundTripWithinFloorAndCeiling)
+{
+  const struct {
+    const char* Name;
+    quint32 RequestTimeOut;
+    std::vector<qint64> RoundTrips;
+    int Resends;
+    qint64 Wait;
+  } cases[] = {
+      {"nothing measured: the request time-out", 1000, {}, 0, 1000},
+      {"... also for a resend", 1000, {}, 3, 1000},
+      {"first sample: rtt + 4 * rtt/2", 1000, {30}, 0, 90},
+      {"steady round trips shrink the variation", 1000, std::vector<qint64>(40, 30), 0, 30},
+      {"never under the floor", 1000, std::vector<qint64>(40, 1), 0,
+       TQuentaRFSDResendTimer::FloorMs},
+      {"never over the ceiling", 100, {300}, 0, 100},
+      {"a resend doubles", 1000, {30}, 1, 180},
+      {"two doublings at most", 1000, {30}, 5, 360},
+      {"doubled up to the ceiling only", 200, {30}, 2, 200},
+      {"a later round trip moves the estimate", 1000, {30, 30}, 0, 30 + 4 * 30 * 3 / 8},
+      {"a zero time-out still waits", 0, {}, 0, 1},
+  };
+  for (const auto& c : cases) {
+    TQuentaRFSDResendTimer timer;
+    timer.SetRequestTimeOut(c.RequestTimeOut);
+    for (const qint64 roundTrip : c.RoundTrips)
+      timer.Measured(roundTrip);
+    EXPECT_EQ(timer.WaitMs(c.Resends), c.Wait) << c.Name;
+  }
+}
+
+TEST(StreamDataResendTimer, PatienceAndWaitsNeverOverflow)
+{
+  EXPECT_EQ(TQuentaRFSDResendTimer::PatienceMs(1000, 3), 3000);
+  EXPECT_EQ(TQuentaRFSDResendTimer::PatienceMs(1000, 0), 1000);
+  EXPECT_GT(TQuentaRFSDResendTimer::PatienceMs(3000000000u, 0xFFFFFFFFu), 0);
+  EXPECT_EQ(ClampedWaitMs(3000000000LL), INT_MAX);
+  EXPECT_EQ(ClampedWaitMs(-5), 0);
+  TQuentaRFSDResendTimer timer;
+  timer.SetRequestTimeOut(3000000000u);
+  EXPECT_EQ(timer.WaitMs(), 3000000000LL);
 }

@@ -5,6 +5,7 @@
 #include "Pump.h"
 #include "QuentaRFSDCommStream.h"
 #include "RadioTestSupport.h"
+#include "ShowException.h"
 #include "VelkorRFCP.h"
 
 #include <QFile>
@@ -12,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
+#include <csignal>
+#include <future>
 #include <gtest/gtest.h>
 #include <thread>
 
@@ -362,4 +365,105 @@ TEST_F(QuentaRFSDStream, AVanishedUnitFailsTheWriteAndTheCloseWithinTheirRetries
   EXPECT_TRUE(Stream->PeerStoppedAnswering());
   Stream->Disconnect(); // unanswered, so forced
   ExpectClosed();
+}
+
+TEST_F(QuentaRFSDStream, ResendsOnASlowLossyAirNeverMixUpSeedsOrBytes)
+{
+  // Resends quicker than the air answers: connect accepts and acknowledgements arrive for
+  // requests already sent again, some twice, so both ends must keep to one pair of seeds and
+  // deliver each packet once.
+  const struct {
+    const char* Name;
+    QStringList Air;
+    quint32 RequestTimeOut;
+    quint32 Retries;
+  } cases[] = {
+      {"late", {"--delay", "15", "--loss", "30", "--seed", "1"}, 20, 50},
+      {"late2", {"--delay", "15", "--loss", "30", "--seed", "4", "--duplicate", "10"}, 20, 50},
+      {"defaults", {"--delay", "5", "--loss", "10", "--seed", "3", "--duplicate", "10"}, 1000, 3},
+  };
+  for (const auto& c : cases) {
+    Start(QStringList{"--unit", QString("1234:sink:out=") + Out(c.Name)} + c.Air, false);
+    Stream->SetRequestTimeOut(c.RequestTimeOut);
+    Stream->SetRequestRetries(c.Retries);
+    Stream->SetConnectTimeOut(20000);
+    Stream->Connect();
+    const QByteArray sent = RandomBytes(3000);
+    EXPECT_EQ(Stream->WriteData(sent.constData(), int(sent.size())), sent.size()) << c.Name;
+    EXPECT_TRUE(Stream->Flush()) << c.Name;
+    Stream->Disconnect();
+    PumpUntil([&] { return Contents(c.Name).size() >= sent.size(); }, 10000);
+    EXPECT_TRUE(Contents(c.Name) == sent) << c.Name << " " << Contents(c.Name).size();
+  }
+}
+
+TEST_F(QuentaRFSDStream, APulledDongleEndsEveryWaitWithTheLineLostMessage)
+{
+  QStringList shown;
+  SetApplicationShowException([&](const Exception& E) { shown << E.Message(); });
+  for (const bool listening : {false, true}) {
+    shown.clear();
+    Start({"--unit", "1234:sink", "--delay", "20"}, false);
+    std::vector<int> notified;
+    Stream->SetOnIncData([&](TCommStream*, int Count) { notified.push_back(Count); });
+    if (listening)
+      Stream->ListenForConnection();
+    else
+      Stream->Connect();
+    Quiet->Signal(SIGKILL);
+    if (!listening) {
+      // Unanswered while the dongle goes: the flush ends with the line, not its retries.
+      const QByteArray bytes = RandomBytes(5000);
+      EXPECT_LT(Stream->WriteData(bytes.constData(), int(bytes.size())), 5000);
+      EXPECT_FALSE(Stream->Flush());
+      EXPECT_FALSE(Stream->PeerStoppedAnswering());
+    }
+    EXPECT_TRUE(PumpUntil([&] { return !notified.empty() && !shown.isEmpty(); }, 10000));
+    EXPECT_EQ(notified.back(), 0) << listening;
+    ASSERT_TRUE(Stream->LineFailure()) << listening;
+    EXPECT_TRUE(Stream->LineFailure()->Message().contains("was lost")) << listening;
+    EXPECT_TRUE(Stream->LineLost());
+    EXPECT_FALSE(Stream->IsConnected());
+    Stream->Disconnect();
+    EXPECT_TRUE(Stream->LineLost()); // until the next connect
+    PumpFor(50);
+    EXPECT_EQ(shown.size(), 1) << shown.join('|').toStdString();
+    EXPECT_EQ(shown.value(0), Stream->LineFailure()->Message());
+  }
+  SetApplicationShowException({});
+}
+
+TEST_F(QuentaRFSDStream, ThePeersCloseOrReconnectNeverCatchesAPacketInFlight)
+{
+  // The unit asks to close 100 ms in, while one long write keeps a packet in flight: refused
+  // until every byte went. Then a unit that drops our packets asks to connect again while a
+  // flush waits for its acknowledgement: the flush ends at once (the unit dropped the link's
+  // state), instead of holding the reconnect until its own patience runs out.
+  const struct {
+    const char* Name;
+    QString Unit;
+    int Size;
+    bool Complete;
+  } cases[] = {
+      {"close", "1234:sink:close=100,out=" + Out("close"), 20000, true},
+      {"reconnect", "1234:sink:drop=2-,reconnect=300", 2000, false},
+  };
+  for (const auto& c : cases) {
+    Start({"--unit", c.Unit, "--delay", "5"}, false);
+    Stream->SetRequestTimeOut(1000);
+    Stream->SetRequestRetries(1000); // a stall would outlast the wait below by far
+    Stream->Connect();
+    const QByteArray sent = RandomBytes(c.Size);
+    auto written = std::async(std::launch::async, [&] {
+      return Stream->WriteData(sent.constData(), int(sent.size())) == sent.size() &&
+             Stream->Flush();
+    });
+    ASSERT_EQ(written.wait_for(std::chrono::seconds(60)), std::future_status::ready) << c.Name;
+    EXPECT_EQ(written.get(), c.Complete) << c.Name;
+    if (c.Complete)
+      EXPECT_TRUE(PumpUntil([&] { return Contents(c.Name) == sent; }, 10000)) << c.Name;
+    else
+      EXPECT_TRUE(Stream->IsConnected()) << c.Name; // the unit's new connection
+    Stream->Disconnect();
+  }
 }

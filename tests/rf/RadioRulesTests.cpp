@@ -49,6 +49,28 @@ TEST(RadioFraming, EveryByteOfTheLineMeansWhatTheFramingSays)
   EXPECT_EQ(Frame("+" + longest + "A\r+B\r"), std::vector<QByteArray>{"B"});
 }
 
+TEST(RadioFraming, APacketThatNeverEndsIsDroppedAtItsCapAndTheNextOneFramed)
+{
+  const size_t cap = TMACDonglePacketFramer::MaxPacketSize;
+  const struct {
+    size_t Length;
+    int Oversized;
+  } cases[] = {{cap, 0}, {cap + 1, 1}, {cap * 50, 1}};
+  for (const auto& c : cases) {
+    TMACDonglePacketFramer framer;
+    TCommStreamPacket packet;
+    std::vector<size_t> lengths;
+    const QByteArray wire = "+" + QByteArray(qsizetype(c.Length), 'A') + "\r+DVRC\r";
+    for (const char byte : wire)
+      if (framer.Feed(static_cast<unsigned char>(byte), packet))
+        lengths.push_back(packet.size());
+    const std::vector<size_t> expected =
+        c.Oversized ? std::vector<size_t>{4} : std::vector<size_t>{c.Length, 4};
+    EXPECT_EQ(lengths, expected) << c.Length;
+    EXPECT_EQ(framer.Oversized(), c.Oversized) << c.Length;
+  }
+}
+
 TEST(RadioMessages, PacketTextsDecodeOrAreRejected)
 {
   const struct {

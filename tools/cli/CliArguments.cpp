@@ -72,14 +72,16 @@ bool ParseIds(const QStringList& Texts, QList<qint64>& Ids)
   return !Ids.isEmpty();
 }
 
-void TRadioOptions::AddTo(QCommandLineParser& Parser)
+void TRadioOptions::AddTo(QCommandLineParser& Parser, bool TimeoutAlias)
 {
-  for (const char* name : {"dongle", "pan-id", "channel", "timeout", "connect-timeout",
+  for (const char* name : {"dongle", "pan-id", "channel", "dongle-timeout", "connect-timeout",
                            "request-timeout", "retries", "disconnect-retries"})
     Parser.addOption(QCommandLineOption(name, QString(), "value"));
+  if (TimeoutAlias)
+    Parser.addOption(QCommandLineOption("timeout", QString(), "value"));
 }
 
-bool TRadioOptions::Read(const QCommandLineParser& Parser, QString& Error)
+bool TRadioOptions::Read(const QCommandLineParser& Parser, QString& Error, bool TimeoutAlias)
 {
   constexpr uint32_t any = std::numeric_limits<uint32_t>::max();
   Error.clear();
@@ -87,7 +89,9 @@ bool TRadioOptions::Read(const QCommandLineParser& Parser, QString& Error)
     PANID = static_cast<uint16_t>(*v);
   if (const auto v = ReadNumber(Parser, "channel", 0xFF, Error))
     Channel = static_cast<uint8_t>(*v);
-  TimeOut = ReadNumber(Parser, "timeout", any, Error);
+  TimeOut = ReadNumber(Parser, "dongle-timeout", any, Error);
+  if (!TimeOut && TimeoutAlias)
+    TimeOut = ReadNumber(Parser, "timeout", any, Error);
   // 0 means no limit, which the stream spells as the largest value.
   if (const auto v = ReadNumber(Parser, "connect-timeout", any, Error))
     ConnectTimeOut = *v == 0 ? any : *v;

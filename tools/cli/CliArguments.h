@@ -31,10 +31,13 @@ struct TRadioOptions {
   std::optional<uint32_t> RequestRetries;
   std::optional<uint32_t> DisconnectRetries;
 
-  // Adds --dongle and the radio options to Parser.
-  static void AddTo(QCommandLineParser& Parser);
-  // Reads them from a parsed Parser; false with Error set when a value is out of range.
-  bool Read(const QCommandLineParser& Parser, QString& Error);
+  // Adds --dongle and the radio options to Parser; with TimeoutAlias also --timeout, the
+  // radio commands' older name of --dongle-timeout (a command whose --timeout means something
+  // else leaves it out).
+  static void AddTo(QCommandLineParser& Parser, bool TimeoutAlias = true);
+  // Reads them from a parsed Parser (TimeoutAlias as given to AddTo); false with Error set when
+  // a value is out of range.
+  bool Read(const QCommandLineParser& Parser, QString& Error, bool TimeoutAlias = true);
 };
 
 } // namespace cli

@@ -25,9 +25,13 @@ void PrintRadioHelp(QTextStream& To)
   To << "usage:\n";
   for (const auto& [name, subcommand] : Subcommands())
     To << "  dampolog-cli " << subcommand.Synopsis << "\n";
-  To << "\nradio options: --pan-id N (decimal or 0x hex), --channel N, --timeout MS,\n"
-        "  --connect-timeout MS (default 30000, 0: no limit), --request-timeout MS,\n"
-        "  --retries N, --disconnect-retries N"
+  To << "\nradio options: --pan-id N (decimal or 0x hex), --channel N,\n"
+        "  --dongle-timeout MS (the dongle's reply time-out; also --timeout MS),\n"
+        "  --connect-timeout MS (default 30000, 0: no limit),\n"
+        "  --request-timeout MS (the first and longest wait for the unit's answer; resends\n"
+        "  follow the measured round trip), --retries N (the unit counts as gone after N\n"
+        "  request time-outs of silence), --disconnect-retries N\n"
+        "A dongle whose line is lost ends the command with the line-lost message, exit 33."
      << Qt::endl;
 }
 

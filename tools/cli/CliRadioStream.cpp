@@ -5,6 +5,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <cstdio>
+#include <unistd.h>
 
 namespace {
 
@@ -24,6 +25,15 @@ int Usage(const cli::TRadioSubcommand& Command, const QString& Message)
   cli::Err() << "dampolog-cli: " << Message << "\nusage: dampolog-cli " << Command.Synopsis
              << Qt::endl;
   return cli::esUsage;
+}
+
+// A dongle whose line was lost is reported as such, whatever the unit did or did not answer.
+bool ReportLostLine(cli::TRadioLink& Link)
+{
+  const auto failure = Link.Stream.LineFailure();
+  if (failure)
+    cli::Err() << failure->Message() << Qt::endl;
+  return failure != nullptr;
 }
 
 bool OpenInput(const QString& Name, QFile& File)
@@ -70,7 +80,9 @@ int RunSend(const QStringList& Arguments)
     link.Stream.Connect();
   } catch (const Exception& E) {
     const int status = cli::ReportRadioFailure(E);
-    return interrupt.Interrupted() && status == cli::esRadioFailed ? int(cli::esAborted) : status;
+    return interrupt.Interrupted() && status == cli::esRadioFailed && !link.Stream.LineLost()
+               ? int(cli::esAborted)
+               : status;
   }
 
   bool acknowledged = true;
@@ -87,6 +99,8 @@ int RunSend(const QStringList& Arguments)
   if (acknowledged && sent > 0 && !interrupt.Interrupted())
     acknowledged = link.Stream.Flush();
   link.Stream.Disconnect();
+  if (ReportLostLine(link))
+    return cli::esRadioFailed;
   if (!acknowledged) {
     cli::Err() << cli::NotAcknowledgedText << Qt::endl;
     return cli::esRadioFailed;
@@ -117,11 +131,13 @@ int RunReceive(const QStringList& Arguments)
     return Usage(ReceiveCommand, error);
   cli::TRadioLink link(parser.value("dongle"), options, 0);
 
+  // Unbuffered, so a failing write (a full disk) is seen at the write that failed.
   QFile output;
   const QString outName = parser.value(outOption);
+  const auto mode = QIODevice::WriteOnly | QIODevice::Unbuffered;
   const bool opened = outName == QLatin1String("-")
-                          ? output.open(stdout, QIODevice::WriteOnly)
-                          : (output.setFileName(outName), output.open(QIODevice::WriteOnly));
+                          ? output.open(STDOUT_FILENO, mode)
+                          : (output.setFileName(outName), output.open(mode));
   if (!opened) {
     cli::Err() << WriteFailureMessage(outName) << Qt::endl;
     return cli::esWriteFailed;
@@ -129,16 +145,16 @@ int RunReceive(const QStringList& Arguments)
 
   QEventLoop loop;
   int closed = 0;
-  bool writeFailed = false;
-  // Everything received so far, in order, straight to the output.
+  QString writeError;
+  // Everything received so far, in order, straight to the output; after a failed write the
+  // bytes are only taken, and the listening ends.
   auto drain = [&] {
     char chunk[4096];
     int n;
     while ((n = link.Stream.ReadData(chunk, sizeof chunk)) > 0)
-      if (output.write(chunk, n) != n)
-        writeFailed = true;
-    output.flush();
-    if (writeFailed)
+      if (writeError.isEmpty() && output.write(chunk, n) != n)
+        writeError = output.errorString();
+    if (!writeError.isEmpty() || link.Stream.LineLost())
       loop.quit();
   };
   link.Stream.SetOnIncData([&](TCommStream*, int) { drain(); });
@@ -154,14 +170,18 @@ int RunReceive(const QStringList& Arguments)
   } catch (const Exception& E) {
     return cli::ReportRadioFailure(E);
   }
-  if (!interrupt.Interrupted())
+  if (!interrupt.Interrupted() && !link.Stream.LineLost())
     loop.exec();
   drain();
   link.Stream.Disconnect();
-  if (writeFailed) {
-    cli::Err() << WriteFailureMessage(outName) << Qt::endl;
+  // What the unit sent while the close was being agreed is acknowledged, so it is kept too.
+  drain();
+  if (!writeError.isEmpty()) {
+    cli::Err() << "dampolog-cli: writing " << outName << " failed: " << writeError << Qt::endl;
     return cli::esWriteFailed;
   }
+  if (ReportLostLine(link))
+    return cli::esRadioFailed;
   return interrupt.Interrupted() ? cli::esAborted : cli::esSuccess;
 }
 
