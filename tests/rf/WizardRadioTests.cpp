@@ -123,7 +123,7 @@ TEST_F(WizardRadio, AMeterThatVanishesOrFallsSilentMidDownloadEndsIt)
     SCOPED_TRACE(c.SimOptions.join(' ').toStdString());
     TChildProcess sim(RADIO_SIM_PATH, c.SimOptions + QStringList{"--generate", "3"});
     ShowRadioPage(sim.ReadLine(5000), "555");
-    Wizard->RadioLink().QuentaRFSDCommStream.SetRequestTimeOut(100);
+    Wizard->RadioLink().Stream.SetRequestTimeOut(100);
     Click("bbNext");
     ASSERT_EQ(Page(), "tsTestSelection") << Shown().join('|').toStdString();
     auto* list = Get<QTableWidget>("lvTestSelection");
