@@ -330,7 +330,9 @@ void TDownloadSession::Watch()
   }
   if (!FOpen)
     return;
-  if (FRadio.Dongle.Stream.LineLost() || ActiveStream().LineLost())
+  // A cable's loss ends the exchange once the protocol has read what arrived before it; a lost
+  // dongle takes the radio stream with it, which cannot say so itself.
+  if (Radio() && FRadio.Dongle.Stream.LineLost())
     return StopFor(TSessionEnd::LineLost);
   if (Radio() && FRadio.Stream.PeerStoppedAnswering())
     return StopFor(TSessionEnd::UnitLost);

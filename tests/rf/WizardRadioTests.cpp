@@ -114,16 +114,18 @@ TEST_F(WizardRadio, AMeterThatVanishesOrFallsSilentMidDownloadEndsIt)
 {
   const struct {
     QStringList SimOptions;
-    QStringList Messages; // a vanished unit is named; a silent meter whose unit answers is not
+    QStringList Messages; // a vanished unit, or a silent meter whose unit answers
   } cases[] = {
       {{"--unit", "555:meter:vanish=6000"}, {"The unit did not acknowledge the data."}},
-      {{"--unit", "555:meter", "--stall"}, {}},
+      {{"--unit", "555:meter", "--stall"}, {"The meter stopped answering (no data for 2 s)."}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.SimOptions.join(' ').toStdString());
     TChildProcess sim(RADIO_SIM_PATH, c.SimOptions + QStringList{"--generate", "3"});
     ShowRadioPage(sim.ReadLine(5000), "555");
     Wizard->RadioLink().Stream.SetRequestTimeOut(100);
+    // The meter's silence limit is the cable's, whatever the radio's retry settings.
+    Wizard->Session().SetSilenceRule({2000, false});
     Click("bbNext");
     ASSERT_EQ(Page(), "tsTestSelection") << Shown().join('|').toStdString();
     auto* list = Get<QTableWidget>("lvTestSelection");
