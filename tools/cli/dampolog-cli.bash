@@ -33,7 +33,7 @@ _dampolog_cli()
   local options=""
   case ${words[1]} in
     info) options="--json --samples" ;;
-    download) options="--port --all --tests --out --method" ;;
+    download) options="--port --radio --unit --all --tests --out --method --timeout --dongle-timeout --keep-partial --archive --no-archive" ;;
     report) options="--pdf --html --from --to --landscape --test" ;;
   esac
   if [[ $cur == -* ]]; then
