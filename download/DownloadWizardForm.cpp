@@ -746,6 +746,12 @@ void TDownloadWizard::ShowBreak(const TSessionOutcome& Outcome)
                   : Sentence(MeterSilentText(FSession.QuietSeconds())));
 }
 
+void TDownloadWizard::WaitForArchive()
+{
+  if (FArchive)
+    FArchive->WaitUntilDone();
+}
+
 void TDownloadWizard::ShowFinished()
 {
   pcWizard->setCurrentWidget(tsFinished);

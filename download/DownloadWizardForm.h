@@ -41,6 +41,8 @@ public:
   TRadioUnitLink& RadioLink() { return FSession.RadioLink(); }
   TMeterProtocol& Protocol() { return FSession.Protocol(); }
   TDownloadSession& Session() { return FSession; }
+  // Sleeps until the tests kept after a break are in the archive.
+  void WaitForArchive();
 
 protected:
   void showEvent(QShowEvent* Event) override;
