@@ -57,6 +57,8 @@ private:
   };
 
   void CreatePages();
+  // Object names and what a screen reader says for each control.
+  void NameControls();
   QWidget* CreateSelectCommMethod();
   QWidget* CreatePortPage(const QString& Step1, const QString& Step2, QComboBox*& List,
                           const QString& Closing);

@@ -518,39 +518,8 @@ bool TMeterProtocol::DownloadSelectedTests(TCommMethod Method)
       return false;
     ShowTestLabels(i, records);
     TTest test;
-    if (!ReadTestHeader(test) || !ReadCount(test.WheelsCount, MaxWheelsCount, "0x266"))
+    if (!ReadSelectedTest(test, i, extraFields))
       return false;
-    FView.ShowTestIdentity(test.ExaminerID, test.VehicleRegistration);
-    test.WheelPresent.fill(0);
-    for (int w = 0; w < test.WheelsCount; ++w) {
-      qint32 flag = 0;
-      if (!ReadInteger(flag, "0x278"))
-        return false;
-      test.WheelPresent[w] = flag == 1 ? 1 : 0;
-    }
-    if (extraFields) {
-      if (!ReadLines(
-              {&test.ChassisType, &test.FrontAxleRating, &test.RearAxleRating, &test.CalcMethod}))
-        return false;
-    } else {
-      test.ChassisType = test.FrontAxleRating = test.RearAxleRating = test.CalcMethod = "0";
-    }
-    // Every reader of a test looks at four wheels; those the meter did not send are untested.
-    test.Wheels.resize(WheelCountFixed);
-    for (TWheel& wheel : test.Wheels)
-      wheel.Version = "0";
-    for (int j = 0; j < test.WheelsCount; ++j) {
-      if (FRequests.AbortRequested)
-        return false;
-      SetPosition(i * ProgressPerTest + j * ProgressPerWheel);
-      TWheel& wheel = test.Wheels[j];
-      if (test.WheelPresent[j] == 0) {
-        FSamplesReceived += NominalSamplesPerWheel;
-        continue;
-      }
-      if (!ReadWheel(wheel, extraFields, i, j))
-        return false;
-    }
     if (i < FData.Tests.size())
       FData.Tests[i] = std::move(test);
     else
@@ -562,6 +531,45 @@ bool TMeterProtocol::DownloadSelectedTests(TCommMethod Method)
   FView.SetLabel(TMeterLabel::Downloading,
                  QStringLiteral("Download Completed. Disconnecting now..."));
   FData.MarkDownloaded();
+  return true;
+}
+
+// One test of the selected download, through its last wheel's closing line.
+bool TMeterProtocol::ReadSelectedTest(TTest& Test, int Index, bool ExtraFields)
+{
+  if (!ReadTestHeader(Test) || !ReadCount(Test.WheelsCount, MaxWheelsCount, "0x266"))
+    return false;
+  FView.ShowTestIdentity(Test.ExaminerID, Test.VehicleRegistration);
+  Test.WheelPresent.fill(0);
+  for (int w = 0; w < Test.WheelsCount; ++w) {
+    qint32 flag = 0;
+    if (!ReadInteger(flag, "0x278"))
+      return false;
+    Test.WheelPresent[w] = flag == 1 ? 1 : 0;
+  }
+  if (ExtraFields) {
+    if (!ReadLines(
+            {&Test.ChassisType, &Test.FrontAxleRating, &Test.RearAxleRating, &Test.CalcMethod}))
+      return false;
+  } else {
+    Test.ChassisType = Test.FrontAxleRating = Test.RearAxleRating = Test.CalcMethod = "0";
+  }
+  // Every reader of a test looks at four wheels; those the meter did not send are untested.
+  Test.Wheels.resize(WheelCountFixed);
+  for (TWheel& wheel : Test.Wheels)
+    wheel.Version = "0";
+  for (int j = 0; j < Test.WheelsCount; ++j) {
+    if (FRequests.AbortRequested)
+      return false;
+    SetPosition(Index * ProgressPerTest + j * ProgressPerWheel);
+    TWheel& wheel = Test.Wheels[j];
+    if (Test.WheelPresent[j] == 0) {
+      FSamplesReceived += NominalSamplesPerWheel;
+      continue;
+    }
+    if (!ReadWheel(wheel, ExtraFields, Index, j))
+      return false;
+  }
   return true;
 }
 

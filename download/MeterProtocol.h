@@ -139,6 +139,7 @@ private:
   bool ReadNumber(double& Value, const char* Code);
   bool ReadLines(std::initializer_list<QString*> Targets);
   bool ReadTestHeader(TTest& Test);
+  bool ReadSelectedTest(TTest& Test, int Index, bool ExtraFields);
   bool ReadWheel(TWheel& Wheel, bool ExtraFields, int TestIndex, int WheelIndex);
   bool ReadSamples(TWheel& Wheel, int TestIndex, int WheelIndex);
   void ShowTestLabels(int Index, int Count);
