@@ -6,6 +6,8 @@
 #include "TempDir.h"
 
 #include <QComboBox>
+#include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -21,8 +23,14 @@ protected:
   void SetUp() override
   {
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Settings.Path());
+    qputenv("DAMPOLOG_ARCHIVE", Archive().toLocal8Bit());
   }
-  void TearDown() override { qunsetenv("DAMPOLOG_EXTRA_PORTS"); }
+  void TearDown() override
+  {
+    qunsetenv("DAMPOLOG_EXTRA_PORTS");
+    qunsetenv("DAMPOLOG_ARCHIVE");
+  }
+  QString Archive() const { return "sqlite:" + Settings.Path("archive.sqlite"); }
   QStringList Shown() const
   {
     return Messages.TextsWhere([](const TShownMessage&) { return true; });
@@ -139,4 +147,45 @@ TEST_F(WizardRadio, AMeterThatVanishesOrFallsSilentMidDownloadEndsIt)
     EXPECT_TRUE(Target.Tests.isEmpty()); // nothing reaches the main window
     Wizard->reject();
   }
+}
+
+// The unit goes out of range after about a test and a half: the whole test is kept, in the
+// wizard and on the command line.
+TEST_F(WizardRadio, AUnitThatVanishesAfterATestLeavesThatTestInTheArchive)
+{
+  const QStringList simOptions{"--unit", "555:meter:vanish=15000", "--generate", "3"};
+  {
+    TChildProcess sim(RADIO_SIM_PATH, simOptions);
+    ShowRadioPage(sim.ReadLine(5000), "555");
+    Wizard->RadioLink().Stream.SetRequestTimeOut(100);
+    Wizard->Session().SetSilenceRule({2000, false});
+    Click("bbNext");
+    ASSERT_EQ(Page(), "tsTestSelection") << Shown().join('|').toStdString();
+    auto* list = Get<QTableWidget>("lvTestSelection");
+    for (int row = 0; row < list->rowCount(); ++row)
+      list->item(row, 0)->setCheckState(Qt::Checked);
+    Click("bbNext");
+    ASSERT_EQ(Page(), "tsPartial") << Shown().join('|').toStdString();
+    EXPECT_EQ(Shown(), QStringList{"The unit did not acknowledge the data."});
+    EXPECT_TRUE(Get<QLabel>("lPartial")
+                    ->text()
+                    .startsWith("1 of 3 tests were received before the radio unit stopped "
+                                "answering; they are in the "
+                                "archive."));
+    EXPECT_FALSE(Wizard->SerialCommStream().IsConnected());
+    Click("bbFinish");
+    ASSERT_EQ(Target.Tests.size(), 1);
+    EXPECT_EQ(Target.Tests[0].TestNumber, 1u);
+  }
+  TChildProcess sim(RADIO_SIM_PATH, simOptions);
+  TTempDir out;
+  TChildProcess cli(DAMPOLOG_CLI_PATH,
+                    {"download", "--radio", sim.ReadLine(5000), "--unit", "555", "--all", "--out",
+                     out.Path("x.dpr"), "--request-timeout", "100", "--timeout", "2", "--archive",
+                     "sqlite:" + out.Path("cli.sqlite")});
+  EXPECT_EQ(cli.Wait(60000), 33);
+  EXPECT_TRUE(cli.ErrorOutput().contains("1 of 3 tests were received before the radio unit "
+                                         "stopped answering; they are in the archive (IDs 1)."))
+      << cli.ErrorOutput().toStdString();
+  EXPECT_FALSE(QFileInfo::exists(out.Path("x.dpr")));
 }
