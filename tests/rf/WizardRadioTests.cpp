@@ -3,6 +3,7 @@
 #include "DownloadWizardForm.h"
 #include "FakeUserDialogs.h"
 #include "RadioTestSupport.h"
+#include "ShowException.h"
 #include "TempDir.h"
 
 #include <QComboBox>
@@ -14,6 +15,8 @@
 #include <QSettings>
 #include <QStackedWidget>
 #include <QTableWidget>
+#include <QTimer>
+#include <csignal>
 #include <gtest/gtest.h>
 
 namespace {
@@ -188,4 +191,41 @@ TEST_F(WizardRadio, AUnitThatVanishesAfterATestLeavesThatTestInTheArchive)
                                          "stopped answering; they are in the archive (IDs 1)."))
       << cli.ErrorOutput().toStdString();
   EXPECT_FALSE(QFileInfo::exists(out.Path("x.dpr")));
+}
+
+// The dongle is pulled while the meter sends (the simulator, dongle and all, goes away): the
+// line's loss is said once, and nothing about the unit follows.
+TEST_F(WizardRadio, APulledDongleIsReportedOnceAsTheLinesLoss)
+{
+  const QStringList simOptions{"--unit", "555:meter", "--generate", "3", "--delay", "30"};
+  {
+    TChildProcess sim(RADIO_SIM_PATH, simOptions);
+    TTempDir out;
+    TChildProcess cli(DAMPOLOG_CLI_PATH, {"download", "--radio", sim.ReadLine(5000), "--unit",
+                                          "555", "--all", "--out", out.Path("x.dpr")});
+    cli.Wait(3000); // part-way through the list or the download
+    sim.Signal(SIGKILL);
+    EXPECT_EQ(cli.Wait(60000), 33);
+    EXPECT_EQ(cli.ErrorOutput().count("was lost"), 1) << cli.ErrorOutput().toStdString();
+    EXPECT_FALSE(cli.ErrorOutput().contains("did not acknowledge"));
+    EXPECT_FALSE(QFileInfo::exists(out.Path("x.dpr")));
+  }
+  QStringList lost;
+  SetApplicationShowException([&](const Exception& E) { lost << E.Message(); });
+  TChildProcess sim(RADIO_SIM_PATH, simOptions);
+  ShowRadioPage(sim.ReadLine(5000), "555");
+  QTimer::singleShot(3000, Wizard.get(), [&] { sim.Signal(SIGKILL); });
+  Click("bbNext");
+  if (Page() == "tsTestSelection") {
+    auto* list = Get<QTableWidget>("lvTestSelection");
+    for (int row = 0; row < list->rowCount(); ++row)
+      list->item(row, 0)->setCheckState(Qt::Checked);
+    Click("bbNext");
+  }
+  EXPECT_EQ(Page(), "tsSelectCommMethod");
+  SetApplicationShowException(nullptr);
+  const QStringList told = lost + Shown();
+  EXPECT_EQ(told.size(), 1) << told.join('|').toStdString();
+  EXPECT_TRUE(told.value(0).contains("was lost"));
+  EXPECT_FALSE(Wizard->SerialCommStream().IsConnected());
 }
