@@ -248,6 +248,10 @@ TSessionOutcome TDownloadSession::Finish(bool Succeeded)
     outcome.Message = QString::fromLatin1(UnitNotAcknowledgedText);
   FOpen = false;
   try {
+    // A pulled dongle: its port is closed first, so the radio stream's closing handshake fails
+    // at once instead of waiting for answers that cannot come.
+    if (Radio() && FRadio.Dongle.Stream.LineLost())
+      FRadio.Dongle.Stream.Disconnect();
     ActiveStream().Disconnect();
   } catch (...) {
     // Closing after the flow may fail on a vanished device; nothing is left to do about it.

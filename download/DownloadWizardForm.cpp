@@ -359,6 +359,12 @@ void TDownloadWizard::ShowOutcome(const TSessionOutcome& Outcome, bool ListOnly)
   case TSessionEnd::OpenFailed: {
     ShowPortPage(FLastMethod);
     QString message = Outcome.Message;
+    // A unit that never answered: say whom the wizard called and what to check.
+    if (FLastMethod == TCommMethod::Radio && Outcome.Message.startsWith(QLatin1String("Timed out")))
+      message += QStringLiteral("\nThe Suspension Meter with serial number %1 did not answer. "
+                                "Check that it is turned ON and within range of the dongle, and "
+                                "that its serial number is right.")
+                     .arg(FSession.Line().UnitSerialNo);
     if (!Outcome.Advice.isEmpty())
       message += "\n" + Outcome.Advice;
     ShowError(message);
