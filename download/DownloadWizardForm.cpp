@@ -49,6 +49,8 @@ TDownloadWizard::TDownloadWizard(TDAMPRTEST& Target, QWidget* Parent)
   // The meter's silence counts once it sends; while it is awaited the user decides.
   FSession.SetSilenceRule({DefaultMeterSilenceMs, false});
   FConnectStatusTimer.setInterval(500);
+  FPortWatch.setInterval(2000);
+  connect(&FPortWatch, &QTimer::timeout, this, &TDownloadWizard::RefreshPorts);
   connect(&FConnectStatusTimer, &QTimer::timeout, this, &TDownloadWizard::UpdateConnectStatus);
 }
 
@@ -73,19 +75,51 @@ void TDownloadWizard::PreparePorts()
 {
   FData.Clear();
   FSession.DropPartial();
-  const QStringList entries = BuildPortList(DetectSerialPorts());
+  FPortEntries = BuildPortList(DetectSerialPorts());
   const TCommMethod stored = CommMethodFromNumber(ReadCommMethod());
   for (const TMethodRow& row : FMethods) {
     row.Ports->clear();
-    row.Ports->addItems(entries);
-    row.Ports->setCurrentIndex(
-        ClampPortIndex(ReadPortIndex(CommMethodNumber(row.Method)), row.Ports->count()));
+    row.Ports->addItems(FPortEntries);
+    const int method = CommMethodNumber(row.Method);
+    row.Ports->setCurrentIndex(ClampPortIndex(ReadPortIndex(method), row.Ports->count()));
+    // The port as it was chosen or typed wins over its old place in the list.
+    ShowPortText(*row.Ports, ReadPortText(method));
     if (row.Method == stored)
       row.Button->setChecked(true);
   }
+  FPortWatch.start();
   leRadioSerialNo->setText(ReadRadioSerialNo());
   pcWizard->setCurrentWidget(tsSelectCommMethod);
   UpdateButtons();
+}
+
+void TDownloadWizard::ShowPortText(QComboBox& Ports, const QString& Text)
+{
+  if (Text.isEmpty())
+    return;
+  const int at = Ports.findText(Text);
+  if (at >= 0)
+    Ports.setCurrentIndex(at);
+  else if (ParsePortText(Text).Valid)
+    Ports.setCurrentText(Text);
+}
+
+// A device plugged in or out while the wizard is open shows in its lists; each list keeps what
+// it shows.
+void TDownloadWizard::RefreshPorts()
+{
+  if (FExchangeRunning || !isVisible())
+    return;
+  const QStringList entries = BuildPortList(DetectSerialPorts());
+  if (entries == FPortEntries)
+    return;
+  FPortEntries = entries;
+  for (const TMethodRow& row : FMethods) {
+    const QString shown = row.Ports->currentText();
+    row.Ports->clear();
+    row.Ports->addItems(entries);
+    ShowPortText(*row.Ports, shown);
+  }
 }
 
 const TDownloadWizard::TMethodRow& TDownloadWizard::Row(TCommMethod Method) const
@@ -237,6 +271,7 @@ void TDownloadWizard::reject()
 void TDownloadWizard::done(int Result)
 {
   QDialog::done(Result);
+  FPortWatch.stop();
   FSession.Close();
   FSession.DropPartial();
   FData.Clear();
@@ -333,6 +368,7 @@ void TDownloadWizard::StartDownload(QWidget* Page)
   FExchangeRunning = false;
   if (outcome.Opened) {
     WriteCommMethod(CommMethodNumber(line.Method));
+    WritePortText(CommMethodNumber(line.Method), line.PortText);
     WritePortIndex(CommMethodNumber(line.Method),
                    std::max(0, Row(line.Method).Ports->currentIndex()));
     if (line.Method == TCommMethod::Radio)
@@ -416,8 +452,12 @@ void TDownloadWizard::ShowBreak(const TSessionOutcome& Outcome)
     return;
   }
   const int missing = int(FSession.MissingRows().size());
-  if (missing > 0)
-    text += QStringLiteral("\n\n%1 tests are missing.").arg(missing);
+  if (missing > 0) {
+    QStringList rows;
+    for (int row : FSession.MissingRows())
+      rows << QString::number(row + 1);
+    text += QStringLiteral("\n\n%1 tests are missing (No. %2).").arg(missing).arg(rows.join(", "));
+  }
   if (missing > 0 && Protocol().LegacyFirmware())
     text += QStringLiteral(" The meter's firmware offers no test selection: all its tests are "
                            "downloaded again, and those already here are skipped.");

@@ -84,6 +84,9 @@ private:
   void ShowPortPage(TCommMethod Method) override;
   void ShowFinished();
   void UpdateConnectStatus();
+  void RefreshPorts();
+  // Selects Text in Ports, or shows it typed when the list does not hold it.
+  static void ShowPortText(QComboBox& Ports, const QString& Text);
   const TMethodRow& Row(TCommMethod Method) const;
   const TMethodRow* RowOfPage(const QWidget* Page) const;
   bool IsPortPage(const QWidget* Page) const { return RowOfPage(Page) != nullptr; }
@@ -119,6 +122,9 @@ private:
   bool FExchangeRunning = false;
   // Counts down the radio connect attempt on the waiting page.
   QTimer FConnectStatusTimer;
+  // Looks for ports plugged in or out while the wizard is open.
+  QTimer FPortWatch;
+  QStringList FPortEntries;
   // Tests that arrived whole before a break go into the archive at once.
   std::unique_ptr<TAutoArchive> FArchive;
 

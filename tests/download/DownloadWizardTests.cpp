@@ -10,6 +10,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -494,7 +497,7 @@ TEST_F(DownloadWizard, ABreakOffersTheTestsThatArrivedOrTheRest)
             ->text()
             .startsWith(
                 "2 of 5 tests were received before the meter stopped answering; they are in the "
-                "archive.\n\n3 tests are missing."))
+                "archive.\n\n3 tests are missing (No. 3, 4, 5)."))
         << Get<QLabel>("lPartial")->text().toStdString();
     EXPECT_EQ(Buttons(), (TButtons{true, true, false, true, true, true, true}));
     Wizard.WaitForArchive();
@@ -544,4 +547,30 @@ TEST_F(DownloadWizard, CancelInTheMiddleOfATestKeepsTheTestsBeforeIt)
   Click("bbCancel");
   EXPECT_FALSE(Wizard.isVisible());
   EXPECT_EQ(Target.ProductName, "shown before");
+}
+
+TEST_F(DownloadWizard, TheTypedPortIsRememberedAndPluggedPortsShowUp)
+{
+  TSimulatedMeter meter({"--generate", "1"});
+  ShowWith("/tmp/first");
+  Click("bbNext");
+  auto* list = Get<QComboBox>("cbSerialPort");
+  list->setCurrentText(meter.DevicePath()); // typed, not in the list
+  Click("bbNext");
+  ASSERT_EQ(Page(), "tsTestSelection") << Dialogs.Messages.join('|').toStdString();
+  Click("bbCancel");
+  EXPECT_EQ(QSettings("Velkor", "Ardelo Suspension Meter").value("SerialPortName").toString(),
+            meter.DevicePath());
+
+  Wizard.show();
+  Click("bbNext");
+  EXPECT_EQ(list->currentText(), meter.DevicePath());
+  // A device plugged in while the page is open joins the list; the typed port stays shown.
+  qputenv("DAMPOLOG_EXTRA_PORTS", "/tmp/first:/tmp/plugged");
+  QElapsedTimer clock;
+  clock.start();
+  while (list->findText("/tmp/plugged") < 0 && clock.elapsed() < 20000)
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+  EXPECT_GE(list->findText("/tmp/plugged"), 0);
+  EXPECT_EQ(list->currentText(), meter.DevicePath());
 }
