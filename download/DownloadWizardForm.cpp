@@ -1,6 +1,6 @@
 #include "DownloadWizardForm.h"
 
-#include "Accessibility.h"
+#include "ArchiveLocation.h"
 #include "DetectedPorts.h"
 #include "MeterPorts.h"
 #include "Registrysettings.h"
@@ -9,355 +9,54 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEventLoop>
-#include <QFormLayout>
-#include <QHBoxLayout>
-#include <QHeaderView>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QShowEvent>
 #include <QStackedWidget>
 #include <QTableWidget>
-#include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
 
-QLabel* WrappedLabel(const QString& Text, QWidget* Parent)
+// A phrase as a message of its own.
+QString Sentence(QString Text)
 {
-  auto* label = new QLabel(Text, Parent);
-  label->setWordWrap(true);
-  return label;
+  if (!Text.isEmpty())
+    Text[0] = Text[0].toUpper();
+  return Text + '.';
 }
-
-QLabel* StyledLabel(const QString& Text, bool Bold, bool Italic, QWidget* Parent)
-{
-  QLabel* label = WrappedLabel(Text, Parent);
-  QFont font = label->font();
-  font.setBold(Bold);
-  font.setItalic(Italic);
-  label->setFont(font);
-  return label;
-}
-
-QLineEdit* ReadOnlyEdit(QWidget* Parent)
-{
-  auto* edit = new QLineEdit(Parent);
-  edit->setReadOnly(true);
-  return edit;
-}
-
-// The radio link gives up on a unit that never answers, so the wizard does not wait for ever.
-constexpr quint32 RadioConnectTimeOutMs = 30000;
 
 } // namespace
 
-void TRadioLinkComponents::Link(TCommStream& Port, quint32 DestSerialNo)
-{
-  MACDonglePacketiser.SetCommStream(&Port);
-  MACDongleMessenger.SetCommStreamPacketiser(&MACDonglePacketiser);
-  MACDongleController.SetMACDongleMessenger(&MACDongleMessenger);
-  QuentaRFSDCommStream.SetMACDongleController(&MACDongleController);
-  QuentaRFSDCommStream.SetDestSerialNo(DestSerialNo);
-  QuentaRFSDCommStream.SetConnectTimeOut(RadioConnectTimeOutMs);
-}
-
 TDownloadWizard::TDownloadWizard(TDAMPRTEST& Target, QWidget* Parent)
-    : QDialog(Parent), FTarget(Target), FProtocol(FData, FRequests, *this), FSerialCommStream(this),
-      FRadioLink(this)
+    : QDialog(Parent), FTarget(Target), FSession(FData, FRequests, *this, this)
 {
   setWindowTitle(QStringLiteral("Download Wizard"));
   // A fixed dialog without title-bar buttons: the way out is the Cancel button.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-  FSerialCommStream.setObjectName(QStringLiteral("SerialCommStream"));
   CreatePages();
+  FMethods = {
+      {TCommMethod::Serial, rbSerialConnection, tsSelectSerialConnection, cbSerialPort},
+      {TCommMethod::USB, rbUSBConnection, tsSelectUSBConnection, cbUSBPort},
+      {TCommMethod::Bluetooth, rbBTConnection, tsSelectBTConnection, cbBTPort},
+      {TCommMethod::Radio, rbRadioConnection, tsSelectRadioConnection, cbRadioPort},
+  };
+  // The meter's silence counts once it sends; while it is awaited the user decides.
+  FSession.SetSilenceRule({DefaultMeterSilenceMs, false});
+  FConnectStatusTimer.setInterval(500);
+  FPortWatch.setInterval(2000);
+  connect(&FPortWatch, &QTimer::timeout, this, &TDownloadWizard::RefreshPorts);
+  connect(&FConnectStatusTimer, &QTimer::timeout, this, &TDownloadWizard::UpdateConnectStatus);
 }
 
 TDownloadWizard::~TDownloadWizard()
 {
-  FRadioLink.QuentaRFSDCommStream.Disconnect();
-  FSerialCommStream.Disconnect();
-}
-
-void TDownloadWizard::CreatePages()
-{
-  pcWizard = new QStackedWidget(this);
-  tsSelectCommMethod = CreateSelectCommMethod();
-  tsSelectSerialConnection = CreatePortPage(
-      "Step (1): Please connect the Ardelo Suspension Meter to your computer at RS232 port using "
-      "the supplied serial cable.",
-      "Step (2): Select the serial &port you have connected the serial cable to:", cbSerialPort,
-      "Then click Next to continue.");
-  tsSelectUSBConnection = CreatePortPage(
-      "Step (2): Please make sure your Suspension Meter is turned ON. Connect the "
-      "device to the PC via the supplied USB cable.",
-      "Step (3): Specify the COM port used by the USB interface on your computer:", cbUSBPort,
-      QString());
-  tsSelectBTConnection = CreatePortPage(
-      "Step (2): Please make sure the Suspension Meter is turned ON. Pair your PC with the "
-      "Suspension Meter via the PC's Bluetooth interface. The bluetooth passkey (PIN) for the "
-      "suspension meter is 7351.",
-      "Step (3): Specify the COM port used by the Bluetooth interface on your computer:", cbBTPort,
-      QString());
-  tsSelectRadioConnection = CreateRadioPortPage();
-  tsWaitingForConnection = CreateWaitingForConnection();
-  tsTestSelection = CreateTestSelection();
-  tsDownloading = CreateDownloading();
-  tsFinished = CreateFinished();
-  for (QWidget* page : {tsSelectCommMethod, tsSelectSerialConnection, tsSelectUSBConnection,
-                        tsSelectBTConnection, tsSelectRadioConnection, tsWaitingForConnection,
-                        tsTestSelection, tsDownloading, tsFinished})
-    pcWizard->addWidget(page);
-
-  bbCancel = new QPushButton(QStringLiteral("&Cancel"), this);
-  bbBack = new QPushButton(QStringLiteral("&Back"), this);
-  bbNext = new QPushButton(QStringLiteral("&Next"), this);
-  bbFinish = new QPushButton(QStringLiteral("&Finish"), this);
-  bbNext->setDefault(true);
-  bbFinish->hide();
-  for (QPushButton* button : {bbCancel, bbBack, bbNext, bbFinish})
-    button->setAutoDefault(false);
-  connect(bbCancel, &QPushButton::clicked, this, &TDownloadWizard::bbCancelClick);
-  connect(bbBack, &QPushButton::clicked, this, &TDownloadWizard::bbBackClick);
-  connect(bbNext, &QPushButton::clicked, this, &TDownloadWizard::bbNextClick);
-  connect(bbFinish, &QPushButton::clicked, this, &TDownloadWizard::bbFinishClick);
-
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(bbCancel);
-  buttons->addStretch(1);
-  buttons->addWidget(bbBack);
-  // Finish takes Next's place.
-  buttons->addWidget(bbNext);
-  buttons->addWidget(bbFinish);
-
-  // Components carry their names, so tests and style sheets can find them.
-  const std::pair<QObject*, const char*> named[] = {
-      {pcWizard, "pcWizard"},
-      {tsSelectCommMethod, "tsSelectCommMethod"},
-      {tsSelectSerialConnection, "tsSelectSerialConnection"},
-      {tsSelectUSBConnection, "tsSelectUSBConnection"},
-      {tsSelectBTConnection, "tsSelectBTConnection"},
-      {tsSelectRadioConnection, "tsSelectRadioConnection"},
-      {tsWaitingForConnection, "tsWaitingForConnection"},
-      {tsTestSelection, "tsTestSelection"},
-      {tsDownloading, "tsDownloading"},
-      {tsFinished, "tsFinished"},
-      {rbSerialConnection, "rbSerialConnection"},
-      {rbUSBConnection, "rbUSBConnection"},
-      {rbBTConnection, "rbBTConnection"},
-      {rbRadioConnection, "rbRadioConnection"},
-      {cbSerialPort, "cbSerialPort"},
-      {cbUSBPort, "cbUSBPort"},
-      {cbBTPort, "cbBTPort"},
-      {cbRadioPort, "cbRadioPort"},
-      {leRadioSerialNo, "leRadioSerialNo"},
-      {lvTestSelection, "lvTestSelection"},
-      {chkSelectAll, "chkSelectAll"},
-      {lDownloadingHeader, "lDownloadingHeader"},
-      {leExaminerID, "leExaminerID"},
-      {leVehicleRegoNo, "leVehicleRegoNo"},
-      {lDownloading, "lDownloading"},
-      {pbDownloading, "pbDownloading"},
-      {lPercent, "lPercent"},
-      {leSerialNo, "leSerialNo"},
-      {leNumberOfTests, "leNumberOfTests"},
-      {lNoData, "lNoData"},
-      {bbCancel, "bbCancel"},
-      {bbBack, "bbBack"},
-      {bbNext, "bbNext"},
-      {bbFinish, "bbFinish"},
-  };
-  for (const auto& [object, name] : named)
-    object->setObjectName(QLatin1String(name));
-  // What a screen reader says for each control; the tab order is the order of creation, which
-  // is the order of the layout.
-  SetAccessibleTexts({
-      {rbSerialConnection, "Serial Connection", "Download over a serial cable"},
-      {rbUSBConnection, "USB Connection", "Download over a USB cable (meter v3 or above)"},
-      {rbBTConnection, "Bluetooth", "Download over Bluetooth (meter v3 or above)"},
-      {rbRadioConnection, "Radio link", "Download over the radio link through the USB dongle"},
-      {cbSerialPort, "Serial port", "The serial port the cable is connected to"},
-      {cbUSBPort, "USB port", "The port of the meter's USB interface"},
-      {cbBTPort, "Bluetooth port", "The port of the meter's Bluetooth interface"},
-      {cbRadioPort, "Dongle port", "The port of the USB radio dongle"},
-      {leRadioSerialNo, "Meter serial number", "Serial number of the meter to reach by radio"},
-      {lvTestSelection, "Tests on the meter", "Tick the tests to download"},
-      {chkSelectAll, "Select All", "Tick or clear every test"},
-      {leExaminerID, "Examiner ID", "Examiner of the test being downloaded"},
-      {leVehicleRegoNo, "Vehicle Reg. No.", "Vehicle of the test being downloaded"},
-      {pbDownloading, "Download progress", "How much of the selected tests has arrived"},
-      {leSerialNo, "Suspension Meter S/N", "Serial number of the meter"},
-      {leNumberOfTests, "Number of tests", "How many tests were downloaded"},
-      {bbCancel, "Cancel", "Stop and close the wizard without taking any data"},
-      {bbBack, "Back", "Go back one step"},
-      {bbNext, "Next", "Go on to the next step"},
-      {bbFinish, "Finish", "Close the wizard and show the downloaded tests"},
-  });
-
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(pcWizard, 1);
-  layout->addLayout(buttons);
-  setFixedSize(560, 400);
-}
-
-QWidget* TDownloadWizard::CreateSelectCommMethod()
-{
-  auto* page = new QWidget;
-  auto* layout = new QVBoxLayout(page);
-  layout->addWidget(WrappedLabel("Step (1): Please select communication method:", page));
-  const struct {
-    QRadioButton*& Button;
-    const char* Caption;
-    const char* Note;
-  } methods[] = {
-      {rbSerialConnection, "Serial Connection", "Requires a Serial Cable"},
-      {rbUSBConnection, "USB Connection", "Requires a USB Cable                   (v3 or above)"},
-      {rbBTConnection, "Bluetooth", "Requires a Bluetooth interface     (v3 or above)"},
-      {rbRadioConnection, "Radio link (USB dongle)", "Requires the USB radio dongle"},
-  };
-  for (const auto& method : methods) {
-    auto* row = new QHBoxLayout;
-    method.Button = new QRadioButton(QString::fromLatin1(method.Caption), page);
-    method.Button->setMinimumWidth(180);
-    row->addWidget(method.Button);
-    row->addWidget(new QLabel(QString::fromLatin1(method.Note), page), 1);
-    layout->addLayout(row);
-  }
-  layout->addStretch(1);
-  return page;
-}
-
-QWidget* TDownloadWizard::CreatePortPage(const QString& Step1, const QString& Step2,
-                                         QComboBox*& List, const QString& Closing)
-{
-  auto* page = new QWidget;
-  auto* layout = new QVBoxLayout(page);
-  layout->addWidget(WrappedLabel(Step1, page));
-  QLabel* prompt = WrappedLabel(Step2, page);
-  layout->addWidget(prompt);
-  List = new QComboBox(page);
-  // Typing a device path (a pseudo-terminal, /dev/rfcomm0) is allowed besides picking an entry.
-  List->setEditable(true);
-  List->setInsertPolicy(QComboBox::NoInsert);
-  List->setMaxVisibleItems(16);
-  prompt->setBuddy(List);
-  layout->addWidget(List);
-  if (!Closing.isEmpty())
-    layout->addWidget(WrappedLabel(Closing, page));
-  layout->addStretch(1);
-  return page;
-}
-
-QWidget* TDownloadWizard::CreateRadioPortPage()
-{
-  QWidget* page = CreatePortPage(
-      "Step (2): Please make sure the Suspension Meter is turned ON and within radio range of the "
-      "PC. Plug the USB radio dongle into the PC.",
-      "Step (3): Specify the COM port used by the USB radio dongle:", cbRadioPort, QString());
-  auto* layout = static_cast<QVBoxLayout*>(page->layout());
-  QLabel* prompt = WrappedLabel("Step (4): Enter the serial number of the Suspension Meter:", page);
-  leRadioSerialNo = new QLineEdit(page);
-  leRadioSerialNo->setValidator(
-      new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{1,10}")), page));
-  prompt->setBuddy(leRadioSerialNo);
-  // Before the closing stretch.
-  layout->insertWidget(layout->count() - 1, prompt);
-  layout->insertWidget(layout->count() - 1, leRadioSerialNo);
-  return page;
-}
-
-QWidget* TDownloadWizard::CreateWaitingForConnection()
-{
-  auto* page = new QWidget;
-  auto* layout = new QVBoxLayout(page);
-  layout->addWidget(WrappedLabel(
-      "Step (3): Turn on your Ardelo Suspension Meter and select 'TRANSFER' by pressing '3' from "
-      "the keypad. This software will automatically commence download when a connection is "
-      "detected.",
-      page));
-  layout->addWidget(StyledLabel("Status: Waiting for connection...", true, false, page));
-  layout->addWidget(
-      StyledLabel("If you are still stuck on this screen after Step (3), try switching the "
-                  "Suspension Meter off and on again, and check that you have selected the "
-                  "correct serial port.",
-                  false, true, page));
-  layout->addStretch(1);
-  return page;
-}
-
-QWidget* TDownloadWizard::CreateTestSelection()
-{
-  auto* page = new QWidget;
-  auto* layout = new QVBoxLayout(page);
-  layout->addWidget(StyledLabel("Select tests to upload:", true, false, page));
-  lvTestSelection = new QTableWidget(0, 5, page);
-  lvTestSelection->setHorizontalHeaderLabels({"No", "Reg.", "Customer", "Date", "Examiner"});
-  const int widths[] = {60, 100, 100, 120, 100};
-  for (int c = 0; c < 5; ++c)
-    lvTestSelection->setColumnWidth(c, widths[c]);
-  lvTestSelection->verticalHeader()->hide();
-  lvTestSelection->setShowGrid(true);
-  // One line per test: a date and time wider than its column is elided, not wrapped.
-  lvTestSelection->setWordWrap(false);
-  lvTestSelection->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  lvTestSelection->setSelectionBehavior(QAbstractItemView::SelectRows);
-  lvTestSelection->setSelectionMode(QAbstractItemView::SingleSelection);
-  lvTestSelection->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  lvTestSelection->setSortingEnabled(false);
-  lvTestSelection->horizontalHeader()->setSectionsClickable(false);
-  lvTestSelection->horizontalHeader()->setStretchLastSection(true);
-  layout->addWidget(lvTestSelection, 1);
-  chkSelectAll = new QCheckBox(QStringLiteral("Select All"), page);
-  connect(chkSelectAll, &QCheckBox::clicked, this, &TDownloadWizard::chkSelectAllClick);
-  layout->addWidget(chkSelectAll);
-  return page;
-}
-
-QWidget* TDownloadWizard::CreateDownloading()
-{
-  auto* page = new QWidget;
-  auto* layout = new QVBoxLayout(page);
-  lDownloadingHeader = StyledLabel("Downloading Test #1:", true, false, page);
-  layout->addWidget(lDownloadingHeader);
-  auto* form = new QFormLayout;
-  leExaminerID = ReadOnlyEdit(page);
-  leVehicleRegoNo = ReadOnlyEdit(page);
-  form->addRow(QStringLiteral("Examiner ID:"), leExaminerID);
-  form->addRow(QStringLiteral("Vehicle Reg. No.:"), leVehicleRegoNo);
-  layout->addLayout(form);
-  lDownloading = StyledLabel("Downloading (1 of 1) ...", true, false, page);
-  layout->addWidget(lDownloading);
-  pbDownloading = new QProgressBar(page);
-  pbDownloading->setTextVisible(false);
-  pbDownloading->setRange(0, 1);
-  pbDownloading->setValue(0);
-  layout->addWidget(pbDownloading);
-  lPercent = StyledLabel("0%", true, false, page);
-  layout->addWidget(lPercent);
-  layout->addStretch(1);
-  return page;
-}
-
-QWidget* TDownloadWizard::CreateFinished()
-{
-  auto* page = new QWidget;
-  auto* layout = new QVBoxLayout(page);
-  layout->addWidget(StyledLabel("Download complete.", true, false, page));
-  auto* form = new QFormLayout;
-  leSerialNo = ReadOnlyEdit(page);
-  leNumberOfTests = ReadOnlyEdit(page);
-  form->addRow(QStringLiteral("Suspension Meter S/N:"), leSerialNo);
-  form->addRow(QStringLiteral("Number of tests:"), leNumberOfTests);
-  layout->addLayout(form);
-  lNoData = StyledLabel("There is no data in the Velkor Suspension Meter.", true, true, page);
-  layout->addWidget(lNoData);
-  layout->addStretch(1);
-  return page;
+  FSession.Close();
 }
 
 void TDownloadWizard::showEvent(QShowEvent* Event)
@@ -375,63 +74,90 @@ void TDownloadWizard::FormShow()
 void TDownloadWizard::PreparePorts()
 {
   FData.Clear();
-  const QStringList entries = BuildPortList(DetectSerialPorts());
-  for (QComboBox* list : {cbSerialPort, cbUSBPort, cbBTPort, cbRadioPort}) {
-    list->clear();
-    list->addItems(entries);
+  FSession.DropPartial();
+  FPortEntries = BuildPortList(DetectSerialPorts());
+  const TCommMethod stored = CommMethodFromNumber(ReadCommMethod());
+  for (const TMethodRow& row : FMethods) {
+    row.Ports->clear();
+    row.Ports->addItems(FPortEntries);
+    const int method = CommMethodNumber(row.Method);
+    row.Ports->setCurrentIndex(ClampPortIndex(ReadPortIndex(method), row.Ports->count()));
+    // The port as it was chosen or typed wins over its old place in the list.
+    ShowPortText(*row.Ports, ReadPortText(method));
+    if (row.Method == stored)
+      row.Button->setChecked(true);
   }
-  const int method = ReadCommMethod();
-  (method == cmUSB         ? rbUSBConnection
-   : method == cmBluetooth ? rbBTConnection
-   : method == cmRadio     ? rbRadioConnection
-                           : rbSerialConnection)
-      ->setChecked(true);
+  FPortWatch.start();
   leRadioSerialNo->setText(ReadRadioSerialNo());
-  for (int m : {cmSerial, cmUSB, cmBluetooth, cmRadio}) {
-    QComboBox* list = PortList(m);
-    list->setCurrentIndex(ClampPortIndex(ReadPortIndex(m), list->count()));
-  }
   pcWizard->setCurrentWidget(tsSelectCommMethod);
   UpdateButtons();
 }
 
-QComboBox* TDownloadWizard::PortList(int CommMethod) const
+void TDownloadWizard::ShowPortText(QComboBox& Ports, const QString& Text)
 {
-  switch (CommMethod) {
-  case cmUSB:
-    return cbUSBPort;
-  case cmBluetooth:
-    return cbBTPort;
-  case cmRadio:
-    return cbRadioPort;
-  default:
-    return cbSerialPort;
+  if (Text.isEmpty())
+    return;
+  const int at = Ports.findText(Text);
+  if (at >= 0)
+    Ports.setCurrentIndex(at);
+  else if (ParsePortText(Text).Valid)
+    Ports.setCurrentText(Text);
+}
+
+// A device plugged in or out while the wizard is open shows in its lists; each list keeps what
+// it shows.
+void TDownloadWizard::RefreshPorts()
+{
+  if (FExchangeRunning || !isVisible())
+    return;
+  const QStringList entries = BuildPortList(DetectSerialPorts());
+  if (entries == FPortEntries)
+    return;
+  FPortEntries = entries;
+  for (const TMethodRow& row : FMethods) {
+    const QString shown = row.Ports->currentText();
+    row.Ports->clear();
+    row.Ports->addItems(entries);
+    ShowPortText(*row.Ports, shown);
   }
 }
 
-bool TDownloadWizard::IsPortPage(QWidget* Page) const
+const TDownloadWizard::TMethodRow& TDownloadWizard::Row(TCommMethod Method) const
 {
-  return Page == tsSelectSerialConnection || Page == tsSelectUSBConnection ||
-         Page == tsSelectBTConnection || Page == tsSelectRadioConnection;
+  for (const TMethodRow& row : FMethods)
+    if (row.Method == Method)
+      return row;
+  return FMethods.front();
+}
+
+const TDownloadWizard::TMethodRow* TDownloadWizard::RowOfPage(const QWidget* Page) const
+{
+  for (const TMethodRow& row : FMethods)
+    if (row.Page == Page)
+      return &row;
+  return nullptr;
 }
 
 void TDownloadWizard::UpdateButtons()
 {
   QWidget* page = pcWizard->currentWidget();
   const bool finished = page == tsFinished;
+  const bool partial = page == tsPartial;
   bool back = false;
   bool next = true;
   if (IsPortPage(page) || page == tsWaitingForConnection)
     back = true;
   // The test list is shown while it still arrives; its download starts once the list is whole.
   if (page == tsWaitingForConnection || page == tsDownloading ||
-      (page == tsTestSelection && FExchangeRunning))
+      (page == tsTestSelection && FExchangeRunning) ||
+      (partial && FSession.MissingRows().isEmpty()))
     next = false;
   bbBack->setEnabled(back && !finished);
   bbNext->setVisible(!finished);
   bbNext->setEnabled(next);
-  bbFinish->setVisible(finished);
-  bbFinish->setEnabled(finished && !FData.Tests.isEmpty());
+  // After a break, Finish keeps what arrived and Next fetches the rest.
+  bbFinish->setVisible(finished || partial);
+  bbFinish->setEnabled(partial || (finished && !FData.Tests.isEmpty()));
   // With nothing downloaded Finish stays disabled, so Cancel turns into Close as the way out.
   const bool closeOnly = finished && FData.Tests.isEmpty();
   bbCancel->setText(closeOnly ? QStringLiteral("&Close") : QStringLiteral("&Cancel"));
@@ -449,12 +175,9 @@ void TDownloadWizard::DisableButtons()
     button->setEnabled(false);
 }
 
-void TDownloadWizard::ShowPortPage(int CommMethod)
+void TDownloadWizard::ShowPortPage(TCommMethod Method)
 {
-  pcWizard->setCurrentWidget(CommMethod == cmUSB         ? tsSelectUSBConnection
-                             : CommMethod == cmBluetooth ? tsSelectBTConnection
-                             : CommMethod == cmRadio     ? tsSelectRadioConnection
-                                                         : tsSelectSerialConnection);
+  pcWizard->setCurrentWidget(Row(Method).Page);
   UpdateButtons();
 }
 
@@ -464,20 +187,29 @@ void TDownloadWizard::bbNextClick()
     return;
   QWidget* page = pcWizard->currentWidget();
   if (page == tsSelectCommMethod) {
-    if (rbSerialConnection->isChecked())
-      ShowPortPage(cmSerial);
-    else if (rbUSBConnection->isChecked())
-      ShowPortPage(cmUSB);
-    else if (rbBTConnection->isChecked())
-      ShowPortPage(cmBluetooth);
-    else if (rbRadioConnection->isChecked())
-      ShowPortPage(cmRadio);
-    else
-      UserDialogs().MessageBox(this, QStringLiteral("Please select a communication method."),
-                               windowTitle(), TMsgIcon::Information, TMsgButtons::OK);
-  } else if (IsPortPage(page) || page == tsTestSelection) {
+    for (const TMethodRow& row : FMethods)
+      if (row.Button->isChecked())
+        return ShowPortPage(row.Method);
+    UserDialogs().MessageBox(this, QStringLiteral("Please select a communication method."),
+                             windowTitle(), TMsgIcon::Information, TMsgButtons::OK);
+  } else if (page == tsTestSelection && !AnyTestTicked()) {
+    // A meter's list with nothing ticked would download nothing at all.
+    UserDialogs().MessageBox(this, QStringLiteral("Tick at least one test to download."),
+                             windowTitle(), TMsgIcon::Information, TMsgButtons::OK);
+    lvTestSelection->setFocus();
+  } else if (IsPortPage(page) || page == tsTestSelection || page == tsPartial) {
     StartDownload(page);
   }
+}
+
+bool TDownloadWizard::AnyTestTicked()
+{
+  if (TestRowCount() == 0 || Protocol().LegacyFirmware())
+    return true; // an empty list goes on to say so; older firmware sends everything
+  for (int row = 0; row < TestRowCount(); ++row)
+    if (IsTestRowTicked(row))
+      return true;
+  return false;
 }
 
 void TDownloadWizard::bbBackClick()
@@ -489,10 +221,7 @@ void TDownloadWizard::bbBackClick()
     UpdateButtons();
   } else if (page == tsWaitingForConnection) {
     FRequests.BackRequested = true;
-    if (FWaitLoop)
-      FWaitLoop->quit();
-    if (FRadioConnecting)
-      FRadioLink.QuentaRFSDCommStream.CancelConnect();
+    FSession.CancelRadioConnect();
   }
 }
 
@@ -502,10 +231,7 @@ void TDownloadWizard::bbCancelClick()
   QWidget* page = pcWizard->currentWidget();
   if (page == tsWaitingForConnection) {
     FRequests.CancelConnectRequested = true;
-    if (FWaitLoop)
-      FWaitLoop->quit();
-    if (FRadioConnecting)
-      FRadioLink.QuentaRFSDCommStream.CancelConnect();
+    FSession.CancelRadioConnect();
   } else if (page == tsDownloading) {
     if (!FRequests.AbortRequested) {
       FRequests.AbortRequested = true;
@@ -524,7 +250,7 @@ void TDownloadWizard::bbFinishClick()
 {
   if (!bbFinish->isVisible() || !bbFinish->isEnabled())
     return;
-  FTarget = FData;
+  FTarget = pcWizard->currentWidget() == tsPartial ? FSession.Received() : FData;
   done(QDialog::Accepted);
 }
 
@@ -545,8 +271,9 @@ void TDownloadWizard::reject()
 void TDownloadWizard::done(int Result)
 {
   QDialog::done(Result);
-  FRadioLink.QuentaRFSDCommStream.Disconnect();
-  FSerialCommStream.Disconnect();
+  FPortWatch.stop();
+  FSession.Close();
+  FSession.DropPartial();
   FData.Clear();
 }
 
@@ -555,183 +282,198 @@ void TDownloadWizard::CloseWizard()
   done(QDialog::Rejected);
 }
 
-// Waits while the window stays live, asleep in the event loop; Back and Cancel end it early.
-void TDownloadWizard::PumpFor(int Milliseconds)
+bool TDownloadWizard::ChooseLine(TSessionLine& Line)
 {
-  if (FRequests.CancelConnectRequested || FRequests.BackRequested)
-    return;
-  QEventLoop loop;
-  QTimer::singleShot(Milliseconds, &loop, &QEventLoop::quit);
-  FWaitLoop = &loop;
-  loop.exec();
-  FWaitLoop = nullptr;
-}
-
-TCommStream& TDownloadWizard::ActiveStream()
-{
-  return FLastCommMethod == cmRadio ? static_cast<TCommStream&>(FRadioLink.QuentaRFSDCommStream)
-                                    : FSerialCommStream;
-}
-
-bool TDownloadWizard::OpenPort(int CommMethod, const TPortChoice& Port)
-{
-  QComboBox* list = PortList(CommMethod);
-  FSerialCommStream.SetPortName(Port.DevicePath);
-  if (Port.DevicePath.isEmpty())
-    FSerialCommStream.SetComPortNo(Port.ComPortNo);
-  FSerialCommStream.SetBaudRate(9600);
-  FSerialCommStream.SetFlowControl(CommMethod == cmUSB ? fctHardware : fctNone);
-  FSerialCommStream.SetParity(ptNone);
-  FSerialCommStream.SetStopBits(sbtOne);
-  if (CommMethod == cmRadio) {
-    if (!OpenRadioLink())
-      return false;
-  } else {
-    QString advice;
-    if (!ConnectPort(FSerialCommStream, &advice).isEmpty()) {
-      QString message = OpenFailedMessage(list->currentText());
-      if (!advice.isEmpty())
-        message += "\n" + advice;
-      UserDialogs().MessageBox(this, message, windowTitle(), TMsgIcon::Error, TMsgButtons::OK);
-      list->setFocus();
-      return false;
-    }
+  const TMethodRow& row = Row(FLastMethod);
+  Line.Method = FLastMethod;
+  Line.PortText = row.Ports->currentText();
+  Line.Port = ParsePortText(Line.PortText);
+  if (!Line.Port.Valid) {
+    UserDialogs().MessageBox(this, QStringLiteral("Please select a valid serial port."),
+                             windowTitle(), TMsgIcon::Information, TMsgButtons::OK);
+    row.Ports->setFocus();
+    return false;
   }
-  FProtocol.SetStream(&ActiveStream());
-  WriteCommMethod(CommMethod);
-  WritePortIndex(CommMethod, std::max(0, list->currentIndex()));
-  if (CommMethod == cmRadio)
-    WriteRadioSerialNo(leRadioSerialNo->text());
-  return true;
-}
-
-// The dongle on the form's serial stream, then the stream-data link to the meter. The waiting
-// page shows meanwhile: Cancel closes the wizard, Back returns to the radio page.
-bool TDownloadWizard::OpenRadioLink()
-{
+  if (Line.Method != TCommMethod::Radio)
+    return true;
   bool ok = false;
-  const quint32 serialNo = leRadioSerialNo->text().toUInt(&ok, 10);
+  Line.UnitSerialNo = leRadioSerialNo->text().toUInt(&ok, 10);
   if (!ok) {
     UserDialogs().MessageBox(this,
                              QStringLiteral("Please enter the serial number of the Suspension "
                                             "Meter."),
                              windowTitle(), TMsgIcon::Information, TMsgButtons::OK);
     leRadioSerialNo->setFocus();
-    return false;
   }
-  FRadioLink.Link(FSerialCommStream, serialNo);
+  return ok;
+}
+
+void TDownloadWizard::ShowWaiting()
+{
   FRequests.CancelConnectRequested = false;
   FRequests.BackRequested = false;
+  if (FLastMethod == TCommMethod::Radio) {
+    lWaitingHint->setText(QStringLiteral("Calling the Suspension Meter with serial number %1 over "
+                                         "the radio. Check that the meter is turned ON and within "
+                                         "range of the dongle, and that its serial number is "
+                                         "right.")
+                              .arg(FSession.Line().UnitSerialNo));
+    FConnectStatusTimer.start();
+  } else {
+    lWaitingHint->setText(QStringLiteral(
+        "If you are still stuck on this screen after Step (3), try switching the Suspension Meter "
+        "off and on again, and check that you have selected the correct serial port."));
+  }
+  UpdateConnectStatus();
   pcWizard->setCurrentWidget(tsWaitingForConnection);
   UpdateButtons();
-  FRadioConnecting = true;
-  QString advice;
-  QString failure = ConnectPort(FRadioLink.QuentaRFSDCommStream, &advice);
-  if (!advice.isEmpty())
-    failure += "\n" + advice;
-  FRadioConnecting = false;
-  if (failure.isEmpty()) {
-    FRadioSilent = false;
-    FRadioActivity.start();
-    // One past the limit, so the watch the timer wakes finds it passed.
-    FRadioSilenceTimer.setSingleShot(true);
-    FRadioSilenceTimer.setTimerType(Qt::PreciseTimer);
-    FRadioSilenceTimer.start(int(FRadioLink.QuentaRFSDCommStream.PacketGiveUpMs() + 1));
-    FRadioLink.QuentaRFSDCommStream.SetOnIncData([this](TCommStream*, int) {
-      FRadioActivity.restart();
-      FRadioSilenceTimer.start(int(FRadioLink.QuentaRFSDCommStream.PacketGiveUpMs() + 1));
-    });
-    return true;
+  ProcessMessages();
+}
+
+// Over the radio the waiting page counts down the connect attempt.
+void TDownloadWizard::UpdateConnectStatus()
+{
+  const QElapsedTimer& clock = FSession.ConnectClock();
+  if (FLastMethod != TCommMethod::Radio || !clock.isValid()) {
+    lWaitingStatus->setText(QStringLiteral("Status: Waiting for connection..."));
+    return;
   }
-  if (FRequests.CancelConnectRequested) {
-    CloseWizard();
-    return false;
-  }
-  ShowPortPage(cmRadio);
-  if (!FRequests.BackRequested)
-    UserDialogs().MessageBox(this, failure, windowTitle(), TMsgIcon::Error, TMsgButtons::OK);
-  cbRadioPort->setFocus();
-  return false;
+  const qint64 left = (qint64(FSession.Line().Radio.ConnectTimeOut) - clock.elapsed() + 999) / 1000;
+  lWaitingStatus->setText(QStringLiteral("Status: Calling meter %1... (%2 s left)")
+                              .arg(FSession.Line().UnitSerialNo)
+                              .arg(std::max<qint64>(left, 0)));
 }
 
 void TDownloadWizard::StartDownload(QWidget* Page)
 {
-  bool legacyBefore = FProtocol.LegacyFirmware();
-  int method = FLastCommMethod;
-  if (Page == tsSelectSerialConnection)
-    method = cmSerial;
-  else if (Page == tsSelectUSBConnection)
-    method = cmUSB;
-  else if (Page == tsSelectBTConnection)
-    method = cmBluetooth;
-  else if (Page == tsSelectRadioConnection)
-    method = cmRadio;
-  if (IsPortPage(Page))
-    FLastCommMethod = method;
-  QComboBox* list = PortList(method);
-  const QString portText = list->currentText();
-  const TPortChoice port = ParsePortText(portText);
-  if (!port.Valid) {
-    UserDialogs().MessageBox(this, QStringLiteral("Please select a valid serial port."),
-                             windowTitle(), TMsgIcon::Information, TMsgButtons::OK);
-    list->setFocus();
+  if (const TMethodRow* row = RowOfPage(Page))
+    FLastMethod = row->Method;
+  TSessionLine line;
+  if (!ChooseLine(line))
+    return;
+  FSession.SetLine(line);
+  FExchangeRunning = true;
+  ShowWaiting();
+  // From a port page the list comes first, unless the meter is known to send everything.
+  bool listOnly = IsPortPage(Page) && !Protocol().LegacyFirmware();
+  TSessionOutcome outcome =
+      listOnly ? FSession.ListTests() : FSession.DownloadTests(Page == tsPartial);
+  if (outcome.Ok() && FSession.SelectionAppeared()) {
+    // The meter turned out to offer test selection: its list comes next.
+    ShowWaiting();
+    listOnly = true;
+    outcome = FSession.ListTests();
+  }
+  FConnectStatusTimer.stop();
+  FExchangeRunning = false;
+  if (outcome.Opened) {
+    WriteCommMethod(CommMethodNumber(line.Method));
+    WritePortText(CommMethodNumber(line.Method), line.PortText);
+    WritePortIndex(CommMethodNumber(line.Method),
+                   std::max(0, Row(line.Method).Ports->currentIndex()));
+    if (line.Method == TCommMethod::Radio)
+      WriteRadioSerialNo(leRadioSerialNo->text());
+  }
+  ShowOutcome(outcome, listOnly);
+}
+
+void TDownloadWizard::ShowError(const QString& Message)
+{
+  UserDialogs().MessageBox(this, Message, windowTitle(), TMsgIcon::Error, TMsgButtons::OK);
+}
+
+void TDownloadWizard::ShowOutcome(const TSessionOutcome& Outcome, bool ListOnly)
+{
+  const TMethodRow& row = Row(FLastMethod);
+  switch (Outcome.End) {
+  case TSessionEnd::Done:
+    if (ListOnly)
+      UpdateButtons();
+    else
+      ShowFinished();
+    return;
+  case TSessionEnd::OpenFailed: {
+    ShowPortPage(FLastMethod);
+    QString message = Outcome.Message;
+    // A unit that never answered: say whom the wizard called and what to check.
+    if (FLastMethod == TCommMethod::Radio && Outcome.Message.startsWith(QLatin1String("Timed out")))
+      message += QStringLiteral("\nThe Suspension Meter with serial number %1 did not answer. "
+                                "Check that it is turned ON and within range of the dongle, and "
+                                "that its serial number is right.")
+                     .arg(FSession.Line().UnitSerialNo);
+    if (!Outcome.Advice.isEmpty())
+      message += "\n" + Outcome.Advice;
+    ShowError(message);
+    row.Ports->setFocus();
     return;
   }
-
-  for (;;) {
-    if (!FPortOpen) {
-      if (!OpenPort(method, port))
-        return;
-      FPortOpen = true;
-    }
-    FExchangeRunning = true;
-
-    FRequests.CancelConnectRequested = false;
-    FRequests.BackRequested = false;
-    pcWizard->setCurrentWidget(tsWaitingForConnection);
-    UpdateButtons();
-    ProcessMessages();
-    if (method == cmUSB || method == cmBluetooth)
-      PumpFor(1000);
-
-    if (Page != tsTestSelection && !FProtocol.LegacyFirmware()) {
-      // A list cut off by a lost line is no list to choose from.
-      if (!FProtocol.DownloadTestList(method) && FProtocol.LineLost())
-        pcWizard->setCurrentWidget(tsSelectCommMethod);
-      break;
-    }
-    if (!FProtocol.DownloadSelectedTests(method)) {
-      FProtocol.SendAbort();
-      pcWizard->setCurrentWidget(tsSelectCommMethod);
-      break;
-    }
-    if (FProtocol.LegacyFirmware() == legacyBefore || FProtocol.LegacyFirmware()) {
-      ShowFinished();
-      break;
-    }
-    // The meter turned out to offer test selection: its list comes next, on the open port.
-    legacyBefore = false;
+  case TSessionEnd::ConnectCancel:
+    if (isVisible())
+      CloseWizard();
+    return;
+  case TSessionEnd::Back:
+    ShowPortPage(FLastMethod);
+    return;
+  default:
+    break;
   }
-  FExchangeRunning = false;
-  // A silent meter: the abort command shows whether the unit behind it still answers.
-  if (FRadioSilent && !FRadioLink.QuentaRFSDCommStream.PeerStoppedAnswering())
-    FProtocol.SendAbort();
-  const bool unitLost = method == cmRadio && FRadioLink.QuentaRFSDCommStream.PeerStoppedAnswering();
-
-  if (FPortOpen) {
-    FPortOpen = false;
-    try {
-      ActiveStream().Disconnect();
-    } catch (...) {
-      // Closing after the flow may fail on a vanished device; nothing is left to do about it.
-    }
-  }
+  if (!ListOnly && !FSession.Received().Tests.isEmpty())
+    return ShowBreak(Outcome);
+  if (!isVisible())
+    return; // invalid data closed the wizard, after its own message
   UpdateButtons();
-  if (unitLost && isVisible()) {
-    ShowPortPage(cmRadio);
-    UserDialogs().MessageBox(this, QStringLiteral("The unit did not acknowledge the data."),
-                             windowTitle(), TMsgIcon::Error, TMsgButtons::OK);
+  if (Outcome.End == TSessionEnd::UnitLost) {
+    ShowPortPage(TCommMethod::Radio);
+    ShowError(Outcome.Message);
+    return;
   }
+  pcWizard->setCurrentWidget(tsSelectCommMethod);
+  UpdateButtons();
+  if (Outcome.End == TSessionEnd::MeterSilent)
+    ShowError(Sentence(MeterSilentText(FSession.QuietSeconds())));
+}
+
+// The tests that arrived whole go into the archive at once; the wizard offers to keep them or
+// to fetch the rest.
+void TDownloadWizard::ShowBreak(const TSessionOutcome& Outcome)
+{
+  const TDAMPRTEST& received = FSession.Received();
+  if (!FArchive)
+    FArchive = std::make_unique<TAutoArchive>([this](const QString& Message) {
+      UserDialogs().MessageBox(this, Message, windowTitle(), TMsgIcon::Warning, TMsgButtons::OK);
+    });
+  FArchive->Keep(received, QStringLiteral("download"));
+  QString text = PartialDownloadText(int(received.Tests.size()), FSession.Wanted(), Outcome.End);
+  text += ArchivingEnabled() ? QStringLiteral("; they are in the archive.") : QStringLiteral(".");
+  if (!isVisible()) {
+    // Invalid data closed the wizard; the tests are safe all the same.
+    UserDialogs().MessageBox(parentWidget(), text, windowTitle(), TMsgIcon::Information,
+                             TMsgButtons::OK);
+    return;
+  }
+  const int missing = int(FSession.MissingRows().size());
+  if (missing > 0) {
+    QStringList rows;
+    for (int row : FSession.MissingRows())
+      rows << QString::number(row + 1);
+    text += QStringLiteral("\n\n%1 tests are missing (No. %2).").arg(missing).arg(rows.join(", "));
+  }
+  if (missing > 0 && Protocol().LegacyFirmware())
+    text += QStringLiteral(" The meter's firmware offers no test selection: all its tests are "
+                           "downloaded again, and those already here are skipped.");
+  lPartial->setText(text);
+  pcWizard->setCurrentWidget(tsPartial);
+  UpdateButtons();
+  if (Outcome.End == TSessionEnd::UnitLost || Outcome.End == TSessionEnd::MeterSilent)
+    ShowError(Outcome.End == TSessionEnd::UnitLost
+                  ? Outcome.Message
+                  : Sentence(MeterSilentText(FSession.QuietSeconds())));
+}
+
+void TDownloadWizard::WaitForArchive()
+{
+  if (FArchive)
+    FArchive->WaitUntilDone();
 }
 
 void TDownloadWizard::ShowFinished()
@@ -828,22 +570,4 @@ void TDownloadWizard::ShowInvalidData(const QString& Message)
 void TDownloadWizard::ProcessMessages()
 {
   QCoreApplication::processEvents();
-  if (FPortOpen && FLastCommMethod == cmRadio)
-    WatchRadio();
-}
-
-void TDownloadWizard::WatchRadio()
-{
-  const TQuentaRFSDCommStream& stream = FRadioLink.QuentaRFSDCommStream;
-  QWidget* page = pcWizard->currentWidget();
-  if (stream.PeerStoppedAnswering() && page == tsWaitingForConnection) {
-    FRequests.BackRequested = true; // back to the radio page; the handshake closes the link
-    return;
-  }
-  const qint64 limit = FRadioLink.QuentaRFSDCommStream.PacketGiveUpMs();
-  if (!FRadioSilent && FExchangeRunning && (page == tsTestSelection || page == tsDownloading) &&
-      (stream.PeerStoppedAnswering() || FRadioActivity.elapsed() > limit)) {
-    FRadioSilent = true;
-    FRequests.AbortRequested = true;
-  }
 }

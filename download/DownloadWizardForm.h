@@ -2,22 +2,19 @@
 // The download wizard: from choosing a connection to a downloaded data set. It lists the ports,
 // opens the chosen one, runs the meter protocol (test list, test selection, selected download)
 // and on Finish hands its data set to the main window's.
+#include "AutoArchive.h"
 #include "Damprtest.h"
-#include "MACDongleController.h"
-#include "MACDongleMessenger.h"
-#include "MACDonglePacketiser.h"
+#include "DownloadSession.h"
 #include "MeterPorts.h"
 #include "MeterProtocol.h"
-#include "QuentaRFSDCommStream.h"
-#include "SerialCommStream.h"
 
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QTimer>
+#include <memory>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
-class QEventLoop;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -26,29 +23,6 @@ class QRadioButton;
 class QStackedWidget;
 class QTableWidget;
 class QWidget;
-
-// Radio link components, placed unlinked (no layer points at another): the cable methods never
-// use them; the radio method links them on the form's serial stream (the dongle's port) when it
-// opens the link. Declared bottom layer first, so the top one goes first.
-struct TRadioLinkComponents {
-  explicit TRadioLinkComponents(QObject* Owner)
-      : MACDonglePacketiser(Owner), MACDongleMessenger(Owner), MACDongleController(Owner),
-        QuentaRFSDCommStream(Owner)
-  {
-    MACDonglePacketiser.setObjectName(QStringLiteral("MACDonglePacketiser"));
-    MACDongleMessenger.setObjectName(QStringLiteral("MACDongleMessenger"));
-    MACDongleController.setObjectName(QStringLiteral("MACDongleController"));
-    QuentaRFSDCommStream.setObjectName(QStringLiteral("QuentaRFSDCommStream"));
-  }
-
-  // Links the layers from Port up, for the unit with this serial number.
-  void Link(TCommStream& Port, quint32 DestSerialNo);
-
-  TMACDonglePacketiser MACDonglePacketiser;
-  TMACDongleMessenger MACDongleMessenger;
-  TMACDongleController MACDongleController;
-  TQuentaRFSDCommStream QuentaRFSDCommStream;
-};
 
 class TDownloadWizard : public QDialog, private TMeterView {
   Q_OBJECT
@@ -63,17 +37,28 @@ public:
 
   // For tests: the wizard's own data set, the stream and the protocol state.
   const TDAMPRTEST& DataSet() const { return FData; }
-  TSerialCommStream& SerialCommStream() { return FSerialCommStream; }
-  TRadioLinkComponents& RadioLink() { return FRadioLink; }
-  TMeterProtocol& Protocol() { return FProtocol; }
+  TSerialCommStream& SerialCommStream() { return FSession.SerialStream(); }
+  TRadioUnitLink& RadioLink() { return FSession.RadioLink(); }
+  TMeterProtocol& Protocol() { return FSession.Protocol(); }
+  TDownloadSession& Session() { return FSession; }
+  // Sleeps until the tests kept after a break are in the archive.
+  void WaitForArchive();
 
 protected:
   void showEvent(QShowEvent* Event) override;
 
 private:
-  enum TCommMethod { cmSerial = 0, cmUSB = 1, cmBluetooth = 2, cmRadio = 3, cmNone = 64 };
+  // What each communication method has on the form.
+  struct TMethodRow {
+    TCommMethod Method;
+    QRadioButton* Button;
+    QWidget* Page;
+    QComboBox* Ports;
+  };
 
   void CreatePages();
+  // Object names and what a screen reader says for each control.
+  void NameControls();
   QWidget* CreateSelectCommMethod();
   QWidget* CreatePortPage(const QString& Step1, const QString& Step2, QComboBox*& List,
                           const QString& Closing);
@@ -87,17 +72,24 @@ private:
   void PreparePorts();
   void UpdateButtons() override;
   void DisableButtons();
+  QWidget* CreatePartial();
   void StartDownload(QWidget* Page);
-  void ShowPortPage(int CommMethod) override;
+  // The line of the method last chosen, from its page; false after the user was told why not.
+  bool ChooseLine(TSessionLine& Line);
+  void ShowWaiting();
+  bool AnyTestTicked();
+  void ShowOutcome(const TSessionOutcome& Outcome, bool ListOnly);
+  void ShowBreak(const TSessionOutcome& Outcome);
+  void ShowError(const QString& Message);
+  void ShowPortPage(TCommMethod Method) override;
   void ShowFinished();
-  QComboBox* PortList(int CommMethod) const;
-  bool IsPortPage(QWidget* Page) const;
-  // Opens the port of CommMethod (or over the radio, the link to the meter); false after the
-  // user was told why not.
-  bool OpenPort(int CommMethod, const TPortChoice& Port);
-  bool OpenRadioLink();
-  TCommStream& ActiveStream();
-  void PumpFor(int Milliseconds);
+  void UpdateConnectStatus();
+  void RefreshPorts();
+  // Selects Text in Ports, or shows it typed when the list does not hold it.
+  static void ShowPortText(QComboBox& Ports, const QString& Text);
+  const TMethodRow& Row(TCommMethod Method) const;
+  const TMethodRow* RowOfPage(const QWidget* Page) const;
+  bool IsPortPage(const QWidget* Page) const { return RowOfPage(Page) != nullptr; }
 
   void bbNextClick();
   void bbBackClick();
@@ -118,30 +110,23 @@ private:
   void ShowTestIdentity(const QString& ExaminerID, const QString& VehicleRegistration) override;
   void ShowInvalidData(const QString& Message) override;
   void ProcessMessages() override;
-  // A unit that stopped acknowledging (or, while the meter sends, went silent for as long as the
-  // stream tries a packet) ends the exchange.
-  void WatchRadio();
 
   TDAMPRTEST& FTarget;
   TDAMPRTEST FData;
   TMeterRequests FRequests;
-  TMeterProtocol FProtocol;
-  TSerialCommStream FSerialCommStream;
-  TRadioLinkComponents FRadioLink;
-  // Survive from one showing to the next.
-  int FLastCommMethod = cmNone;
-  bool FPortOpen = false;
+  TDownloadSession FSession;
+  std::vector<TMethodRow> FMethods;
+  // Survives from one showing to the next.
+  TCommMethod FLastMethod = TCommMethod::Serial;
   // A meter exchange is under way; its pumps must not start another one.
   bool FExchangeRunning = false;
-  // The start-up wait of a USB or Bluetooth port, while it runs.
-  QEventLoop* FWaitLoop = nullptr;
-  // The radio link is being opened: Cancel and Back also stop its connect.
-  bool FRadioConnecting = false;
-  // Over the radio: when the meter last sent, and whether its silence already ended the exchange.
-  QElapsedTimer FRadioActivity;
-  bool FRadioSilent = false;
-  // Wakes the protocol's wait in the event loop when the meter stays silent past the limit.
-  QTimer FRadioSilenceTimer;
+  // Counts down the radio connect attempt on the waiting page.
+  QTimer FConnectStatusTimer;
+  // Looks for ports plugged in or out while the wizard is open.
+  QTimer FPortWatch;
+  QStringList FPortEntries;
+  // Tests that arrived whole before a break go into the archive at once.
+  std::unique_ptr<TAutoArchive> FArchive;
 
   QStackedWidget* pcWizard = nullptr;
   QWidget* tsSelectCommMethod = nullptr;
@@ -153,6 +138,7 @@ private:
   QWidget* tsTestSelection = nullptr;
   QWidget* tsDownloading = nullptr;
   QWidget* tsFinished = nullptr;
+  QWidget* tsPartial = nullptr;
   QRadioButton* rbSerialConnection = nullptr;
   QRadioButton* rbUSBConnection = nullptr;
   QRadioButton* rbBTConnection = nullptr;
@@ -173,6 +159,9 @@ private:
   QLineEdit* leSerialNo = nullptr;
   QLineEdit* leNumberOfTests = nullptr;
   QLabel* lNoData = nullptr;
+  QLabel* lWaitingStatus = nullptr;
+  QLabel* lWaitingHint = nullptr;
+  QLabel* lPartial = nullptr;
   QPushButton* bbCancel = nullptr;
   QPushButton* bbBack = nullptr;
   QPushButton* bbNext = nullptr;

@@ -15,6 +15,12 @@ TPortChoice ParsePortText(const QString& Text)
     choice.DevicePath = Text;
     return choice;
   }
+  // A detected port with what the system says of it: "FT232R USB UART - /dev/ttyUSB0".
+  if (const qsizetype at = Text.lastIndexOf(QLatin1String(" - /")); at > 0) {
+    choice.Valid = true;
+    choice.DevicePath = Text.mid(at + 3);
+    return choice;
+  }
   if (Text.size() <= 3 || Text.left(3).toUpper() != QLatin1String("COM"))
     return choice;
   const QString digits = Text.mid(3);

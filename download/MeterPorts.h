@@ -15,7 +15,8 @@ struct TPortChoice {
   unsigned ComPortNo = 0; // set for "COMn", n >= 1
 };
 
-// What a port list text names; not Valid for headings and anything else.
+// What a port list text names (a device path, "COMn", or a detected port's "description - path");
+// not Valid for headings and anything else.
 TPortChoice ParsePortText(const QString& Text);
 
 // The list shown for every method: the detected heading, the detected ports (or "No ports

@@ -29,6 +29,9 @@ constexpr int LegacyMaskLength = 110;
 constexpr int BytesPerPump = 256;
 // Samples a wheel normally has; the percent caption is counted against this.
 constexpr int NominalSamplesPerWheel = 400;
+// The progress bar's steps: each wheel of each test counts the same, whatever its samples.
+constexpr int ProgressPerWheel = 10;
+constexpr int ProgressPerTest = WheelCountFixed * ProgressPerWheel;
 
 } // namespace
 
@@ -139,14 +142,19 @@ void TMeterProtocol::Idle(TClock::time_point WakeAt)
   }
 }
 
+bool TMeterProtocol::Refill()
+{
+  if (FInputPos < FInputLength)
+    return true;
+  FInputPos = 0;
+  FInputLength = std::max(0, FStream->ReadData(FInput.data(), int(FInput.size())));
+  return FInputLength > 0;
+}
+
 bool TMeterProtocol::TakeByte(unsigned char& Byte)
 {
-  if (FInputPos == FInputLength) {
-    FInputPos = 0;
-    FInputLength = std::max(0, FStream->ReadData(FInput.data(), int(FInput.size())));
-    if (FInputLength == 0)
-      return false;
-  }
+  if (!Refill())
+    return false;
   Byte = FInput[FInputPos++];
   return true;
 }
@@ -175,17 +183,13 @@ bool TMeterProtocol::ReadLineBytes(std::string_view& Line)
   if (Aborted())
     return false;
   for (;;) {
-    if (FInputPos == FInputLength) {
-      FInputPos = 0;
-      FInputLength = std::max(0, FStream->ReadData(FInput.data(), int(FInput.size())));
-      if (FInputLength == 0) {
-        if (InputEnded())
-          return false;
-        Idle();
-        if (Aborted())
-          return false;
-        continue;
-      }
+    if (!Refill()) {
+      if (InputEnded())
+        return false;
+      Idle();
+      if (Aborted())
+        return false;
+      continue;
     }
     const unsigned char* begin = FInput.data() + FInputPos;
     const auto room = qsizetype(LineBufferSize) - FLine.size();
@@ -220,7 +224,7 @@ bool TMeterProtocol::ReadLine(QString& Target)
   return true;
 }
 
-bool TMeterProtocol::WaitForReady(int CommMethod)
+bool TMeterProtocol::WaitForReady(TCommMethod Method)
 {
   TWatchScope watch(*this);
   FView.SetLabel(TMeterLabel::Downloading, QStringLiteral("Status: Connecting..."));
@@ -264,7 +268,7 @@ bool TMeterProtocol::WaitForReady(int CommMethod)
   if (FRequests.CancelConnectRequested)
     FView.CloseWizard();
   if (FRequests.BackRequested)
-    FView.ShowPortPage(CommMethod);
+    FView.ShowPortPage(Method);
   FView.UpdateButtons();
   return false;
 }
@@ -357,11 +361,11 @@ bool TMeterProtocol::ReadTestHeader(TTest& Test)
                     &Test.VehicleRegistration});
 }
 
-bool TMeterProtocol::DownloadTestList(int CommMethod)
+bool TMeterProtocol::DownloadTestList(TCommMethod Method)
 {
   TWatchScope watch(*this);
   FLastErrorCode.clear();
-  if (!WaitForReady(CommMethod))
+  if (!WaitForReady(Method))
     return false;
   FStream->WriteString(TestListCommand);
   FStream->Flush();
@@ -380,7 +384,7 @@ bool TMeterProtocol::DownloadTestList(int CommMethod)
     return false;
 
   FData.RecordCount = count;
-  FView.SetProgressRange(count * 40);
+  FView.SetProgressRange(count * ProgressPerTest);
   FView.ClearTestList();
   // Entries grow as tests arrive, so a count that is never delivered allocates nothing.
   if (FData.Tests.size() > count)
@@ -390,9 +394,7 @@ bool TMeterProtocol::DownloadTestList(int CommMethod)
   for (int i = 0; i < count; ++i) {
     if (FRequests.AbortRequested)
       return false;
-    FView.SetLabel(TMeterLabel::DownloadingHeader, QString("Downloading Test #%1:").arg(i + 1));
-    FView.SetLabel(TMeterLabel::Downloading,
-                   QString("Downloading (%1 of %2) ...").arg(i + 1).arg(count));
+    ShowTestLabels(i, count);
     TTest test = i < FData.Tests.size() ? FData.Tests[i] : TTest();
     if (!ReadTestHeader(test))
       return false;
@@ -433,6 +435,13 @@ void TMeterProtocol::SendSelectionMask()
   }
 }
 
+void TMeterProtocol::ShowTestLabels(int Index, int Count)
+{
+  FView.SetLabel(TMeterLabel::DownloadingHeader, QString("Downloading Test #%1:").arg(Index + 1));
+  FView.SetLabel(TMeterLabel::Downloading,
+                 QString("Downloading (%1 of %2) ...").arg(Index + 1).arg(Count));
+}
+
 void TMeterProtocol::SetPercent(qint64 Percent)
 {
   if (Percent == FShownPercent)
@@ -449,12 +458,13 @@ void TMeterProtocol::SetPosition(int Position)
   FView.SetProgressPosition(Position);
 }
 
-bool TMeterProtocol::DownloadSelectedTests(int CommMethod)
+bool TMeterProtocol::DownloadSelectedTests(TCommMethod Method)
 {
   TWatchScope watch(*this);
   FLastErrorCode.clear();
+  FWholeTests = 0;
   const bool maskWasLegacy = FLegacyFirmware;
-  if (!WaitForReady(CommMethod))
+  if (!WaitForReady(Method))
     return false;
   FStream->WriteString(SelectedDownloadCommand);
   FStream->Flush();
@@ -493,7 +503,7 @@ bool TMeterProtocol::DownloadSelectedTests(int CommMethod)
 
   FData.RecordCount = FLegacyFirmware ? count : selected;
   const int records = FData.RecordCount;
-  FProgressMaximum = records * 40;
+  FProgressMaximum = records * ProgressPerTest;
   FView.SetProgressRange(FProgressMaximum);
   FShownPosition = 0;
   FShownPercent = -1;
@@ -506,53 +516,60 @@ bool TMeterProtocol::DownloadSelectedTests(int CommMethod)
   for (int i = 0; i < records; ++i) {
     if (FRequests.AbortRequested)
       return false;
-    FView.SetLabel(TMeterLabel::DownloadingHeader, QString("Downloading Test #%1:").arg(i + 1));
-    FView.SetLabel(TMeterLabel::Downloading,
-                   QString("Downloading (%1 of %2) ...").arg(i + 1).arg(records));
+    ShowTestLabels(i, records);
     TTest test;
-    if (!ReadTestHeader(test) || !ReadCount(test.WheelsCount, MaxWheelsCount, "0x266"))
+    if (!ReadSelectedTest(test, i, extraFields))
       return false;
-    FView.ShowTestIdentity(test.ExaminerID, test.VehicleRegistration);
-    test.WheelPresent.fill(0);
-    for (int w = 0; w < test.WheelsCount; ++w) {
-      qint32 flag = 0;
-      if (!ReadInteger(flag, "0x278"))
-        return false;
-      test.WheelPresent[w] = flag == 1 ? 1 : 0;
-    }
-    if (extraFields) {
-      if (!ReadLines(
-              {&test.ChassisType, &test.FrontAxleRating, &test.RearAxleRating, &test.CalcMethod}))
-        return false;
-    } else {
-      test.ChassisType = test.FrontAxleRating = test.RearAxleRating = test.CalcMethod = "0";
-    }
-    // Every reader of a test looks at four wheels; those the meter did not send are untested.
-    test.Wheels.resize(WheelCountFixed);
-    for (TWheel& wheel : test.Wheels)
-      wheel.Version = "0";
-    for (int j = 0; j < test.WheelsCount; ++j) {
-      if (FRequests.AbortRequested)
-        return false;
-      SetPosition((i * 4 + j) * 10);
-      TWheel& wheel = test.Wheels[j];
-      if (test.WheelPresent[j] == 0) {
-        FSamplesReceived += NominalSamplesPerWheel;
-        continue;
-      }
-      if (!ReadWheel(wheel, extraFields, i, j))
-        return false;
-    }
     if (i < FData.Tests.size())
       FData.Tests[i] = std::move(test);
     else
       FData.Tests.append(std::move(test));
+    FWholeTests = i + 1;
   }
   SetPercent(100);
   SetPosition(FProgressMaximum);
   FView.SetLabel(TMeterLabel::Downloading,
                  QStringLiteral("Download Completed. Disconnecting now..."));
   FData.MarkDownloaded();
+  return true;
+}
+
+// One test of the selected download, through its last wheel's closing line.
+bool TMeterProtocol::ReadSelectedTest(TTest& Test, int Index, bool ExtraFields)
+{
+  if (!ReadTestHeader(Test) || !ReadCount(Test.WheelsCount, MaxWheelsCount, "0x266"))
+    return false;
+  FView.ShowTestIdentity(Test.ExaminerID, Test.VehicleRegistration);
+  Test.WheelPresent.fill(0);
+  for (int w = 0; w < Test.WheelsCount; ++w) {
+    qint32 flag = 0;
+    if (!ReadInteger(flag, "0x278"))
+      return false;
+    Test.WheelPresent[w] = flag == 1 ? 1 : 0;
+  }
+  if (ExtraFields) {
+    if (!ReadLines(
+            {&Test.ChassisType, &Test.FrontAxleRating, &Test.RearAxleRating, &Test.CalcMethod}))
+      return false;
+  } else {
+    Test.ChassisType = Test.FrontAxleRating = Test.RearAxleRating = Test.CalcMethod = "0";
+  }
+  // Every reader of a test looks at four wheels; those the meter did not send are untested.
+  Test.Wheels.resize(WheelCountFixed);
+  for (TWheel& wheel : Test.Wheels)
+    wheel.Version = "0";
+  for (int j = 0; j < Test.WheelsCount; ++j) {
+    if (FRequests.AbortRequested)
+      return false;
+    SetPosition(Index * ProgressPerTest + j * ProgressPerWheel);
+    TWheel& wheel = Test.Wheels[j];
+    if (Test.WheelPresent[j] == 0) {
+      FSamplesReceived += NominalSamplesPerWheel;
+      continue;
+    }
+    if (!ReadWheel(wheel, ExtraFields, Index, j))
+      return false;
+  }
   return true;
 }
 
@@ -605,7 +622,8 @@ bool TMeterProtocol::ReadSamples(TWheel& Wheel, int TestIndex, int WheelIndex)
   }
   bool raw = false;
   for (int s = 0; s < count; ++s) {
-    SetPosition(WheelIndex * 10 + TestIndex * 40 + int(qint64(s) * 10 / count));
+    SetPosition(TestIndex * ProgressPerTest + WheelIndex * ProgressPerWheel +
+                int(qint64(s) * ProgressPerWheel / count));
     std::string_view line;
     if (!ReadLineBytes(line))
       return false;

@@ -4,6 +4,7 @@
 // waits for bytes it sleeps in the UI's event loop, woken by the stream's incoming-data event or
 // by the UI's own work, so Cancel and Back reach it through the request flags and a quiet line
 // costs nothing.
+#include "CommMethod.h"
 #include "Damprtest.h"
 
 #include <QByteArray>
@@ -41,8 +42,8 @@ public:
   virtual void SetProgressPosition(int Position) = 0;
   // Shows the page and refreshes the buttons.
   virtual void ShowPage(TMeterPage Page) = 0;
-  // Back during the handshake: the port page of CommMethod (0 serial, 1 USB, 2 Bluetooth).
-  virtual void ShowPortPage(int CommMethod) = 0;
+  // Back during the handshake: the port page of Method.
+  virtual void ShowPortPage(TCommMethod Method) = 0;
   virtual void UpdateButtons() = 0;
   // Cancel during the handshake, or invalid data: the wizard closes.
   virtual void CloseWizard() = 0;
@@ -96,15 +97,19 @@ public:
   bool ReadLine(QString& Target);
   // Sends the wake-up command until the ready prompt arrives; false after Cancel or Back, which
   // also close the stream and move the view.
-  bool WaitForReady(int CommMethod);
+  bool WaitForReady(TCommMethod Method);
   // The meter identity and its list of tests into the data set and the view's test list.
-  bool DownloadTestList(int CommMethod);
+  bool DownloadTestList(TCommMethod Method);
   // The ticked tests (or, for older firmware, all tests) into the data set.
-  bool DownloadSelectedTests(int CommMethod);
+  bool DownloadSelectedTests(TCommMethod Method);
   // Closes the stream, shows the invalid-data message and closes the wizard.
   void ReportInvalidData(const QString& Code, const QString& Received);
   // Tells the meter to stop sending, then gives it time to notice; nothing on a lost line.
   void SendAbort();
+
+  // How many tests of the last selected download arrived whole, through their last wheel's
+  // closing line; they are the first ones of the data set.
+  int WholeTests() const { return FWholeTests; }
 
   // The error code of the last invalid-data report, empty when the last exchange had none.
   const QString& LastErrorCode() const { return FLastErrorCode; }
@@ -117,6 +122,8 @@ private:
 
   class TWatchScope;
 
+  // Takes the next bytes from the stream once the last ones are used up; false when none came.
+  bool Refill();
   bool TakeByte(unsigned char& Byte);
   // Nothing to read: true when the exchange must end because the line is gone.
   bool InputEnded();
@@ -134,8 +141,10 @@ private:
   bool ReadNumber(double& Value, const char* Code);
   bool ReadLines(std::initializer_list<QString*> Targets);
   bool ReadTestHeader(TTest& Test);
+  bool ReadSelectedTest(TTest& Test, int Index, bool ExtraFields);
   bool ReadWheel(TWheel& Wheel, bool ExtraFields, int TestIndex, int WheelIndex);
   bool ReadSamples(TWheel& Wheel, int TestIndex, int WheelIndex);
+  void ShowTestLabels(int Index, int Count);
   void SetPercent(qint64 Percent);
   void SetPosition(int Position);
   void SendSelectionMask();
@@ -155,6 +164,7 @@ private:
   int FBytesSincePump = 0;
   QString FLastErrorCode;
   bool FLineLost = false;
+  int FWholeTests = 0;
   // Wake the UI's event loop while the protocol sleeps in it: bytes arrived, or a deadline.
   std::unique_ptr<QSocketNotifier> FInputNotifier;
   int FWatchedDescriptor = -1;

@@ -86,16 +86,35 @@ void WritePortIndex(int Method, int Index)
   WriteSetting(PortValueName(Method), Index);
 }
 
-QString ReadRadioSerialNo()
+namespace {
+
+QString ReadText(const QString& Name)
 {
   try {
     QSettings settings(SettingsOrganization, SettingsApplication);
     if (settings.status() != QSettings::NoError)
       return QString();
-    return settings.value(QLatin1String(RadioSerialNoName)).toString().trimmed();
+    return settings.value(Name).toString().trimmed();
   } catch (const std::exception&) {
     return QString();
   }
+}
+
+} // namespace
+
+QString ReadPortText(int Method)
+{
+  return ReadText(PortValueName(Method) + QStringLiteral("Name"));
+}
+
+void WritePortText(int Method, const QString& Text)
+{
+  WriteSetting(PortValueName(Method) + QStringLiteral("Name"), Text);
+}
+
+QString ReadRadioSerialNo()
+{
+  return ReadText(QLatin1String(RadioSerialNoName));
 }
 
 void WriteRadioSerialNo(const QString& SerialNo)

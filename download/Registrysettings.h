@@ -7,13 +7,17 @@
 // The stored integer Name, or Default when the store or the value is missing or unreadable.
 // A missing value in an existing store is written with Default.
 int ReadIntSetting(const QString& Name, int Default);
-// 0 serial, 1 USB, 2 Bluetooth, 3 radio link.
+// The numbers of TCommMethod (CommMethod.h).
 int ReadCommMethod();
 void WriteCommMethod(int Method);
 // A position in the port list of Method (3 the radio dongle's, 2 Bluetooth, 1 USB, any other
 // serial), not a port number.
 int ReadPortIndex(int Method);
 void WritePortIndex(int Method, int Index);
+// The port of Method as the user chose or typed it (its list text), beside its position: a typed
+// device path is not in the list at all, and the list's order changes as devices come and go.
+QString ReadPortText(int Method);
+void WritePortText(int Method, const QString& Text);
 // The serial number of the meter last reached over the radio link, as the user typed it; empty
 // when none was stored.
 QString ReadRadioSerialNo();

@@ -187,3 +187,63 @@ TEST(CliDownload, LostLineAndLateInterruptEndWithoutAFile)
   }
   EXPECT_FALSE(QFile::exists(dir.Path("x.dpr")));
 }
+
+TEST(CliDownload, ABreakKeepsTheWholeTestsInTheArchiveAndWithKeepPartialInTheFile)
+{
+  TTempDir dir;
+  const QString archive = "sqlite:" + dir.Path("a.sqlite");
+  const QString archive2 = "sqlite:" + dir.Path("b.sqlite");
+  const struct {
+    const char* Kind;
+    QStringList Options;
+    int InterruptAfterMs;
+    int Exit;
+    QString Says;
+    bool File;
+  } cases[] = {
+      {"hangup",
+       {"--archive", archive},
+       -1,
+       31,
+       "2 of 4 tests were received before the line was lost; they are in the archive (IDs 1, 2).",
+       false},
+      {"stall",
+       {"--archive", archive2, "--keep-partial", "--timeout", "1"},
+       -1,
+       31,
+       "2 of 4 tests were received before the meter stopped answering; they are in the archive "
+       "(IDs 1, 2); written to " +
+           dir.Path("x.dpr"),
+       true},
+      {"spoil",
+       {"--no-archive"},
+       -1,
+       30,
+       "2 of 4 tests were received before the meter sent invalid data; they were discarded.",
+       false},
+      // Ctrl+C while the meter is stuck half-way through test 3: the same tests, the same IDs.
+      {"stall",
+       {"--archive", archive2},
+       4000,
+       31,
+       "2 of 4 tests were received before the download was cancelled; they are in the archive "
+       "(IDs 1, 2).",
+       false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Says.toStdString());
+    QFile::remove(dir.Path("x.dpr"));
+    TSimulatedMeter meter({"--generate", "4", "--break-in-test", "3", "--break-kind", c.Kind});
+    const TCliRun run = RunCli(
+        QStringList{"--port", meter.DevicePath(), "--all", "--out", dir.Path("x.dpr")} + c.Options,
+        c.InterruptAfterMs);
+    EXPECT_EQ(run.ExitCode, c.Exit);
+    EXPECT_TRUE(run.Errors.contains(c.Says)) << run.Errors.toStdString();
+    EXPECT_EQ(QFile::exists(dir.Path("x.dpr")), c.File);
+    TDAMPRTEST kept;
+    if (c.File && kept.LoadFromFile(dir.Path("x.dpr")) == lsOK) {
+      EXPECT_EQ(kept.RecordCount, 2);
+      EXPECT_EQ(kept.Tests.value(1).TestNumber, 2u);
+    }
+  }
+}

@@ -5,10 +5,14 @@
 #include "MeterTestSupport.h"
 #include "ShowException.h"
 #include "TempDir.h"
+#include "TestArchive.h"
 #include "UserDialogs.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -50,10 +54,13 @@ protected:
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Settings.Path());
     SetUserDialogs(&Dialogs);
     Target.ProductName = "shown before";
+    // Tests kept after a break go into an archive of the test's own.
+    qputenv("DAMPOLOG_ARCHIVE", ("sqlite:" + Settings.Path("archive.sqlite")).toLocal8Bit());
   }
   void TearDown() override
   {
     SetUserDialogs(nullptr);
+    qunsetenv("DAMPOLOG_ARCHIVE");
     qunsetenv("DAMPOLOG_EXTRA_PORTS");
   }
 
@@ -457,4 +464,113 @@ TEST_F(DownloadWizard, EveryControlOnEveryPageHasANameAndADescription)
     EXPECT_EQ(UnnamedControls(&Wizard).join('\n').toStdString(), "") << Page().toStdString();
   }
   Wizard.reject();
+}
+
+TEST_F(DownloadWizard, NextWithNoTestTickedAsksForOne)
+{
+  TSimulatedMeter meter({"--generate", "3"});
+  ShowWith(meter.DevicePath());
+  ListTests();
+  Click("bbNext");
+  EXPECT_EQ(Page(), "tsTestSelection");
+  EXPECT_EQ(Dialogs.Messages, QStringList{"Tick at least one test to download."});
+  EXPECT_EQ(Buttons(), (TButtons{true, true, false, true, true, false, false}));
+}
+
+TEST_F(DownloadWizard, ABreakOffersTheTestsThatArrivedOrTheRest)
+{
+  // Every selected download stalls half-way through its third test.
+  for (const bool fetchRest : {false, true}) {
+    SCOPED_TRACE(fetchRest ? "fetch the rest" : "keep what arrived");
+    Dialogs.Messages.clear();
+    Target.Clear();
+    TSimulatedMeter meter({"--generate", "5", "--break-in-test", "3", "--break-kind", "stall"});
+    ShowWith(meter.DevicePath());
+    Wizard.Session().SetSilenceRule({1000, false});
+    ListTests();
+    Get<QCheckBox>("chkSelectAll")->click();
+    Click("bbNext");
+    ASSERT_EQ(Page(), "tsPartial");
+    EXPECT_EQ(Dialogs.Messages, QStringList{"The meter stopped answering (no data for 1 s)."});
+    EXPECT_TRUE(
+        Get<QLabel>("lPartial")
+            ->text()
+            .startsWith(
+                "2 of 5 tests were received before the meter stopped answering; they are in the "
+                "archive.\n\n3 tests are missing (No. 3, 4, 5)."))
+        << Get<QLabel>("lPartial")->text().toStdString();
+    EXPECT_EQ(Buttons(), (TButtons{true, true, false, true, true, true, true}));
+    Wizard.WaitForArchive();
+    EXPECT_EQ(TTestArchive("sqlite:" + Settings.Path("archive.sqlite")).Search({}).size(), 2);
+    QList<quint32> expected{1, 2};
+    if (fetchRest) {
+      // The second part (tests 3 to 5) breaks in its third test too: test 5 is fetched last.
+      Click("bbNext");
+      ASSERT_EQ(Page(), "tsPartial");
+      EXPECT_TRUE(Get<QLabel>("lPartial")->text().startsWith("4 of 5 tests were received"));
+      Click("bbNext");
+      ASSERT_EQ(Page(), "tsFinished") << Dialogs.Messages.join('|').toStdString();
+      EXPECT_EQ(Get<QLineEdit>("leNumberOfTests")->text(), "5");
+      expected = {1, 2, 3, 4, 5};
+    }
+    Click("bbFinish");
+    EXPECT_EQ(Wizard.result(), QDialog::Accepted);
+    QList<quint32> numbers;
+    for (const TTest& test : Target.Tests)
+      numbers << test.TestNumber;
+    EXPECT_EQ(numbers, expected);
+    EXPECT_EQ(Target.RecordCount, expected.size());
+    EXPECT_FALSE(Target.Saved);
+  }
+}
+
+TEST_F(DownloadWizard, CancelInTheMiddleOfATestKeepsTheTestsBeforeIt)
+{
+  TSimulatedMeter meter({"--generate", "4", "--break-in-test", "3", "--break-kind", "stall"});
+  ShowWith(meter.DevicePath());
+  ListTests();
+  Get<QCheckBox>("chkSelectAll")->click();
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, &Wizard, [&] {
+    if (!Get<QLabel>("lDownloading")->text().contains("(3 of 4)"))
+      return;
+    poll.stop();
+    Click("bbCancel");
+  });
+  poll.start(50);
+  Click("bbNext");
+  ASSERT_EQ(Page(), "tsPartial");
+  EXPECT_TRUE(Get<QLabel>("lPartial")
+                  ->text()
+                  .startsWith("2 of 4 tests were received before the download was cancelled"));
+  EXPECT_TRUE(Dialogs.Messages.isEmpty()) << Dialogs.Messages.join('|').toStdString();
+  Click("bbCancel");
+  EXPECT_FALSE(Wizard.isVisible());
+  EXPECT_EQ(Target.ProductName, "shown before");
+}
+
+TEST_F(DownloadWizard, TheTypedPortIsRememberedAndPluggedPortsShowUp)
+{
+  TSimulatedMeter meter({"--generate", "1"});
+  ShowWith("/tmp/first");
+  Click("bbNext");
+  auto* list = Get<QComboBox>("cbSerialPort");
+  list->setCurrentText(meter.DevicePath()); // typed, not in the list
+  Click("bbNext");
+  ASSERT_EQ(Page(), "tsTestSelection") << Dialogs.Messages.join('|').toStdString();
+  Click("bbCancel");
+  EXPECT_EQ(QSettings("Velkor", "Ardelo Suspension Meter").value("SerialPortName").toString(),
+            meter.DevicePath());
+
+  Wizard.show();
+  Click("bbNext");
+  EXPECT_EQ(list->currentText(), meter.DevicePath());
+  // A device plugged in while the page is open joins the list; the typed port stays shown.
+  qputenv("DAMPOLOG_EXTRA_PORTS", "/tmp/first:/tmp/plugged");
+  QElapsedTimer clock;
+  clock.start();
+  while (list->findText("/tmp/plugged") < 0 && clock.elapsed() < 20000)
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+  EXPECT_GE(list->findText("/tmp/plugged"), 0);
+  EXPECT_EQ(list->currentText(), meter.DevicePath());
 }

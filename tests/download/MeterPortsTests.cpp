@@ -25,6 +25,8 @@ TEST(PortList, TextsNameComPortsOrDevicePaths)
   EXPECT_EQ(ParsePortText("com12").ComPortNo, 12u);
   EXPECT_TRUE(ParsePortText("COM1").Valid);
   EXPECT_EQ(ParsePortText("/tmp/meter link").DevicePath, "/tmp/meter link");
+  EXPECT_EQ(ParsePortText("FT232R USB UART - /dev/serial/by-id/usb-FTDI_A1-if00").DevicePath,
+            "/dev/serial/by-id/usb-FTDI_A1-if00");
   for (const QString& bad : QStringList{"COM", "COM0", "COMx", "COM 3", "COM-2", " - ALL PORTS - ",
                                         "No ports detected", "", "ttyS0"})
     EXPECT_FALSE(ParsePortText(bad).Valid) << bad.toStdString();

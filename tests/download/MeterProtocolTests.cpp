@@ -149,7 +149,7 @@ TEST_F(MeterProtocolTest, EightBitTextsKeepEveryCharacter)
   reply += Lines(Wheel(1, true, {}).mid(0, 51)) + "\xb0"
                                                   "5\r";
   DownloadReply(reply);
-  EXPECT_FALSE(Protocol.DownloadSelectedTests(0));
+  EXPECT_FALSE(Protocol.DownloadSelectedTests(TCommMethod::Serial));
   ExpectInvalid("0x471", QString::fromUtf8("\xc2\xb0"
                                            "5"));
   TMeterRun list;
@@ -157,7 +157,7 @@ TEST_F(MeterProtocolTest, EightBitTextsKeepEveryCharacter)
   list.Stream.Answer("TESTLIST\r", Lines(Identity("3", "10", "1")) +
                                        "3\r1\r05/12/2026\r10:00\rEX1\rM\xfcller\rK\xc3\xb6ln-1\r" +
                                        Lines(ListedTest(1).mid(7)));
-  ASSERT_TRUE(list.Protocol.DownloadTestList(0));
+  ASSERT_TRUE(list.Protocol.DownloadTestList(TCommMethod::Serial));
   EXPECT_EQ(list.Data.Tests[0].CustomerName, QString::fromUtf8("M\xc3\xbcller"));
   EXPECT_EQ(list.Data.Tests[0].VehicleRegistration, QString::fromUtf8("K\xc3\xb6ln-1"));
 }
@@ -178,18 +178,18 @@ TEST_F(MeterProtocolTest, NoisySpoiledPromptIsIgnoredUntilWakeUpIsRepeated)
   // "xyR" then the prompt: its R mismatches the expected e and the match restarts after it.
   Stream.Answer(Wake, "xyR" + Prompt);
   Stream.Answer(Wake, Prompt);
-  ASSERT_TRUE(Protocol.WaitForReady(0));
+  ASSERT_TRUE(Protocol.WaitForReady(TCommMethod::Serial));
   EXPECT_EQ(Stream.Written(), Wake + Wake);
   EXPECT_TRUE(Stream.IsConnected());
   // A partial prompt ended by some other byte does not hide the prompt that follows.
   Stream.Answer(Wake, "garbage\rRead\n" + Prompt);
-  ASSERT_TRUE(Protocol.WaitForReady(0));
+  ASSERT_TRUE(Protocol.WaitForReady(TCommMethod::Serial));
 }
 
 TEST_F(MeterProtocolTest, TestListFillsIdentityAndOneRowPerTestInCaptionOrder)
 {
   ListReply(Lines(Identity("3", "10", "2") + ListedTest(7) + ListedTest(8)));
-  ASSERT_TRUE(Protocol.DownloadTestList(0));
+  ASSERT_TRUE(Protocol.DownloadTestList(TCommMethod::Serial));
   EXPECT_EQ(Data.ProductName, "Ardelo SM");
   EXPECT_EQ(Data.SerialNumber, "SN-77");
   EXPECT_EQ(Data.TestsSinceCalibration, "12");
@@ -211,7 +211,7 @@ TEST_F(MeterProtocolTest, TestCountMustBeAPlausibleInteger)
     auto& [data, requests, view, stream, protocol] = run;
     stream.Answer(Wake, Prompt);
     stream.Answer("TESTLIST\r", Lines(Identity("3", "10", count)));
-    EXPECT_FALSE(protocol.DownloadTestList(0));
+    EXPECT_FALSE(protocol.DownloadTestList(TCommMethod::Serial));
     ASSERT_EQ(view.Messages.size(), 1);
     EXPECT_TRUE(view.Messages[0].endsWith(
         "Error Code: 0x223" + (count.isEmpty() ? QString() : "\r\nData Received: " + count)));
@@ -229,7 +229,7 @@ TEST_F(MeterProtocolTest, CancelWhileListArrivesKeepsRowsReadSoFar)
     if (V.Rows.size() >= 2)
       Requests.AbortRequested = true;
   };
-  EXPECT_FALSE(Protocol.DownloadTestList(0));
+  EXPECT_FALSE(Protocol.DownloadTestList(TCommMethod::Serial));
   // The UI is pumped every few hundred bytes even while the reply streams in.
   EXPECT_GE(View.Rows.size(), 2);
   EXPECT_LT(View.Rows.size(), 10);
@@ -244,7 +244,7 @@ TEST_F(MeterProtocolTest, SelectionMaskGoesOutByteByByteAndSizesTheDownload)
   View.Ticked = {false, true, false, true};
   const QStringList test = TestHeader(2, {1, 0, 0, 0}, true) + Wheel(2, true, PlainSamples(2));
   DownloadReply(Lines(Identity("3", "10", "2") + test + test));
-  ASSERT_TRUE(Protocol.DownloadSelectedTests(0));
+  ASSERT_TRUE(Protocol.DownloadSelectedTests(TCommMethod::Serial));
   EXPECT_EQ(SentAfter("SELECTEDUPLOAD\r"), QByteArray("0101\r\r\0", 7));
   EXPECT_EQ(Data.RecordCount, 2);
   EXPECT_EQ(Data.Tests.size(), 2);
@@ -265,7 +265,7 @@ TEST_F(MeterProtocolTest, WheelRecordFieldsAndSamplesLandInTheirPlaces)
   View.Ticked = {true};
   DownloadReply(Lines(Identity("3", "10", "1") + TestHeader(9, {0, 1}, true) +
                       Wheel(3, true, PlainSamples(3))));
-  ASSERT_TRUE(Protocol.DownloadSelectedTests(0));
+  ASSERT_TRUE(Protocol.DownloadSelectedTests(TCommMethod::Serial));
   const TTest& test = Data.Tests[0];
   EXPECT_EQ(test.TestNumber, 9u);
   EXPECT_EQ(test.WheelsCount, 2);
@@ -311,7 +311,7 @@ TEST(MeterProtocolDelivery, BytewiseAndSplitDeliveryGiveTheSameDataSetAsBulk)
     run.View.Ticked = {true};
     run.Stream.Answer(Wake, Prompt);
     run.Stream.Answer(MaskEnd, reply);
-    ASSERT_TRUE(run.Protocol.DownloadSelectedTests(0)) << chunk;
+    ASSERT_TRUE(run.Protocol.DownloadSelectedTests(TCommMethod::Serial)) << chunk;
     run.Data.DownloadDateTime.clear();
     if (chunk == 0) {
       bulk = run.Data;
@@ -331,7 +331,7 @@ TEST_F(MeterProtocolTest, RawMarkerIsLookedForOnEveryWheel)
   const QStringList raw{"WITH_RAWDATA", "1", "2", "3", "4", "5", "6", "7", "8"};
   DownloadReply(Lines(Identity("3", "10", "1") + TestHeader(1, {1, 1}, true) + Wheel(2, true, raw) +
                       Wheel(2, true, PlainSamples(2))));
-  ASSERT_TRUE(Protocol.DownloadSelectedTests(0));
+  ASSERT_TRUE(Protocol.DownloadSelectedTests(TCommMethod::Serial));
   const TWheel& first = Data.Tests[0].Wheels[0];
   EXPECT_EQ(first.X, (TDoubleDynArray{1, 5}));
   EXPECT_EQ(first.Z, (TDoubleDynArray{3, 7}));
@@ -343,7 +343,7 @@ TEST_F(MeterProtocolTest, LegacyAssumptionSendsFixedMaskAndNewerMeterSendsNothin
 {
   Protocol.SetLegacyFirmware(true);
   DownloadReply(Lines(Identity("3", "10", "0")));
-  ASSERT_TRUE(Protocol.DownloadSelectedTests(0));
+  ASSERT_TRUE(Protocol.DownloadSelectedTests(TCommMethod::Serial));
   EXPECT_EQ(SentAfter("SELECTEDUPLOAD\r"), QByteArray(110, '0') + MaskEnd);
   EXPECT_FALSE(Protocol.LegacyFirmware());
   EXPECT_EQ(Data.RecordCount, 0);
@@ -357,7 +357,7 @@ TEST_F(MeterProtocolTest, LongListsGetAMaskOfTheirOwnLength)
   View.Ticked = QList<bool>(700, false);
   View.Ticked[699] = true;
   DownloadReply(Lines(Identity("3", "10", "1") + TestHeader(700, {0}, true)));
-  ASSERT_TRUE(Protocol.DownloadSelectedTests(0));
+  ASSERT_TRUE(Protocol.DownloadSelectedTests(TCommMethod::Serial));
   const QByteArray mask = SentAfter("SELECTEDUPLOAD\r");
   EXPECT_EQ(mask.size(), 703);
   EXPECT_EQ(mask[699], '1');
@@ -384,7 +384,7 @@ TEST_F(MeterProtocolTest, CountsThatWouldSizeMemoryAreRefusedBeforeUse)
     protocol.SetLegacyFirmware(true);
     stream.Answer(Wake, Prompt);
     stream.Answer(MaskEnd, Lines(Identity("1", "13", "1") + reply.mid(9)));
-    EXPECT_FALSE(protocol.DownloadSelectedTests(0));
+    EXPECT_FALSE(protocol.DownloadSelectedTests(TCommMethod::Serial));
     ASSERT_EQ(view.Messages.size(), 1);
     EXPECT_TRUE(view.Messages[0].contains(QString("Error Code: ") + c.Code));
   }
@@ -401,7 +401,7 @@ TEST_F(MeterProtocolTest, AbortDuringDownloadReturnsWithoutMarkingTheDataSet)
       Requests.AbortRequested = true;
   };
   // The abort flag is cleared when the reply starts, so only a later press counts.
-  EXPECT_FALSE(Protocol.DownloadSelectedTests(0));
+  EXPECT_FALSE(Protocol.DownloadSelectedTests(TCommMethod::Serial));
   EXPECT_FALSE(Data.HasData);
   EXPECT_TRUE(Data.DownloadDateTime.isEmpty());
   EXPECT_TRUE(View.Messages.isEmpty());
@@ -429,7 +429,8 @@ TEST_F(MeterProtocolTest, CancelAtTheReplysFirstPumpIsReadBeforeTheBufferedLines
       if (!V.Pages.isEmpty() && !std::exchange(pressed, true))
         requests.AbortRequested = true;
     };
-    EXPECT_FALSE(list ? protocol.DownloadTestList(0) : protocol.DownloadSelectedTests(0));
+    EXPECT_FALSE(list ? protocol.DownloadTestList(TCommMethod::Serial)
+                      : protocol.DownloadSelectedTests(TCommMethod::Serial));
     EXPECT_TRUE(data.ProductName.isEmpty());
     EXPECT_FALSE(data.HasData);
   }

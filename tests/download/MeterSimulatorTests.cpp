@@ -30,7 +30,7 @@ public:
   bool List()
   {
     Stream.Connect();
-    const bool ok = Protocol.DownloadTestList(0);
+    const bool ok = Protocol.DownloadTestList(TCommMethod::Serial);
     Stream.Disconnect();
     return ok;
   }
@@ -38,7 +38,7 @@ public:
   {
     View.Ticked = Ticks;
     Stream.Connect();
-    const bool ok = Protocol.DownloadSelectedTests(0);
+    const bool ok = Protocol.DownloadSelectedTests(TCommMethod::Serial);
     if (!ok)
       Protocol.SendAbort();
     Stream.Disconnect();
@@ -242,7 +242,7 @@ TEST(MeterSimulator, CancelWhileTheListArrivesAndDuringTheDownload)
   run.View.OnPump = nullptr;
   run.View.Rows.clear();
   run.Stream.Connect();
-  EXPECT_TRUE(run.Protocol.WaitForReady(0));
+  EXPECT_TRUE(run.Protocol.WaitForReady(TCommMethod::Serial));
 }
 
 TEST(MeterSimulator, CancelDuringHandshakeWithASilentMeter)
@@ -255,7 +255,7 @@ TEST(MeterSimulator, CancelDuringHandshakeWithASilentMeter)
     if (std::chrono::steady_clock::now() - start > std::chrono::milliseconds(150))
       requests.CancelConnectRequested = true;
   };
-  EXPECT_FALSE(protocol.WaitForReady(0));
+  EXPECT_FALSE(protocol.WaitForReady(TCommMethod::Serial));
   EXPECT_TRUE(view.Closed);
   EXPECT_FALSE(stream.IsConnected());
   EXPECT_TRUE(view.Messages.isEmpty());

@@ -24,7 +24,10 @@ public:
   {
     Pages << (Page == TMeterPage::TestSelection ? "list" : "download");
   }
-  void ShowPortPage(int CommMethod) override { Pages << QString("port%1").arg(CommMethod); }
+  void ShowPortPage(TCommMethod Method) override
+  {
+    Pages << QString("port%1").arg(CommMethodNumber(Method));
+  }
   void UpdateButtons() override {}
   void CloseWizard() override { Closed = true; }
   void ClearTestList() override { Rows.clear(); }

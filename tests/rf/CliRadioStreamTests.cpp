@@ -147,7 +147,7 @@ TEST_F(CliRadioStream, AMeterThatVanishesMidDownloadEndsItAndNothingIsWritten)
   TChildProcess radioSim(RADIO_SIM_PATH, {"--unit", "555:meter:vanish=6000", "--generate", "3"});
   const QString dongle = radioSim.ReadLine(5000);
   const TCliRun radio = RunCli({"download", "--radio", dongle, "--unit", "555", "--all", "--out",
-                                Path("radio.dpr"), "--request-timeout", "100"});
+                                Path("radio.dpr"), "--request-timeout", "100", "--timeout", "2"});
   EXPECT_EQ(radio.Status, 33) << radio.Err.toStdString();
   EXPECT_TRUE(radio.Err.contains("The unit did not acknowledge the data."));
   EXPECT_FALSE(QFile::exists(Path("radio.dpr")));

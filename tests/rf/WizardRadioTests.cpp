@@ -3,15 +3,20 @@
 #include "DownloadWizardForm.h"
 #include "FakeUserDialogs.h"
 #include "RadioTestSupport.h"
+#include "ShowException.h"
 #include "TempDir.h"
 
 #include <QComboBox>
+#include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QTableWidget>
+#include <QTimer>
+#include <csignal>
 #include <gtest/gtest.h>
 
 namespace {
@@ -21,8 +26,14 @@ protected:
   void SetUp() override
   {
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Settings.Path());
+    qputenv("DAMPOLOG_ARCHIVE", Archive().toLocal8Bit());
   }
-  void TearDown() override { qunsetenv("DAMPOLOG_EXTRA_PORTS"); }
+  void TearDown() override
+  {
+    qunsetenv("DAMPOLOG_EXTRA_PORTS");
+    qunsetenv("DAMPOLOG_ARCHIVE");
+  }
+  QString Archive() const { return "sqlite:" + Settings.Path("archive.sqlite"); }
   QStringList Shown() const
   {
     return Messages.TextsWhere([](const TShownMessage&) { return true; });
@@ -114,16 +125,18 @@ TEST_F(WizardRadio, AMeterThatVanishesOrFallsSilentMidDownloadEndsIt)
 {
   const struct {
     QStringList SimOptions;
-    QStringList Messages; // a vanished unit is named; a silent meter whose unit answers is not
+    QStringList Messages; // a vanished unit, or a silent meter whose unit answers
   } cases[] = {
       {{"--unit", "555:meter:vanish=6000"}, {"The unit did not acknowledge the data."}},
-      {{"--unit", "555:meter", "--stall"}, {}},
+      {{"--unit", "555:meter", "--stall"}, {"The meter stopped answering (no data for 2 s)."}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.SimOptions.join(' ').toStdString());
     TChildProcess sim(RADIO_SIM_PATH, c.SimOptions + QStringList{"--generate", "3"});
     ShowRadioPage(sim.ReadLine(5000), "555");
-    Wizard->RadioLink().QuentaRFSDCommStream.SetRequestTimeOut(100);
+    Wizard->RadioLink().Stream.SetRequestTimeOut(100);
+    // The meter's silence limit is the cable's, whatever the radio's retry settings.
+    Wizard->Session().SetSilenceRule({2000, false});
     Click("bbNext");
     ASSERT_EQ(Page(), "tsTestSelection") << Shown().join('|').toStdString();
     auto* list = Get<QTableWidget>("lvTestSelection");
@@ -137,4 +150,82 @@ TEST_F(WizardRadio, AMeterThatVanishesOrFallsSilentMidDownloadEndsIt)
     EXPECT_TRUE(Target.Tests.isEmpty()); // nothing reaches the main window
     Wizard->reject();
   }
+}
+
+// The unit goes out of range after about a test and a half: the whole test is kept, in the
+// wizard and on the command line.
+TEST_F(WizardRadio, AUnitThatVanishesAfterATestLeavesThatTestInTheArchive)
+{
+  const QStringList simOptions{"--unit", "555:meter:vanish=15000", "--generate", "3"};
+  {
+    TChildProcess sim(RADIO_SIM_PATH, simOptions);
+    ShowRadioPage(sim.ReadLine(5000), "555");
+    Wizard->RadioLink().Stream.SetRequestTimeOut(100);
+    Wizard->Session().SetSilenceRule({2000, false});
+    Click("bbNext");
+    ASSERT_EQ(Page(), "tsTestSelection") << Shown().join('|').toStdString();
+    auto* list = Get<QTableWidget>("lvTestSelection");
+    for (int row = 0; row < list->rowCount(); ++row)
+      list->item(row, 0)->setCheckState(Qt::Checked);
+    Click("bbNext");
+    ASSERT_EQ(Page(), "tsPartial") << Shown().join('|').toStdString();
+    EXPECT_EQ(Shown(), QStringList{"The unit did not acknowledge the data."});
+    EXPECT_TRUE(Get<QLabel>("lPartial")
+                    ->text()
+                    .startsWith("1 of 3 tests were received before the radio unit stopped "
+                                "answering; they are in the "
+                                "archive."));
+    EXPECT_FALSE(Wizard->SerialCommStream().IsConnected());
+    Click("bbFinish");
+    ASSERT_EQ(Target.Tests.size(), 1);
+    EXPECT_EQ(Target.Tests[0].TestNumber, 1u);
+  }
+  TChildProcess sim(RADIO_SIM_PATH, simOptions);
+  TTempDir out;
+  TChildProcess cli(DAMPOLOG_CLI_PATH,
+                    {"download", "--radio", sim.ReadLine(5000), "--unit", "555", "--all", "--out",
+                     out.Path("x.dpr"), "--request-timeout", "100", "--timeout", "2", "--archive",
+                     "sqlite:" + out.Path("cli.sqlite")});
+  EXPECT_EQ(cli.Wait(60000), 33);
+  EXPECT_TRUE(cli.ErrorOutput().contains("1 of 3 tests were received before the radio unit "
+                                         "stopped answering; they are in the archive (IDs 1)."))
+      << cli.ErrorOutput().toStdString();
+  EXPECT_FALSE(QFileInfo::exists(out.Path("x.dpr")));
+}
+
+// The dongle is pulled while the meter sends (the simulator, dongle and all, goes away): the
+// line's loss is said once, and nothing about the unit follows.
+TEST_F(WizardRadio, APulledDongleIsReportedOnceAsTheLinesLoss)
+{
+  const QStringList simOptions{"--unit", "555:meter", "--generate", "3", "--delay", "30"};
+  {
+    TChildProcess sim(RADIO_SIM_PATH, simOptions);
+    TTempDir out;
+    TChildProcess cli(DAMPOLOG_CLI_PATH, {"download", "--radio", sim.ReadLine(5000), "--unit",
+                                          "555", "--all", "--out", out.Path("x.dpr")});
+    cli.Wait(3000); // part-way through the list or the download
+    sim.Signal(SIGKILL);
+    EXPECT_EQ(cli.Wait(60000), 33);
+    EXPECT_EQ(cli.ErrorOutput().count("was lost"), 1) << cli.ErrorOutput().toStdString();
+    EXPECT_FALSE(cli.ErrorOutput().contains("did not acknowledge"));
+    EXPECT_FALSE(QFileInfo::exists(out.Path("x.dpr")));
+  }
+  QStringList lost;
+  SetApplicationShowException([&](const Exception& E) { lost << E.Message(); });
+  TChildProcess sim(RADIO_SIM_PATH, simOptions);
+  ShowRadioPage(sim.ReadLine(5000), "555");
+  QTimer::singleShot(3000, Wizard.get(), [&] { sim.Signal(SIGKILL); });
+  Click("bbNext");
+  if (Page() == "tsTestSelection") {
+    auto* list = Get<QTableWidget>("lvTestSelection");
+    for (int row = 0; row < list->rowCount(); ++row)
+      list->item(row, 0)->setCheckState(Qt::Checked);
+    Click("bbNext");
+  }
+  EXPECT_EQ(Page(), "tsSelectCommMethod");
+  SetApplicationShowException(nullptr);
+  const QStringList told = lost + Shown();
+  EXPECT_EQ(told.size(), 1) << told.join('|').toStdString();
+  EXPECT_TRUE(told.value(0).contains("was lost"));
+  EXPECT_FALSE(Wizard->SerialCommStream().IsConnected());
 }

@@ -1,25 +1,22 @@
-// dampolog-cli download: the wizard's exchange without windows. Lists the meter's tests, downloads
-// the chosen rows and writes the data file; nothing is written unless every test arrived.
+// dampolog-cli download: the download session without windows. Lists the meter's tests, downloads
+// the chosen rows and writes the data file; nothing is written unless every test arrived, or
+// --keep-partial asks for the tests that arrived whole before a break.
+#include "ArchiveLocation.h"
 #include "CliArchive.h"
 #include "CliArguments.h"
 #include "CliCommand.h"
 #include "CliRadioLink.h"
 #include "Damprtest.h"
-#include "MeterPorts.h"
-#include "MeterProtocol.h"
-#include "SerialCommStream.h"
+#include "DownloadSession.h"
 #include "ShowException.h"
+#include "TestArchive.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QSet>
-#include <QThread>
-#include <QTimer>
 #include <algorithm>
-#include <cstdio>
-#include <optional>
 #include <unistd.h>
 
 namespace {
@@ -29,42 +26,27 @@ int RunDownload(const QStringList& Arguments);
 DAMPOLOG_CLI_COMMAND(
     DownloadCommand, "download",
     "download --port DEVICE (--all | --tests LIST) --out FILE "
-    "[--method serial|usb|bluetooth] [--timeout SECONDS] [--archive URL | --no-archive]\n"
+    "[--method serial|usb|bluetooth] [--timeout SECONDS] [--keep-partial] "
+    "[--archive URL | --no-archive]\n"
     "  dampolog-cli download --radio DEVICE --unit SERIAL (--all | --tests LIST) --out FILE "
-    "[radio options] [--archive URL | --no-archive]",
+    "[--timeout SECONDS] [--dongle-timeout MS] [radio options] [--keep-partial] "
+    "[--archive URL | --no-archive]",
     RunDownload)
 
 static_assert(cli::MaxRow == TMeterProtocol::MaxTestCount);
 
-// Progress on stderr: a redrawn bar on a terminal, otherwise one line per test.
+// Progress on stderr: a redrawn bar on a terminal, otherwise one line per test. Ctrl+C sticks:
+// an exchange clears the abort request when its reply starts.
 class TCliView : public TMeterView {
 public:
   TCliView(TMeterRequests& Requests, const cli::TInterruptWatcher& Interrupt, bool All,
-           const QSet<int>& Rows, int TimeoutSeconds)
+           const QSet<int>& Rows)
       : FRequests(Requests), FInterrupt(Interrupt), FAll(All), FSelected(Rows),
-        FTimeoutMs(qint64(TimeoutSeconds) * 1000), FTerminal(isatty(STDERR_FILENO))
+        FTerminal(isatty(STDERR_FILENO))
   {
-    FActivity.start();
     FLastDraw.start();
-    // Wakes the protocol's wait when the meter has been quiet too long.
-    FTimeoutTimer.setSingleShot(true);
-    QObject::connect(&FTimeoutTimer, &QTimer::timeout, [this] { CheckTimeout(); });
-    if (FTimeoutMs > 0)
-      FTimeoutTimer.start(int(FTimeoutMs));
   }
 
-  void Alive() { FActivity.restart(); }
-  // Over the radio a vanished unit shows as a flush nobody acknowledges, or, once the meter
-  // sends, as silence for as long as the stream itself would try a packet.
-  void WatchRadio(const TQuentaRFSDCommStream* Stream, qint64 SilenceMs)
-  {
-    FRadio = Stream;
-    FRadioSilenceMs = SilenceMs;
-  }
-  bool RadioLost() const { return FRadio && FRadio->PeerStoppedAnswering(); }
-  bool TimedOut() const { return FTimedOut; }
-  // The quiet time that ended the exchange.
-  double QuietSeconds() const { return FQuietSeconds; }
   QString InvalidData() const { return FInvalidData; }
   const QList<QStringList>& Rows() const { return FRows; }
   void EndLine()
@@ -93,14 +75,8 @@ public:
     FPosition = Position;
     Draw(false);
   }
-  void ShowPage(TMeterPage Page) override
-  {
-    FDownloading = Page == TMeterPage::Downloading;
-    FTransferring = true;
-    if (FRadio)
-      FTimeoutTimer.start(int(std::max<qint64>(FRadioSilenceMs, 1)));
-  }
-  void ShowPortPage(int) override {}
+  void ShowPage(TMeterPage Page) override { FDownloading = Page == TMeterPage::Downloading; }
+  void ShowPortPage(TCommMethod) override {}
   void UpdateButtons() override {}
   void CloseWizard() override {}
   void ClearTestList() override { FRows.clear(); }
@@ -112,50 +88,13 @@ public:
   void ProcessMessages() override
   {
     QCoreApplication::processEvents();
-    if (const qint64 limit = QuietLimit(); !FTimedOut && QuietTooLong(limit))
-      EndQuiet(limit);
-    // Ctrl+C and the time-out stick: an exchange clears the abort request when its reply starts.
-    if (FTimedOut || FInterrupt.Interrupted()) {
+    if (FInterrupt.Interrupted()) {
       FRequests.AbortRequested = true;
       FRequests.CancelConnectRequested = true;
     }
   }
 
 private:
-  // How long the meter may stay quiet before the exchange ends; -1 for ever. Over the radio the
-  // silence limit counts once the meter sends.
-  qint64 QuietLimit() const
-  {
-    qint64 limit = FTimeoutMs > 0 ? FTimeoutMs : -1;
-    if (FRadio && FTransferring && (limit < 0 || FRadioSilenceMs < limit))
-      limit = FRadioSilenceMs;
-    return limit;
-  }
-
-  bool QuietTooLong(qint64 Limit) const
-  {
-    return RadioLost() || (Limit >= 0 && FActivity.elapsed() >= Limit);
-  }
-
-  void EndQuiet(qint64 Limit)
-  {
-    FTimedOut = true;
-    FQuietSeconds = double(Limit) / 1000;
-    FRequests.AbortRequested = true;
-    FRequests.CancelConnectRequested = true;
-  }
-
-  void CheckTimeout()
-  {
-    if (FTimedOut)
-      return;
-    const qint64 limit = QuietLimit();
-    if (QuietTooLong(limit))
-      EndQuiet(limit);
-    else if (limit >= 0)
-      FTimeoutTimer.start(int(limit - FActivity.elapsed()));
-  }
-
   void Draw(bool Force)
   {
     if (!FTerminal || !FDownloading || (!Force && FLastDraw.elapsed() < 100))
@@ -172,17 +111,9 @@ private:
   const cli::TInterruptWatcher& FInterrupt;
   bool FAll;
   QSet<int> FSelected;
-  qint64 FTimeoutMs;
   bool FTerminal;
   bool FDownloading = false;
   bool FBarShown = false;
-  bool FTimedOut = false;
-  bool FTransferring = false;
-  double FQuietSeconds = 0;
-  const TQuentaRFSDCommStream* FRadio = nullptr;
-  qint64 FRadioSilenceMs = 0;
-  QElapsedTimer FActivity;
-  QTimer FTimeoutTimer;
   QElapsedTimer FLastDraw;
   QList<QStringList> FRows;
   QString FInvalidData;
@@ -192,203 +123,257 @@ private:
   int FPosition = 0;
 };
 
-int RunDownload(const QStringList& Arguments)
+// What the command line asks for.
+struct TDownloadArgs {
+  TSessionLine Line;
+  qint64 SilenceMs = 0;
+  bool All = false;
+  bool TestsGiven = false;
+  QSet<int> Rows;
+  QString Out;
+  QString Archive;
+  bool NoArchive = false;
+  bool KeepPartial = false;
+};
+
+// Parses Arguments into Args; returns esSuccess or the usage error's status.
+int ParseDownload(const QStringList& Arguments, TDownloadArgs& Args)
 {
-  // Over the radio, --timeout is the dongle's reply time-out of the radio options.
   const bool radio = std::any_of(Arguments.begin(), Arguments.end(), [](const QString& A) {
     return A == QLatin1String("--radio") || A.startsWith(QLatin1String("--radio="));
   });
   QCommandLineParser parser;
-  const QCommandLineOption radioOption("radio", "", "DEVICE");
-  const QCommandLineOption unitOption("unit", "", "SERIAL");
-  const QCommandLineOption portOption("port", "", "DEVICE");
-  const QCommandLineOption allOption("all");
   const QCommandLineOption testsOption("tests", "", "LIST");
-  const QCommandLineOption outOption("out", "", "FILE");
   const QCommandLineOption methodOption("method", "", "METHOD", "serial");
-  const QCommandLineOption timeoutOption("timeout", "", "SECONDS", "60");
-  const QCommandLineOption archiveOption("archive", "", "URL");
-  const QCommandLineOption noArchiveOption("no-archive");
-  parser.addOptions({allOption, testsOption, outOption, archiveOption, noArchiveOption});
+  parser.addOptions({QCommandLineOption("all"),
+                     testsOption,
+                     {"out", "", "FILE"},
+                     {"archive", "", "URL"},
+                     QCommandLineOption("no-archive"),
+                     QCommandLineOption("keep-partial")});
   if (radio) {
-    parser.addOptions({radioOption, unitOption});
-    cli::TRadioOptions::AddTo(parser);
+    parser.addOptions({{"radio", "", "DEVICE"}, {"unit", "", "SERIAL"}});
+    // Its --timeout is the meter's silence limit here, as over a cable.
+    cli::TRadioOptions::AddTo(parser, false);
   } else {
-    parser.addOptions({portOption, methodOption, timeoutOption});
+    parser.addOptions({{"port", "", "DEVICE"}, methodOption});
   }
+  parser.addOption({"timeout", "", "SECONDS"});
   if (!parser.parse(QStringList{"download"} + Arguments))
     return cli::UsageError(DownloadCommand, parser.errorText());
   if (!parser.positionalArguments().isEmpty())
     return cli::UsageError(DownloadCommand, "unexpected " + parser.positionalArguments().first());
-  if (radio ? !parser.isSet(unitOption) || !parser.isSet(outOption)
-            : !parser.isSet(portOption) || !parser.isSet(outOption))
+  if (!parser.isSet(radio ? "unit" : "port") || !parser.isSet("out"))
     return cli::UsageError(DownloadCommand, radio ? "--radio, --unit and --out are needed"
                                                   : "--port and --out are needed");
-  if (parser.isSet(allOption) == parser.isSet(testsOption))
+  Args.All = parser.isSet("all");
+  Args.TestsGiven = parser.isSet(testsOption);
+  if (Args.All == Args.TestsGiven)
     return cli::UsageError(DownloadCommand, "give either --all or --tests");
-  if (parser.isSet(archiveOption) &&
-      (parser.isSet(noArchiveOption) || !cli::CheckArchiveOption(parser.value(archiveOption))))
+  Args.Archive = parser.value("archive");
+  Args.NoArchive = parser.isSet("no-archive");
+  Args.KeepPartial = parser.isSet("keep-partial");
+  Args.Out = parser.value("out");
+  if (parser.isSet("archive") && (Args.NoArchive || !cli::CheckArchiveOption(Args.Archive)))
     return cli::UsageError(DownloadCommand, "--archive takes an archive URL, without --no-archive");
-  QSet<int> rows;
-  if (parser.isSet(testsOption) && !cli::ParseRows(parser.value(testsOption), rows))
+  if (Args.TestsGiven && !cli::ParseRows(parser.value(testsOption), Args.Rows))
     return cli::UsageError(DownloadCommand, "--tests takes row numbers from 1 to " +
                                                 QString::number(cli::MaxRow) + ", like 1,3,5-7");
-  const QStringList methods{"serial", "usb", "bluetooth"};
-  const int method = radio ? 0 : int(methods.indexOf(parser.value(methodOption)));
-  if (method < 0)
-    return cli::UsageError(DownloadCommand, "--method is serial, usb or bluetooth");
-  bool ok = radio;
-  const int timeout = radio ? 60 : parser.value(timeoutOption).toInt(&ok);
+  bool ok = true;
+  const int timeout = parser.isSet("timeout") ? parser.value("timeout").toInt(&ok) : 60;
   if (!ok || timeout < 0)
     return cli::UsageError(DownloadCommand, "--timeout takes whole seconds (0: wait for ever)");
-
-  cli::TRadioOptions radioOptions;
-  quint32 serial = 0;
-  if (radio) {
-    if (!cli::ParseUnitSerial(parser.value(unitOption), serial))
-      return cli::UsageError(DownloadCommand, "--unit takes the unit's serial number");
-    QString error;
-    if (!radioOptions.Read(parser, error))
-      return cli::UsageError(DownloadCommand, error);
+  Args.SilenceMs = qint64(timeout) * 1000;
+  TSessionLine& line = Args.Line;
+  line.PortText = parser.value(radio ? "radio" : "port");
+  line.Port = ParsePortText(line.PortText);
+  if (!line.Port.Valid)
+    line.Port.DevicePath = QFileInfo(line.PortText).absoluteFilePath();
+  if (!radio) {
+    const int method =
+        int(QStringList{"serial", "usb", "bluetooth"}.indexOf(parser.value(methodOption)));
+    if (method < 0)
+      return cli::UsageError(DownloadCommand, "--method is serial, usb or bluetooth");
+    line.Method = CommMethodFromNumber(method);
+    return cli::esSuccess;
   }
-  std::optional<cli::TRadioLink> link;
-  if (radio)
-    link.emplace(parser.value(radioOption), radioOptions, serial);
+  line.Method = TCommMethod::Radio;
+  if (!cli::ParseUnitSerial(parser.value("unit"), line.UnitSerialNo))
+    return cli::UsageError(DownloadCommand, "--unit takes the unit's serial number");
+  cli::TRadioOptions options;
+  QString error;
+  if (!options.Read(parser, error, false))
+    return cli::UsageError(DownloadCommand, error);
+  line.Radio = cli::LinkSettings(options);
+  return cli::esSuccess;
+}
 
-  const QString portText = parser.value(radio ? radioOption : portOption);
-  TPortChoice port = ParsePortText(portText);
-  if (!port.Valid)
-    port.DevicePath = QFileInfo(portText).absoluteFilePath();
+// The archive IDs of DataSet's tests, once imported into the archive Url chooses.
+QList<qint64> ArchiveIds(const TDAMPRTEST& DataSet, const QString& Url)
+{
+  TTestArchive archive(ChosenArchiveUrl(Url));
+  archive.Import(DataSet, QStringLiteral("download (partial)"));
+  QList<qint64> ids;
+  for (const TTest& test : DataSet.Tests) {
+    TArchiveFilter filter;
+    filter.Vehicle = test.VehicleRegistration;
+    for (const TArchivedTestRow& row : archive.Search(filter))
+      if (row.SerialNumber == DataSet.SerialNumber && row.TestNumber == test.TestNumber &&
+          row.TestDate == test.TestDate && row.TestTime == test.TestTime) {
+        ids << row.ID;
+        break;
+      }
+  }
+  return ids;
+}
 
+// The tests that arrived whole before a break: archived, written with --keep-partial, and the
+// user told how many and where they went.
+void KeepPartial(const TDownloadSession& Session, TSessionEnd End, const TDownloadArgs& Args)
+{
+  const TDAMPRTEST& received = Session.Received();
+  QString text = PartialDownloadText(int(received.Tests.size()), Session.Wanted(), End);
+  bool kept = false;
+  if (!Args.NoArchive && (!Args.Archive.isEmpty() || ArchivingEnabled())) {
+    try {
+      QStringList ids;
+      for (qint64 id : ArchiveIds(received, Args.Archive))
+        ids << QString::number(id);
+      text += "; they are in the archive (IDs " + ids.join(", ") + ")";
+      kept = true;
+    } catch (const EArchive& E) {
+      cli::Err() << "dampolog-cli: warning: the received tests were not archived. " << E.Message()
+                 << Qt::endl;
+    }
+  }
+  if (Args.KeepPartial) {
+    TDAMPRTEST file = received; // the writer marks what it saved
+    if (file.SaveToFile(Args.Out)) {
+      text += (kept ? "; written to " : "; they were written to ") + Args.Out;
+      kept = true;
+    } else {
+      cli::Err() << WriteFailureMessage(Args.Out) << Qt::endl;
+    }
+  }
+  if (!kept)
+    text += QStringLiteral("; they were discarded");
+  cli::Err() << "dampolog-cli: " << text << "." << Qt::endl;
+}
+
+// Says why an exchange failed; returns the exit status.
+int ReportFailure(const TSessionOutcome& Outcome, const TDownloadSession& Session,
+                  const TDownloadArgs& Args, bool Interrupted)
+{
+  const bool radio = Args.Line.Method == TCommMethod::Radio;
+  const bool partial = !Session.Received().Tests.isEmpty();
+  if (partial)
+    KeepPartial(Session, Outcome.End, Args);
+  const QString nothing =
+      Args.KeepPartial && partial ? QString() : QStringLiteral("; nothing was written");
+  switch (Outcome.End) {
+  case TSessionEnd::OpenFailed:
+    if (radio) {
+      cli::Err() << Outcome.Message << Qt::endl;
+      return Outcome.PortRefused ? cli::esPortOpen
+             : Interrupted       ? cli::esAborted
+                                 : cli::esRadioFailed;
+    }
+    cli::Err() << Outcome.Message << "\n(" << Outcome.Detail << ")" << Qt::endl;
+    if (!Outcome.Advice.isEmpty())
+      cli::Err() << Outcome.Advice << Qt::endl;
+    return cli::esPortOpen;
+  case TSessionEnd::InvalidData:
+    cli::Err() << Outcome.Message << Qt::endl;
+    return cli::esInvalidData;
+  case TSessionEnd::UnitLost:
+    cli::Err() << Outcome.Message << Qt::endl;
+    return cli::esRadioFailed;
+  case TSessionEnd::LineLost:
+    // The stream has said so itself; over the radio the dongle is gone.
+    if (radio && !Interrupted)
+      return cli::esRadioFailed;
+    cli::Err() << "dampolog-cli: " << (Interrupted ? "download aborted" : "download cut off")
+               << nothing << Qt::endl;
+    return cli::esAborted;
+  case TSessionEnd::MeterSilent:
+    if (!Interrupted) {
+      cli::Err() << "dampolog-cli: " << MeterSilentText(Session.QuietSeconds()) << nothing
+                 << Qt::endl;
+      return cli::esAborted;
+    }
+    break;
+  default:
+    if (!Outcome.Message.isEmpty()) // a radio connect given up
+      cli::Err() << Outcome.Message << Qt::endl;
+    break;
+  }
+  if (Outcome.Message.isEmpty())
+    cli::Err() << "dampolog-cli: download aborted" << nothing << Qt::endl;
+  return cli::esAborted;
+}
+
+int RunDownload(const QStringList& Arguments)
+{
+  TDownloadArgs args;
+  if (const int status = ParseDownload(Arguments, args); status != cli::esSuccess)
+    return status;
   TDAMPRTEST data;
   TMeterRequests requests;
+  TDownloadSession* running = nullptr;
   // Ctrl+C, cable or radio: the exchange stops at its next turn and tells the meter to stop, the
   // protocol's wait in the event loop wakes, and a radio connect asleep on its events is cancelled.
   const cli::TInterruptWatcher interrupt([&] {
     requests.AbortRequested = true;
     requests.CancelConnectRequested = true;
-    if (link)
-      link->Stream.CancelConnect();
+    if (running)
+      running->CancelRadioConnect();
     QMetaObject::invokeMethod(
         QCoreApplication::instance(), [] {}, Qt::QueuedConnection);
   });
-  TCliView view(requests, interrupt, parser.isSet(allOption), rows, timeout);
-  TMeterProtocol protocol(data, requests, view);
-  TSerialCommStream serialStream;
-  TCommStream& stream = radio ? static_cast<TCommStream&>(link->Stream) : serialStream;
-  serialStream.SetPortName(port.DevicePath);
-  if (port.DevicePath.isEmpty())
-    serialStream.SetComPortNo(port.ComPortNo);
-  serialStream.SetBaudRate(9600);
-  serialStream.SetFlowControl(method == 1 ? fctHardware : fctNone);
-  serialStream.SetParity(ptNone);
-  serialStream.SetStopBits(sbtOne);
-  stream.SetOnIncData([&view](TCommStream*, int Count) {
-    if (Count > 0)
-      view.Alive();
-  });
-  // How long the meter may stay silent: over the radio, as long as the stream tries a packet.
-  if (radio)
-    view.WatchRadio(&link->Stream, link->Stream.PacketGiveUpMs());
-  protocol.SetStream(&stream);
-
+  TCliView view(requests, interrupt, args.All, args.Rows);
+  TDownloadSession session(data, requests, view);
+  running = &session;
+  session.SetLine(args.Line);
+  session.SetSilenceRule({args.SilenceMs, true});
   // The stream's workers report a lost line through the exception display: once, as the
   // program's own message.
   SetApplicationShowException([](const Exception& E) { cli::Err() << E.Message() << Qt::endl; });
   struct TRestore {
     ~TRestore() { SetApplicationShowException(nullptr); }
   } restore;
-
-  // Opened afresh for each exchange, as the wizard does.
-  int openFailure = cli::esSuccess;
-  auto open = [&]() {
-    if (radio) {
-      try {
-        stream.Connect();
-      } catch (const Exception& E) {
-        openFailure = cli::ReportRadioFailure(E);
-        if (openFailure == cli::esRadioFailed && interrupt.Interrupted())
-          openFailure = cli::esAborted;
-        return false;
-      } catch (const std::exception& E) {
-        cli::Err() << E.what() << Qt::endl;
-        openFailure = interrupt.Interrupted() ? cli::esAborted : cli::esRadioFailed;
-        return false;
-      }
-      view.Alive();
-      return true;
-    }
-    QString advice;
-    const QString failure = ConnectPort(stream, &advice);
-    if (!failure.isEmpty()) {
-      openFailure = cli::esPortOpen;
-      cli::Err() << OpenFailedMessage(portText) << "\n(" << failure << ")" << Qt::endl;
-      if (!advice.isEmpty())
-        cli::Err() << advice << Qt::endl;
-      return false;
-    }
-    if (method != 0)
-      QThread::msleep(1000);
-    view.Alive();
-    return true;
-  };
-  // Whatever the meter is still sending, it is told to stop before the port closes; a unit that
-  // has stopped answering is not asked again.
-  auto failed = [&]() {
-    if (!view.RadioLost())
-      protocol.SendAbort(); // over the radio also the probe: an unacknowledged abort shows the loss
-    const bool lost = view.RadioLost();
-    stream.Disconnect();
+  auto failed = [&](TSessionOutcome Outcome) {
     view.EndLine();
-    if (!view.InvalidData().isEmpty()) {
-      cli::Err() << view.InvalidData() << Qt::endl;
-      return int(cli::esInvalidData);
-    }
-    if (lost) {
-      cli::Err() << cli::NotAcknowledgedText << Qt::endl;
-      return int(cli::esRadioFailed);
-    }
-    QString why = QStringLiteral("download aborted");
-    if (protocol.LineLost() && !interrupt.Interrupted())
-      why = QStringLiteral("download cut off");
-    else if (view.TimedOut() && !interrupt.Interrupted())
-      why = QString("the meter stopped answering (no data for %1 s)").arg(view.QuietSeconds());
-    cli::Err() << "dampolog-cli: " << why << "; nothing was written" << Qt::endl;
-    return int(cli::esAborted);
+    if (Outcome.Ok())
+      Outcome.End = TSessionEnd::Aborted; // Ctrl+C after the last line
+    return ReportFailure(Outcome, session, args, interrupt.Interrupted());
   };
 
-  if (!open())
-    return openFailure;
-  if (!protocol.DownloadTestList(method) || interrupt.Interrupted())
-    return failed();
-  stream.Disconnect();
+  TSessionOutcome outcome = session.ListTests();
+  if (!outcome.Ok() || interrupt.Interrupted())
+    return failed(outcome);
   cli::Err() << data.ProductName << " S/N " << data.SerialNumber << ": " << view.Rows().size()
              << " tests" << Qt::endl;
-  for (int row : std::as_const(rows))
+  for (int row : std::as_const(args.Rows))
     if (row > view.Rows().size()) {
       cli::Err() << "dampolog-cli: the meter lists no test " << row << Qt::endl;
       return cli::esUsage;
     }
-
-  if (!open())
-    return openFailure;
-  if (!protocol.DownloadSelectedTests(method) || interrupt.Interrupted())
-    return failed();
-  stream.Disconnect();
+  outcome = session.DownloadTests();
+  if (!outcome.Ok() || interrupt.Interrupted())
+    return failed(outcome);
   view.EndLine();
-  if (protocol.LegacyFirmware() && parser.isSet(testsOption))
+  if (session.Protocol().LegacyFirmware() && args.TestsGiven)
     cli::Err() << "The meter's firmware offers no test selection: all its tests were downloaded."
                << Qt::endl;
 
   // Archived before the file is written: a download that cannot be saved is still kept.
-  if (!parser.isSet(noArchiveOption))
-    cli::ArchiveDownload(data, parser.value(archiveOption), "download from " + portText);
-  const QString out = parser.value(outOption);
-  if (!data.SaveToFile(out)) {
-    cli::Err() << WriteFailureMessage(out) << Qt::endl;
+  if (!args.NoArchive)
+    cli::ArchiveDownload(data, args.Archive, "download from " + args.Line.PortText);
+  if (!data.SaveToFile(args.Out)) {
+    cli::Err() << WriteFailureMessage(args.Out) << Qt::endl;
     return cli::esWriteFailed;
   }
-  cli::Err() << "Downloaded " << data.RecordCount << " tests into " << out << Qt::endl;
+  cli::Err() << "Downloaded " << data.RecordCount << " tests into " << args.Out << Qt::endl;
   return cli::esSuccess;
 }
 

@@ -21,19 +21,23 @@ void OnSigInt(int)
 
 } // namespace
 
-TRadioLink::TRadioLink(const QString& Device, const TRadioOptions& Options, quint32 SerialNo)
-    : Dongle(Device, Options)
+TRadioLinkSettings LinkSettings(const TRadioOptions& Options)
 {
-  Stream.setObjectName(QStringLiteral("QuentaRFSDCommStream"));
-  Stream.SetMACDongleController(&Dongle.Controller);
-  Stream.SetDestSerialNo(SerialNo);
-  Stream.SetConnectTimeOut(Options.ConnectTimeOut);
-  if (Options.RequestTimeOut)
-    Stream.SetRequestTimeOut(*Options.RequestTimeOut);
-  if (Options.RequestRetries)
-    Stream.SetRequestRetries(*Options.RequestRetries);
-  if (Options.DisconnectRetries)
-    Stream.SetDisconnectRetries(*Options.DisconnectRetries);
+  TRadioLinkSettings settings;
+  settings.PANID = Options.PANID;
+  settings.Channel = Options.Channel;
+  settings.DongleTimeOut = Options.TimeOut;
+  settings.ConnectTimeOut = Options.ConnectTimeOut;
+  settings.RequestTimeOut = Options.RequestTimeOut;
+  settings.RequestRetries = Options.RequestRetries;
+  settings.DisconnectRetries = Options.DisconnectRetries;
+  return settings;
+}
+
+TRadioLink::TRadioLink(const QString& Device, const TRadioOptions& Options, quint32 SerialNo)
+{
+  Dongle.Stream.SetPortName(Device);
+  Link(SerialNo, LinkSettings(Options));
 }
 
 TInterruptWatcher::TInterruptWatcher(std::function<void()> OnInterrupt)

@@ -11,14 +11,14 @@
 namespace cli {
 
 // Data the unit did not acknowledge, after the stream's own retries.
-inline const char* const NotAcknowledgedText = "The unit did not acknowledge the data.";
+inline const char* const NotAcknowledgedText = UnitNotAcknowledgedText;
 
-// The dongle's layers with the stream-data comm stream on top, for the unit SerialNo.
-struct TRadioLink {
+// The radio options as the radio components' settings.
+TRadioLinkSettings LinkSettings(const TRadioOptions& Options);
+
+// The dongle's layers on Device with the stream-data comm stream on top, for the unit SerialNo.
+struct TRadioLink : TRadioUnitLink {
   TRadioLink(const QString& Device, const TRadioOptions& Options, quint32 SerialNo);
-
-  TRadioDongle Dongle;
-  TQuentaRFSDCommStream Stream;
 };
 
 // Ctrl+C while it lives: OnInterrupt runs on a thread of its own (so it may only do what is safe

@@ -86,8 +86,8 @@ _dampolog_cli()
   local options=""
   case $command in
     info) options="--json --samples" ;;
-    download) options="--port --radio --unit --all --tests --out --method --timeout --archive
-      --no-archive $radio" ;;
+    download) options="--port --radio --unit --all --tests --out --method --timeout --keep-partial
+      --archive --no-archive $radio" ;;
     report) options="--pdf --html --from --to --landscape --test" ;;
     "radio info") options="--dongle --json $radio" ;;
     "radio send") options="--dongle --unit $radio" ;;

@@ -18,6 +18,8 @@ QList<QCommandLineOption> MeterDataOptions()
       {"stall-after", "Where --stall stops: after N bytes (default 200).", "N", "200"},
       {"hangup-after", "Hang up after N bytes of the selected download.", "N"},
       {"hangup-in", "Where --hangup-after counts: download, list or mask.", "WHERE", "download"},
+      {"break-in-test", "Break every selected download half-way through its N-th test.", "N"},
+      {"break-kind", "How --break-in-test breaks: hangup, stall or spoil.", "KIND", "hangup"},
   };
 }
 
@@ -48,6 +50,13 @@ bool ReadMeterDataOptions(const QCommandLineParser& Parser, TSimOptions& Options
   Options.HangupIn = Parser.value("hangup-in");
   if (!QStringList{"download", "list", "mask"}.contains(Options.HangupIn)) {
     Error = QStringLiteral("--hangup-in is download, list or mask");
+    return false;
+  }
+  if (Parser.isSet("break-in-test") && !number("break-in-test", Options.BreakInTest))
+    return false;
+  Options.BreakKind = Parser.value("break-kind");
+  if (!QStringList{"hangup", "stall", "spoil"}.contains(Options.BreakKind)) {
+    Error = QStringLiteral("--break-kind is hangup, stall or spoil");
     return false;
   }
 

@@ -96,8 +96,10 @@ QByteArray TMeterReplies::TestList() const
   return lines.Bytes();
 }
 
-QByteArray TMeterReplies::SelectedDownload(const QByteArray& Mask) const
+QByteArray TMeterReplies::SelectedDownload(const QByteArray& Mask, qint64* BreakAt) const
 {
+  if (BreakAt)
+    *BreakAt = -1;
   QList<const TTest*> tests;
   for (int i = 0; i < FData.Tests.size(); ++i)
     if (IsLegacy() || (i < Mask.size() && Mask[i] == '1'))
@@ -105,9 +107,19 @@ QByteArray TMeterReplies::SelectedDownload(const QByteArray& Mask) const
   TLines lines(FOptions);
   Identity(lines, tests.size());
   bool first = true;
-  for (const TTest* test : tests) {
-    Test(lines, *test, first);
+  for (qsizetype k = 0; k < tests.size(); ++k) {
+    const qsizetype start = lines.Bytes().size();
+    Test(lines, *tests[k], first);
     first = false;
+    if (k + 1 == FOptions.BreakInTest) {
+      QByteArray& bytes = lines.Bytes();
+      // The line that starts after the test's middle: inside the test, never its last line.
+      const qsizetype at = bytes.indexOf('\r', start + (bytes.size() - start) / 2) + 1;
+      if (BreakAt)
+        *BreakAt = at;
+      if (FOptions.BreakKind == QLatin1String("spoil"))
+        bytes.replace(at, bytes.indexOf('\r', at) - at, FOptions.BadText.toLocal8Bit());
+    }
   }
   return lines.Bytes();
 }

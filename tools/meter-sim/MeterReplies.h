@@ -15,8 +15,9 @@ public:
   static QByteArray PromptNoise();
   QByteArray TestList() const;
   // Mask: one byte per listed test, '1' for selected. Firmware below 3.0 ignores it and sends
-  // every test.
-  QByteArray SelectedDownload(const QByteArray& Mask) const;
+  // every test. BreakAt, when given, gets the offset where the break-in-test fault acts (the
+  // start of a line half-way through that test), or -1.
+  QByteArray SelectedDownload(const QByteArray& Mask, qint64* BreakAt = nullptr) const;
 
   double FirmwareNumber() const;
   bool IsLegacy() const { return FirmwareNumber() < 3.0; }

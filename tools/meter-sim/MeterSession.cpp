@@ -42,7 +42,7 @@ void TMeterSession::Received(const char* Bytes, qsizetype Count)
       if (FMask.endsWith(MaskEnd)) {
         FMask.chop(MaskEnd.size());
         FState = sIdle;
-        FOutput.Queue(FReplies.SelectedDownload(FMask), rSelectedDownload);
+        FOutput.Queue(FReplies.SelectedDownload(FMask, &FBreakAt), rSelectedDownload);
       } else if (FMask.size() > MaxMask) {
         FMask.clear();
         FState = sIdle;

@@ -30,6 +30,8 @@ public:
 
   // Bytes the program sent.
   void Received(const char* Bytes, qsizetype Count);
+  // Where the break-in-test fault acts in the last selected download queued; -1 nowhere.
+  qint64 BreakAt() const { return FBreakAt; }
 
 private:
   enum TState { sIdle, sAwaitCommand, sReadingMask };
@@ -42,4 +44,5 @@ private:
   QByteArray FLine;
   QByteArray FMask;
   bool FNoiseSent = false;
+  qint64 FBreakAt = -1;
 };

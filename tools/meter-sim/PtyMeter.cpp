@@ -9,6 +9,8 @@ namespace {
 
 constexpr int WriteChunk = 4096;
 constexpr qint64 UartBurst = 14;
+// How long the break-in-test hang-up waits after the last byte, so the reader has taken it.
+constexpr int HangUpSettleMs = 300;
 
 using TClock = std::chrono::steady_clock;
 
@@ -97,6 +99,21 @@ int TPtyMeter::Send()
       return 200; // stalled for good: only a new command ends it
     if (FOptions.Stall)
       allowed = std::min<qsizetype>(allowed, FOptions.StallAfter - FOutPos);
+  }
+  const qint64 breakAt = FReplyKind == TMeterSession::rSelectedDownload ? FSession.BreakAt() : -1;
+  if (breakAt >= 0 && FOptions.BreakKind != QLatin1String("spoil")) {
+    if (FOutPos >= breakAt) {
+      if (FOptions.BreakKind == QLatin1String("stall"))
+        return 200; // until a new command
+      // A terminal that closes drops what its reader has not taken yet; a cable does not.
+      const auto settled = FLastWrite + std::chrono::milliseconds(HangUpSettleMs);
+      if (TClock::now() < settled)
+        return std::max(
+            1, int(std::chrono::ceil<std::chrono::milliseconds>(settled - TClock::now()).count()));
+      HangUp();
+      return 0;
+    }
+    allowed = std::min<qsizetype>(allowed, breakAt - FOutPos);
   }
   if (TMeterSession::HangsUpDuring(FOptions, FReplyKind)) {
     if (FOutPos >= FOptions.HangupAfter) {

@@ -26,6 +26,11 @@ struct TSimOptions {
   // Where HangupAfter counts: "download" (the selected download's reply), "list" (the test
   // list's reply) or "mask" (the selection mask the program sends).
   QString HangupIn = QStringLiteral("download");
+  // Breaks every selected download inside its BreakInTest-th test (1-based; 0 never), half-way
+  // through it: "hangup" (the meter goes away), "stall" (it stops sending until the next
+  // command) or "spoil" (one line there is spoiled with BadText).
+  qint64 BreakInTest = 0;
+  QString BreakKind = QStringLiteral("hangup");
   // A line on stderr after every reply: its size, duration and rate.
   bool Stats = false;
   // A line on stdout for every command understood, so a test can see what the program sent.

@@ -1,0 +1,376 @@
+#include "DownloadSession.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+// A USB or Bluetooth interface passes bytes only a moment after its port opens.
+constexpr int StartUpWaitMs = 1000;
+
+bool SameTest(const TTest& A, const TTest& B)
+{
+  return A.TestNumber == B.TestNumber && A.TestDate == B.TestDate && A.TestTime == B.TestTime;
+}
+
+// Appends the tests of From that Into does not hold yet, in their order.
+void AppendNew(QList<TTest>& Into, const QList<TTest>& From)
+{
+  for (const TTest& test : From)
+    if (std::none_of(Into.begin(), Into.end(), [&](const TTest& T) { return SameTest(T, test); }))
+      Into.append(test);
+}
+
+// The meter block of From with Tests as its tests, marked as a fresh download.
+TDAMPRTEST WithTests(const TDAMPRTEST& From, const QList<TTest>& Tests)
+{
+  TDAMPRTEST set = From;
+  set.Tests = Tests;
+  set.RecordCount = int(Tests.size());
+  set.MarkDownloaded();
+  return set;
+}
+
+} // namespace
+
+QString MeterSilentText(double Seconds)
+{
+  return QStringLiteral("the meter stopped answering (no data for %1 s)").arg(Seconds);
+}
+
+QString PartialDownloadText(int Whole, int Wanted, TSessionEnd End)
+{
+  QString why;
+  switch (End) {
+  case TSessionEnd::MeterSilent:
+    why = QStringLiteral("the meter stopped answering");
+    break;
+  case TSessionEnd::UnitLost:
+    why = QStringLiteral("the radio unit stopped answering");
+    break;
+  case TSessionEnd::InvalidData:
+    why = QStringLiteral("the meter sent invalid data");
+    break;
+  case TSessionEnd::Aborted:
+  case TSessionEnd::ConnectCancel:
+  case TSessionEnd::Back:
+    why = QStringLiteral("the download was cancelled");
+    break;
+  default:
+    why = QStringLiteral("the line was lost");
+    break;
+  }
+  return QStringLiteral("%1 of %2 tests were received before %3").arg(Whole).arg(Wanted).arg(why);
+}
+
+TDownloadSession::TDownloadSession(TDAMPRTEST& Data, TMeterRequests& Requests, TMeterView& View,
+                                   QObject* Owner)
+    : FData(Data), FRequests(Requests), FView(View), FProtocol(Data, Requests, *this), FRadio(Owner)
+{
+  FSilenceTimer.setSingleShot(true);
+  QObject::connect(&FSilenceTimer, &QTimer::timeout, [this] { Watch(); });
+}
+
+TDownloadSession::~TDownloadSession()
+{
+  Close();
+}
+
+void TDownloadSession::Close()
+{
+  FSilenceTimer.stop();
+  FOpen = false;
+  FRadio.Stream.Disconnect();
+  FRadio.Dongle.Stream.Disconnect();
+}
+
+void TDownloadSession::CancelRadioConnect()
+{
+  if (FConnecting)
+    FRadio.Stream.CancelConnect();
+}
+
+void TDownloadSession::DropPartial()
+{
+  FReceived = TDAMPRTEST();
+  FMissingRows.clear();
+  FWanted = 0;
+}
+
+TSessionOutcome TDownloadSession::ListTests()
+{
+  DropPartial();
+  return Run(TExchange::TestList);
+}
+
+TSessionOutcome TDownloadSession::DownloadTests(bool FetchRest)
+{
+  FFetchingRest = FetchRest && HasPartial();
+  FRowsAsked.clear();
+  if (FFetchingRest) {
+    FRowsAsked = FMissingRows;
+  } else {
+    DropPartial();
+    for (int row = 0; row < FView.TestRowCount(); ++row)
+      if (FView.IsTestRowTicked(row))
+        FRowsAsked << row;
+  }
+  const TSessionOutcome outcome = Run(TExchange::SelectedTests);
+  FFetchingRest = false;
+  return outcome;
+}
+
+TCommStream& TDownloadSession::ActiveStream()
+{
+  return Radio() ? static_cast<TCommStream&>(FRadio.Stream) : FRadio.Dongle.Stream;
+}
+
+TSessionOutcome TDownloadSession::Run(TExchange What)
+{
+  FStopReason = TSessionEnd::Done;
+  FInvalidData.clear();
+  FTransferring = false;
+  FSelectionAppeared = false;
+  FRequests.CancelConnectRequested = false;
+  FRequests.BackRequested = false;
+  if (!FOpen) {
+    const TSessionOutcome opened = Open();
+    if (!opened.Ok())
+      return opened;
+  }
+  Alive();
+  Watch();
+  if (NeedsStartUpWait(FLine.Method))
+    StartUpWait();
+  const bool legacyBefore = FProtocol.LegacyFirmware();
+  const bool ok = What == TExchange::TestList ? FProtocol.DownloadTestList(FLine.Method)
+                                              : FProtocol.DownloadSelectedTests(FLine.Method);
+  FSelectionAppeared =
+      ok && What == TExchange::SelectedTests && legacyBefore && !FProtocol.LegacyFirmware();
+  TSessionOutcome outcome = Finish(ok && FStopReason == TSessionEnd::Done);
+  outcome.Opened = true;
+  if (What == TExchange::SelectedTests)
+    KeepWholeTests(outcome.Ok());
+  return outcome;
+}
+
+// The port for the cable methods, the dongle's port and the link to the unit over the radio.
+TSessionOutcome TDownloadSession::Open()
+{
+  TSerialCommStream& serial = FRadio.Dongle.Stream;
+  serial.SetPortName(FLine.Port.DevicePath);
+  if (FLine.Port.DevicePath.isEmpty())
+    serial.SetComPortNo(FLine.Port.ComPortNo);
+  serial.SetBaudRate(9600);
+  serial.SetFlowControl(FLine.Method == TCommMethod::USB ? fctHardware : fctNone);
+  serial.SetParity(ptNone);
+  serial.SetStopBits(sbtOne);
+  TSessionOutcome outcome;
+  if (Radio()) {
+    outcome = OpenRadio();
+  } else {
+    serial.SetOnIncData([this](TCommStream*, int Count) {
+      if (Count > 0)
+        Alive();
+    });
+    outcome.Detail = ConnectPort(serial, &outcome.Advice);
+    if (!outcome.Detail.isEmpty()) {
+      outcome.End = TSessionEnd::OpenFailed;
+      outcome.Message = OpenFailedMessage(FLine.PortText);
+      outcome.PortRefused = true;
+    }
+  }
+  if (!outcome.Ok())
+    return outcome;
+  FOpen = true;
+  FProtocol.SetStream(&ActiveStream());
+  return outcome;
+}
+
+TSessionOutcome TDownloadSession::OpenRadio()
+{
+  FRadio.Link(FLine.UnitSerialNo, FLine.Radio);
+  FRadio.Stream.SetOnIncData([this](TCommStream*, int Count) {
+    if (Count > 0)
+      Alive();
+  });
+  TSessionOutcome outcome;
+  FConnectClock.start();
+  FConnecting = true;
+  try {
+    FRadio.Stream.Connect();
+  } catch (const Exception& E) {
+    outcome.Message = E.Message();
+    outcome.Advice = SerialOpenAdvice(E);
+    outcome.PortRefused = dynamic_cast<const EOSError*>(&E) != nullptr;
+  } catch (const std::exception& E) {
+    outcome.Message = QString::fromLocal8Bit(E.what());
+  }
+  FConnecting = false;
+  FConnectClock.invalidate();
+  if (outcome.Message.isEmpty())
+    return outcome;
+  outcome.End = FRequests.CancelConnectRequested ? TSessionEnd::ConnectCancel
+                : FRequests.BackRequested        ? TSessionEnd::Back
+                                                 : TSessionEnd::OpenFailed;
+  return outcome;
+}
+
+// Asleep in the event loop; Back, Cancel and Ctrl+C end it early.
+void TDownloadSession::StartUpWait()
+{
+  QTimer wake;
+  wake.setSingleShot(true);
+  wake.start(StartUpWaitMs);
+  QElapsedTimer clock;
+  clock.start();
+  while (clock.elapsed() < StartUpWaitMs && !FRequests.CancelConnectRequested &&
+         !FRequests.BackRequested)
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+// Whatever the meter is still sending, it is told to stop before the line closes. Over the
+// radio the abort is also the probe: a unit that does not acknowledge it has gone.
+TSessionOutcome TDownloadSession::Finish(bool Succeeded)
+{
+  FSilenceTimer.stop();
+  FTransferring = false;
+  const bool lineGone = FRadio.Dongle.Stream.LineLost() || ActiveStream().LineLost();
+  const bool unitGone = Radio() && FRadio.Stream.PeerStoppedAnswering();
+  if (!Succeeded && !lineGone && !unitGone && ActiveStream().IsConnected())
+    FProtocol.SendAbort();
+  TSessionOutcome outcome;
+  outcome.End = Succeeded ? TSessionEnd::Done : WhyEnded();
+  if (outcome.End == TSessionEnd::InvalidData)
+    outcome.Message = FInvalidData;
+  else if (outcome.End == TSessionEnd::UnitLost)
+    outcome.Message = QString::fromLatin1(UnitNotAcknowledgedText);
+  FOpen = false;
+  try {
+    // A pulled dongle: its port is closed first, so the radio stream's closing handshake fails
+    // at once instead of waiting for answers that cannot come.
+    if (Radio() && FRadio.Dongle.Stream.LineLost())
+      FRadio.Dongle.Stream.Disconnect();
+    ActiveStream().Disconnect();
+  } catch (...) {
+    // Closing after the flow may fail on a vanished device; nothing is left to do about it.
+  }
+  return outcome;
+}
+
+TSessionEnd TDownloadSession::WhyEnded()
+{
+  if (!FProtocol.LastErrorCode().isEmpty())
+    return TSessionEnd::InvalidData;
+  // A lost dongle is the line's loss, whatever the unit beyond it seems to do.
+  if (FProtocol.LineLost() || FStopReason == TSessionEnd::LineLost ||
+      FRadio.Dongle.Stream.LineLost())
+    return TSessionEnd::LineLost;
+  if (Radio() && FRadio.Stream.PeerStoppedAnswering())
+    return TSessionEnd::UnitLost;
+  if (FStopReason != TSessionEnd::Done)
+    return FStopReason;
+  if (FRequests.CancelConnectRequested)
+    return TSessionEnd::ConnectCancel;
+  if (FRequests.BackRequested)
+    return TSessionEnd::Back;
+  return TSessionEnd::Aborted;
+}
+
+// After a selected download: the whole tests of a broken one join what was kept before; a
+// second part that completes makes the data set whole again, in the meter's order.
+void TDownloadSession::KeepWholeTests(bool Completed)
+{
+  if (Completed) {
+    if (FFetchingRest) {
+      QList<TTest> all = FReceived.Tests;
+      AppendNew(all, FData.Tests);
+      FData = WithTests(FData, all);
+    }
+    DropPartial();
+    return;
+  }
+  const int whole = FProtocol.WholeTests();
+  if (whole == 0 && !FFetchingRest)
+    return;
+  if (FProtocol.LegacyFirmware()) {
+    // Older firmware sends every test, whatever was asked for.
+    FRowsAsked.clear();
+    for (int row = 0; row < FData.RecordCount; ++row)
+      FRowsAsked << row;
+  }
+  if (!FFetchingRest)
+    FWanted = int(FRowsAsked.size());
+  QList<TTest> kept = FReceived.Tests;
+  AppendNew(kept, FData.Tests.mid(0, whole));
+  FReceived = WithTests(FData, kept);
+  FMissingRows = FProtocol.LegacyFirmware()
+                     ? FRowsAsked.mid(int(kept.size()))
+                     : FRowsAsked.mid(std::min<int>(whole, FRowsAsked.size()));
+}
+
+void TDownloadSession::Alive()
+{
+  FActivity.restart();
+}
+
+void TDownloadSession::StopFor(TSessionEnd Reason)
+{
+  FStopReason = Reason;
+  FRequests.AbortRequested = true;
+  // Ends a wake-up handshake too; the view is sent back to the port page.
+  FRequests.BackRequested = true;
+}
+
+// The line, the radio unit and the meter's silence, looked at whenever the protocol lets the UI
+// run and when the silence limit passes.
+void TDownloadSession::Watch()
+{
+  if (FStopReason != TSessionEnd::Done) {
+    // An exchange clears the abort request when its reply starts: the stop sticks.
+    FRequests.AbortRequested = true;
+    return;
+  }
+  if (!FOpen)
+    return;
+  // A cable's loss ends the exchange once the protocol has read what arrived before it; a lost
+  // dongle takes the radio stream with it, which cannot say so itself.
+  if (Radio() && FRadio.Dongle.Stream.LineLost())
+    return StopFor(TSessionEnd::LineLost);
+  if (Radio() && FRadio.Stream.PeerStoppedAnswering())
+    return StopFor(TSessionEnd::UnitLost);
+  if (FSilence.LimitMs <= 0 || (!FTransferring && !FSilence.WhileWakingUp))
+    return;
+  const qint64 left = FSilence.LimitMs - FActivity.elapsed();
+  if (left <= 0)
+    return StopFor(TSessionEnd::MeterSilent);
+  // One past the limit, so the look the timer wakes finds it passed.
+  if (!FSilenceTimer.isActive())
+    FSilenceTimer.start(int(std::min<qint64>(left + 1, std::numeric_limits<int>::max())));
+}
+
+void TDownloadSession::ShowPage(TMeterPage Page)
+{
+  FTransferring = true;
+  FSilenceTimer.stop();
+  Watch();
+  FView.ShowPage(Page);
+}
+
+bool TDownloadSession::IsTestRowTicked(int Row) const
+{
+  return FFetchingRest ? FRowsAsked.contains(Row) : FView.IsTestRowTicked(Row);
+}
+
+void TDownloadSession::ShowInvalidData(const QString& Message)
+{
+  FInvalidData = Message;
+  FView.ShowInvalidData(Message);
+}
+
+void TDownloadSession::ProcessMessages()
+{
+  FView.ProcessMessages();
+  Watch();
+}
