@@ -240,9 +240,10 @@ int RunDownload(const QStringList& Arguments)
                                                   : "--port and --out are needed");
   if (parser.isSet(allOption) == parser.isSet(testsOption))
     return cli::UsageError(DownloadCommand, "give either --all or --tests");
-  if (parser.isSet(archiveOption) &&
-      (parser.isSet(noArchiveOption) || !cli::CheckArchiveOption(parser.value(archiveOption))))
+  if (parser.isSet(archiveOption) && parser.isSet(noArchiveOption))
     return cli::UsageError(DownloadCommand, "--archive takes an archive URL, without --no-archive");
+  if (parser.isSet(archiveOption) && !cli::CheckArchiveOption(parser.value(archiveOption)))
+    return cli::esUsage; // the check said why
   QSet<int> rows;
   if (parser.isSet(testsOption) && !ParseRows(parser.value(testsOption), rows))
     return cli::UsageError(DownloadCommand, "--tests takes row numbers like 1,3,5-7");
