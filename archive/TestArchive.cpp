@@ -434,3 +434,13 @@ int TTestArchive::TestCount()
     Fail("read", query.lastError());
   return query.value(0).toInt();
 }
+
+QString TTestArchive::SourceOf(qint64 Id)
+{
+  QSqlQuery query(FDatabase);
+  query.prepare(QStringLiteral("SELECT source FROM tests WHERE id = ?"));
+  query.addBindValue(Id);
+  if (!query.exec())
+    Fail("read", query.lastError());
+  return query.next() ? HeldText(query.value(0).toString()) : QString();
+}

@@ -87,6 +87,11 @@ public:
 
   int TestCount();
 
+  // Where the test came from (Import's Source); empty when it is not archived. Throws EArchive.
+  QString SourceOf(qint64 Id);
+  // Takes tests out of the archive, all or nothing. Throws EArchive.
+  void Remove(const QList<qint64>& Ids);
+
 private:
   // Unreadable: its wheels do not decode; Damaged: it does not match its checksums.
   enum class TRead { Missing, Sound, Unreadable, Damaged };

@@ -283,3 +283,25 @@ TArchiveImport TTestArchive::Import(const TDAMPRTEST& DataSet, const QString& So
   }
   return result;
 }
+
+void TTestArchive::Remove(const QList<qint64>& Ids)
+{
+  BeginWrite();
+  try {
+    QSqlQuery query(FDatabase);
+    for (const char* statement :
+         {"DELETE FROM wheels WHERE test_id = ?", "DELETE FROM tests WHERE id = ?"}) {
+      if (!query.prepare(QLatin1String(statement)))
+        Fail("written", query.lastError());
+      for (const qint64 id : Ids) {
+        query.addBindValue(id);
+        if (!query.exec())
+          Fail("written", query.lastError());
+      }
+    }
+    Exec(QStringLiteral("COMMIT"), "written");
+  } catch (...) {
+    Rollback();
+    throw;
+  }
+}

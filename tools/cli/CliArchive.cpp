@@ -2,6 +2,7 @@
 // and compare two of them wheel by wheel.
 #include "CliArchive.h"
 
+#include "ArchiveSpool.h"
 #include "CliDataFile.h"
 #include "CliJson.h"
 #include "TestArchive.h"
@@ -418,11 +419,26 @@ void ArchiveDownload(const TDAMPRTEST& DataSet, const QString& Url, const QStrin
 {
   if (Url.isEmpty() && !ArchivingEnabled())
     return;
+  const QString url = ChosenArchiveUrl(Url);
   try {
-    TTestArchive archive(ChosenArchiveUrl(Url));
+    TTestArchive archive(url);
     archive.Import(DataSet, Source);
+    // Tests that waited for this archive go in now that it can be written.
+    if (const int moved = archivespool::MoveSpooled(archive, url); moved > 0)
+      Err() << "dampolog-cli: " << moved << " tests moved from the local spool into the archive"
+            << Qt::endl;
+    return;
   } catch (const EArchive& E) {
     Err() << "dampolog-cli: warning: the download was not archived. " << E.Message() << Qt::endl;
+  }
+  try {
+    archivespool::Spool(url, DataSet, Source);
+    Err() << "dampolog-cli: the download is kept in the local spool "
+          << archivespool::SpoolPath(url) << " and moves to the archive when it can be written"
+          << Qt::endl;
+  } catch (const EArchive& E) {
+    Err() << "dampolog-cli: warning: the download could not be kept in the local spool either. "
+          << E.Message() << Qt::endl;
   }
 }
 
