@@ -146,6 +146,12 @@ bool TPostgresServer::Start(QString& Error)
     return false;
   }
   hba.close();
+  return Resume(Error);
+}
+
+bool TPostgresServer::Resume(QString& Error)
+{
+  const QString data = FDir.path() + QStringLiteral("/data");
   const QString options = QStringLiteral("-k %1 -c listen_addresses= -c fsync=off "
                                          "-c full_page_writes=off -c max_connections=40")
                               .arg(SocketFolder());

@@ -17,6 +17,8 @@ public:
   // False with Error (what the server's tools said) when it does not start.
   bool Start(QString& Error);
   void Stop();
+  // Starts a stopped server again, with its databases as they were.
+  bool Resume(QString& Error);
 
   // An archive URL for Database as the superuser "dampolog" (trusted, no password).
   QString Url(const QString& Database) const;
