@@ -130,8 +130,14 @@ TTestArchive::TTestArchive(const TArchiveLocation& Location, TArchiveAccess Acce
       Fail("opened", FDatabase.lastError());
     if (sqlite) {
       // Readers never wait for a writer, and a killed writer leaves only its uncommitted log.
-      if (!FReadOnly)
+      if (!FReadOnly) {
+        // A new file gets pages that hold several wheels each (a wheel's row fills most of a
+        // 4 KB page, leaving the rest empty); an existing one keeps its pages.
+        Exec(QStringLiteral("PRAGMA page_size = 16384"), "opened");
         SetWriteAheadLog();
+        // After a large import the log shrinks again instead of keeping its largest size.
+        Exec(QStringLiteral("PRAGMA journal_size_limit = 4194304"), "opened");
+      }
       Exec(QStringLiteral("PRAGMA foreign_keys=ON"), "opened");
     } else {
       Exec(QStringLiteral("SET client_min_messages = WARNING"), "opened");
