@@ -122,7 +122,7 @@ TEST_F(HistoryTest, SearchAsYouTypeThenOpenTheChosenTestsUnsaved)
   THistory history([&](const TDAMPRTEST& d) { return opened = d, true; }, Main.get());
   history.show();
   auto* results = history.findChild<QTreeWidget*>("lvResults");
-  EXPECT_EQ(results->topLevelItemCount(), 3);
+  QTRY_COMPARE(results->topLevelItemCount(), 3); // the archive answers on a thread of its own
   QTest::keyClicks(history.findChild<QLineEdit*>("leVehicle"), "Ka-1");
   QTRY_COMPARE(results->topLevelItemCount(), 2);
   EXPECT_EQ(results->topLevelItem(0)->text(0), "01/09/2026"); // newest first
@@ -131,8 +131,9 @@ TEST_F(HistoryTest, SearchAsYouTypeThenOpenTheChosenTestsUnsaved)
   EXPECT_TRUE(history.findChild<QPushButton*>("bbCompare")->isEnabled());
   history.findChild<QCheckBox*>("chkArchiving")->click(); // the setting the archiving follows
   EXPECT_FALSE(ArchivingEnabled());
+  QTRY_VERIFY(!history.Busy());
   QTest::keyClick(results, Qt::Key_Return);
-  ASSERT_EQ(opened.Tests.size(), 2);
+  QTRY_COMPARE(opened.Tests.size(), 2);
   EXPECT_EQ(opened.Tests[0].TestNumber, 1u); // oldest first, as a meter lists them
   EXPECT_FALSE(history.isVisible());
 
