@@ -15,6 +15,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -229,6 +230,86 @@ TEST_P(THardened, AnArchiveOfTheFirstSchemaIsBroughtUpToDate)
   EXPECT_GE(again.Updated, 1);
   EXPECT_EQ(archive->TestCount(), 4);
   EXPECT_EQ(archive->Import(MakeSampleDataSet({2, 10}, 8), "new").Added, 2);
+}
+
+// dampolog-cli's reading commands: never creating an archive, reading one nobody may write,
+// refusing one in memory, and showing fields and damage as they are.
+TEST(ArchiveFile, ReadingCommandsOnMissingReadOnlyAndDamagedArchives)
+{
+  TTempDir dir;
+  TDAMPRTEST d = MakeSampleDataSet({3, 10}, 30);
+  d.Tests[0].CustomerName = QStringLiteral("Evil\x1b[2J\u009b %1 \\");
+  ASSERT_TRUE(d.SaveToFile(dir.Path("odd.dpr")));
+  const QString url = "sqlite:" + dir.Path("ro/archive.sqlite");
+  ASSERT_EQ(RunCli({"archive", "import", "--archive", url, dir.Path("odd.dpr")}).ExitCode, 0);
+
+  // Read-only: nobody may write the folder or the file (run as "nobody" where this is root).
+  const QStringList asUser = ::geteuid() == 0 ? QStringList{"setpriv", "--reuid=nobody",
+                                                            "--regid=nogroup", "--clear-groups"}
+                                              : QStringList{};
+  ASSERT_EQ(::chmod(QFile::encodeName(dir.Path()).constData(), 0755), 0);
+  ASSERT_EQ(::chmod(QFile::encodeName(dir.Path("ro/archive.sqlite")).constData(), 0444), 0);
+  ASSERT_EQ(::chmod(QFile::encodeName(dir.Path("ro")).constData(), 0555), 0);
+  TProgramRun readOnly(
+      asUser.isEmpty() ? QStringLiteral(DAMPOLOG_CLI_PATH) : asUser[0],
+      (asUser.isEmpty() ? QStringList{} : asUser.mid(1) + QStringList{DAMPOLOG_CLI_PATH}) +
+          QStringList{"archive", "list", "--archive", url});
+  EXPECT_EQ(readOnly.Wait(), 0) << readOnly.Err().toStdString();
+  EXPECT_EQ(readOnly.Out().count('\n'), 3);
+  ::chmod(QFile::encodeName(dir.Path("ro")).constData(), 0755);
+  ::chmod(QFile::encodeName(dir.Path("ro/archive.sqlite")).constData(), 0644);
+
+  struct TCase {
+    QStringList Arguments;
+    int ExitCode;
+    QString Out; // a regular expression
+    QString Err; // a regular expression
+  };
+  const QString missing = dir.Path("missing/archive.sqlite");
+  const TCase cases[] = {
+      {{"list", "--archive", "sqlite:" + missing}, 50, "^$", "\"" + missing + "\" does not exist"},
+      {{"export", "--archive", "sqlite:" + missing, "--id", "1", dir.Path("x.dpr")},
+       50,
+       "^$",
+       "does not exist"},
+      {{"import", "--archive", "sqlite::memory:", dir.Path("odd.dpr")}, 1, "^$", "in memory"},
+      {{"list", "--archive", url, "--from", "2026-11-03x"}, 1, "^$", "YYYY-MM-DD"},
+      {{"list", "--archive", url, "--customer", "evil"},
+       0,
+       "^\\d+\t[^\t]+\t[^\t]+\tEvil\\\\x1b\\[2J\\\\x9b %1 \\\\\\\\\t[^\t]+\t[^\t]+\n$",
+       "^$"},
+  };
+  for (const TCase& c : cases) {
+    const TCliResult run = RunCli(QStringList{"archive"} + c.Arguments);
+    SCOPED_TRACE(c.Arguments.join(' ').toStdString() + "\n" + run.Out.toStdString() +
+                 run.Err.toStdString());
+    EXPECT_EQ(run.ExitCode, c.ExitCode);
+    EXPECT_TRUE(QRegularExpression(c.Out).match(run.Out).hasMatch());
+    EXPECT_TRUE(QRegularExpression(c.Err).match(run.Err).hasMatch());
+  }
+  EXPECT_FALSE(QFileInfo::exists(dir.Path("missing")));
+
+  // A test changed behind the archive's back: the others are listed, it is named, status 50.
+  {
+    TTestArchive archive(url);
+    const qint64 id = ArchivedIds(archive)[1];
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "damage");
+    db.setDatabaseName(dir.Path("ro/archive.sqlite"));
+    ASSERT_TRUE(db.open());
+    QSqlQuery(db).exec(
+        QStringLiteral("UPDATE tests SET vehicle_registration = 'X' WHERE id = %1").arg(id));
+    db.close();
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase("damage");
+    const TCliResult listed = RunCli({"archive", "list", "--archive", url});
+    EXPECT_EQ(listed.ExitCode, 50);
+    EXPECT_EQ(listed.Out.count('\n'), 2);
+    EXPECT_TRUE(listed.Err.contains(QStringLiteral("damaged: test %1 ").arg(id)))
+        << listed.Err.toStdString();
+    const TCliResult exported = RunCli({"archive", "export", "--archive", url, "--id",
+                                        QString::number(id), dir.Path("damaged.dpr")});
+    EXPECT_EQ(exported.ExitCode, 50);
+  }
 }
 
 TEST(ArchiveFile, NewFoldersAndFilesAreTheUsersAlone)
