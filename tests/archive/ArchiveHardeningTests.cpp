@@ -375,4 +375,32 @@ TEST(ArchiveSpool, TestsWaitWhileTheServerIsDownAndMoveOnceItIsBack)
   EXPECT_EQ(archive.TestCount(), 1 + 5 + 1);
 }
 
+// A server that takes the connection and never answers: leaving waits only as long as it is
+// told, says what was still queued, and keeps it in the spool.
+TEST(ArchiveSpool, LeavingDoesNotWaitForAServerThatNeverAnswers)
+{
+  TPostgresServer server;
+  QString error;
+  ASSERT_TRUE(server.Start(error)) << error.toStdString();
+  ASSERT_TRUE(server.Execute(QStringLiteral("CREATE DATABASE stuck"), error));
+  const QString url = server.Url(QStringLiteral("stuck"));
+  TTestArchive(url).Import(MakeSampleDataSet({1, 10}, 40), "before");
+  ASSERT_TRUE(server.Freeze(true));
+  qputenv("DAMPOLOG_ARCHIVE", url.toLocal8Bit());
+  QString left;
+  {
+    TAutoArchive writer(nullptr);
+    writer.Keep(MakeSampleDataSet({2, 10}, 41), "first");
+    writer.Keep(MakeSampleDataSet({3, 10}, 42), "second");
+    left = writer.Finish(0);
+  }
+  qunsetenv("DAMPOLOG_ARCHIVE");
+  EXPECT_TRUE(left.startsWith("5 tests were still being written to the archive \"" +
+                              url.mid(0, url.indexOf('?'))))
+      << left.toStdString();
+  EXPECT_TRUE(left.contains("kept in the local spool")) << left.toStdString();
+  EXPECT_EQ(archivespool::SpooledTestCount(url), 5);
+  ASSERT_TRUE(server.Freeze(false));
+}
+
 } // namespace

@@ -19,6 +19,9 @@ public:
   void Stop();
   // Starts a stopped server again, with its databases as they were.
   bool Resume(QString& Error);
+  // Stops (SIGSTOP) or continues the server's main process: a server that takes connections
+  // and never answers them.
+  bool Freeze(bool Frozen) const;
 
   // An archive URL for Database as the superuser "dampolog" (trusted, no password).
   QString Url(const QString& Database) const;
