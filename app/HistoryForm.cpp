@@ -202,18 +202,23 @@ void THistory::Search()
   FReader->Run(
       url,
       [filter, url, rows, spooled](TTestArchive& Archive) {
-        *rows = Archive.Search(filter);
         try {
           *spooled = archivespool::SpooledTestCount(url);
         } catch (const EArchive&) {
           *spooled = 0; // a spool that cannot be read holds nothing that could move
         }
+        *rows = Archive.Search(filter);
       },
       [this, rows, spooled](const QString& Failure) {
+        if (FOnArchiveState)
+          FOnArchiveState(Failure.isEmpty(), *spooled);
         if (Failure.isEmpty())
           ShowRows(*rows, *spooled);
         else
-          ShowFailure(Failure);
+          ShowFailure(*spooled > 0 ? Failure + QStringLiteral("\n%1 tests wait in the local "
+                                                              "spool until it can be written.")
+                                                   .arg(*spooled)
+                                   : Failure);
       });
 }
 

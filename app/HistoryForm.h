@@ -32,6 +32,12 @@ public:
   void Search();
   // Whether the archive is being asked something.
   bool Busy() const;
+  // Called after each search's answer: whether the archive answered, and how many tests wait
+  // in the local spool for it (for a title or a status line).
+  void SetOnArchiveState(std::function<void(bool Reachable, int Spooled)> Handler)
+  {
+    FOnArchiveState = std::move(Handler);
+  }
 
 protected:
   void showEvent(QShowEvent* Event) override;
@@ -53,6 +59,7 @@ private:
   std::unique_ptr<TArchiveReader> FReader;
   QTimer* FSearchTimer;
   bool FLoading = false; // the chosen tests are being read
+  std::function<void(bool Reachable, int Spooled)> FOnArchiveState;
 
   QLineEdit* leVehicle;
   QLineEdit* leCustomer;

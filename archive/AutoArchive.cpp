@@ -198,8 +198,10 @@ QString TAutoArchive::Finish(int TimeoutMs)
   TArchiveLocation location;
   QString error;
   const QString name = ParseArchiveUrl(archive, location, error) ? location.Display() : archive;
-  QString text = QStringLiteral("%1 tests were still being written to the archive \"%2\", which "
-                                "did not answer.")
+  QString text = (tests == 1 ? QStringLiteral("%1 test was still being written to the archive "
+                                              "\"%2\", which did not answer.")
+                             : QStringLiteral("%1 tests were still being written to the archive "
+                                              "\"%2\", which did not answer."))
                      .arg(QString::number(tests), name);
   text += failures.isEmpty() ? QStringLiteral(" They are kept in the local spool and move to the "
                                               "archive when it can be written again.")
