@@ -25,8 +25,7 @@ QString TestCaption(const char* Label, const TDAMPRTEST& DataSet)
   const TTest& t = DataSet.Tests.constFirst();
   return QStringLiteral("%1: %2 %3   %4   %5   (S/N %6, test #%7)")
       .arg(QLatin1String(Label), t.TestDate, t.TestTime, t.VehicleRegistration, t.CustomerName,
-           DataSet.SerialNumber)
-      .arg(t.TestNumber);
+           DataSet.SerialNumber, QString::number(t.TestNumber));
 }
 
 QLineSeries* Trace(QChart& Chart, const QString& Name, const QColor& Color,

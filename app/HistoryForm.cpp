@@ -1,5 +1,7 @@
 #include "HistoryForm.h"
 
+#include "ArchiveReader.h"
+#include "ArchiveSpool.h"
 #include "CompareForm.h"
 #include "TestArchive.h"
 #include "UserDialogs.h"
@@ -37,7 +39,8 @@ QDateEdit* DateEdit(QWidget* Parent, const char* Name)
 } // namespace
 
 THistory::THistory(TOpenTests OnOpen, QWidget* Parent)
-    : QDialog(Parent), FOnOpen(std::move(OnOpen)), FSearchTimer(new QTimer(this))
+    : QDialog(Parent), FOnOpen(std::move(OnOpen)), FReader(std::make_unique<TArchiveReader>(this)),
+      FSearchTimer(new QTimer(this))
 {
   setObjectName(QStringLiteral("History"));
   setWindowTitle(QStringLiteral("History"));
@@ -96,17 +99,25 @@ THistory::THistory(TOpenTests OnOpen, QWidget* Parent)
   bbCompare = new QPushButton(QStringLiteral("&Compare"), this);
   bbCompare->setObjectName(QStringLiteral("bbCompare"));
   bbCompare->setToolTip(QStringLiteral("Compare the two chosen tests wheel by wheel"));
+  bbCancel = new QPushButton(QStringLiteral("C&ancel"), this);
+  bbCancel->setObjectName(QStringLiteral("bbCancel"));
+  bbCancel->setToolTip(QStringLiteral("Stop waiting for the archive"));
+  bbCancel->setVisible(false);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
   buttons->addButton(bbOpenTests, QDialogButtonBox::ActionRole);
   buttons->addButton(bbCompare, QDialogButtonBox::ActionRole);
   // Enter in a field searches at once; it never closes the window or opens by surprise.
   for (QPushButton* b : {bbOpenTests, bbCompare, buttons->button(QDialogButtonBox::Close)})
     b->setAutoDefault(false);
+  bbCancel->setAutoDefault(false);
+  auto* status = new QHBoxLayout;
+  status->addWidget(stStatus, 1);
+  status->addWidget(bbCancel);
 
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(fields);
   layout->addWidget(lvResults, 1);
-  layout->addWidget(stStatus);
+  layout->addLayout(status);
   layout->addWidget(chkArchiving);
   layout->addWidget(buttons);
 
@@ -126,6 +137,7 @@ THistory::THistory(TOpenTests OnOpen, QWidget* Parent)
   connect(lvResults, &QTreeWidget::itemActivated, this, &THistory::bbOpenTestsClick);
   connect(bbOpenTests, &QPushButton::clicked, this, &THistory::bbOpenTestsClick);
   connect(bbCompare, &QPushButton::clicked, this, &THistory::bbCompareClick);
+  connect(bbCancel, &QPushButton::clicked, this, &THistory::bbCancelClick);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   UpdateButtons();
 }
@@ -140,27 +152,39 @@ void THistory::showEvent(QShowEvent* Event)
   Search(); // the archive may have grown since the window was last shown
 }
 
+bool THistory::Busy() const
+{
+  return FReader->Busy();
+}
+
+void THistory::SetBusy(const QString& Doing)
+{
+  stStatus->setText(Doing);
+  bbCancel->setVisible(true);
+  UpdateButtons();
+}
+
 void THistory::ShowFailure(const QString& Message)
 {
+  FLoading = false;
   lvResults->clear();
   stStatus->setText(Message);
+  bbCancel->setVisible(false);
+  UpdateButtons();
+}
+
+void THistory::bbCancelClick()
+{
+  FReader->Cancel();
+  FLoading = false;
+  bbCancel->setVisible(false);
+  stStatus->setText(QStringLiteral("Stopped waiting for the archive."));
   UpdateButtons();
 }
 
 void THistory::Search()
 {
   FSearchTimer->stop();
-  const QString url = ChosenArchiveUrl();
-  if (!FArchive || url != FArchiveUrl) {
-    FArchive.reset();
-    try {
-      FArchive = std::make_unique<TTestArchive>(url);
-      FArchiveUrl = url;
-    } catch (const EArchive& E) {
-      ShowFailure(E.Message());
-      return;
-    }
-  }
   TArchiveFilter filter;
   filter.Vehicle = leVehicle->text();
   filter.Customer = leCustomer->text();
@@ -170,40 +194,78 @@ void THistory::Search()
   if (chkTo->isChecked())
     filter.To = deTo->date();
   filter.Limit = ResultLimit + 1;
-  QList<TArchivedTestRow> rows;
-  try {
-    rows = FArchive->Search(filter);
-  } catch (const EArchive& E) {
-    FArchive.reset();
-    ShowFailure(E.Message());
-    return;
-  }
-  const bool more = rows.size() > ResultLimit;
-  rows = rows.mid(0, ResultLimit);
+  const QString url = ChosenArchiveUrl();
+  // Filled on the reader's thread, read here once it has answered.
+  auto rows = std::make_shared<QList<TArchivedTestRow>>();
+  auto spooled = std::make_shared<int>(0);
+  SetBusy(QStringLiteral("Searching the archive..."));
+  FReader->Run(
+      url,
+      [filter, url, rows, spooled](TTestArchive& Archive) {
+        try {
+          *spooled = archivespool::SpooledTestCount(url);
+        } catch (const EArchive&) {
+          *spooled = 0; // a spool that cannot be read holds nothing that could move
+        }
+        *rows = Archive.Search(filter);
+      },
+      [this, rows, spooled](const QString& Failure) {
+        if (FOnArchiveState)
+          FOnArchiveState(Failure.isEmpty(), *spooled);
+        if (Failure.isEmpty())
+          ShowRows(*rows, *spooled);
+        else
+          ShowFailure(*spooled > 0 ? Failure + QStringLiteral("\n%1 tests wait in the local "
+                                                              "spool until it can be written.")
+                                                   .arg(*spooled)
+                                   : Failure);
+      });
+}
+
+void THistory::ShowRows(const QList<TArchivedTestRow>& Found, int Spooled)
+{
+  FLoading = false; // a newer search may have replaced a reading that waited
+  bbCancel->setVisible(false);
+  const bool more = Found.size() > ResultLimit;
+  const QList<TArchivedTestRow> rows = Found.mid(0, ResultLimit);
   lvResults->clear();
   QList<QTreeWidgetItem*> items;
-  for (const TArchivedTestRow& row : std::as_const(rows)) {
+  int damaged = 0;
+  for (const TArchivedTestRow& row : rows) {
     auto* item = new QTreeWidgetItem(
         QStringList{row.TestDate, row.TestTime, row.VehicleRegistration, row.CustomerName,
                     row.ExaminerID, row.SerialNumber, QString::number(row.TestNumber)});
     item->setData(0, Qt::UserRole, row.ID);
+    if (row.Damaged) {
+      ++damaged;
+      item->setForeground(2, Qt::red);
+      item->setToolTip(2, QStringLiteral("Damaged in the archive: this test cannot be opened."));
+    }
     items << item;
   }
   lvResults->addTopLevelItems(items);
   if (!items.isEmpty())
     lvResults->setCurrentItem(items.constFirst(), 0, QItemSelectionModel::NoUpdate);
-  stStatus->setText(rows.isEmpty() ? QStringLiteral("No archived test matches.")
-                    : more ? QStringLiteral("The newest %1 matching tests.").arg(ResultLimit)
-                    : rows.size() == 1 ? QStringLiteral("1 test.")
-                                       : QStringLiteral("%1 tests.").arg(rows.size()));
+  QString text = rows.isEmpty() ? QStringLiteral("No archived test matches.")
+                 : more         ? QStringLiteral("The newest %1 matching tests.").arg(ResultLimit)
+                 : rows.size() == 1 ? QStringLiteral("1 test.")
+                                    : QStringLiteral("%1 tests.").arg(rows.size());
+  if (damaged > 0)
+    text += QStringLiteral(" %1 of them damaged in the archive (shown in red); they cannot be "
+                           "opened.")
+                .arg(damaged);
+  if (Spooled > 0)
+    text += QStringLiteral(" %1 more wait in the local spool until the archive can be written.")
+                .arg(Spooled);
+  stStatus->setText(text);
   UpdateButtons();
 }
 
 void THistory::UpdateButtons()
 {
   const int chosen = int(lvResults->selectedItems().size());
-  bbOpenTests->setEnabled(chosen > 0);
-  bbCompare->setEnabled(chosen == 2);
+  bbOpenTests->setEnabled(chosen > 0 && !FLoading);
+  bbCompare->setEnabled(chosen == 2 && !FLoading);
 }
 
 QList<qint64> THistory::SelectedIds() const
@@ -219,37 +281,65 @@ QList<qint64> THistory::SelectedIds() const
   return ids;
 }
 
-bool THistory::LoadSelected(TDAMPRTEST& DataSet, const QList<qint64>& Ids)
+void THistory::LoadSelected(const QList<qint64>& Ids, bool Apart,
+                            std::function<void(const QList<TDAMPRTEST>&)> Then)
 {
-  try {
-    if (FArchive && FArchive->Load(Ids, DataSet))
-      return true;
-    UserDialogs().MessageBox(this, QStringLiteral("The chosen tests are no longer in the archive."),
-                             windowTitle(), TMsgIcon::Warning, TMsgButtons::OK);
-  } catch (const EArchive& E) {
-    UserDialogs().MessageBox(this, E.Message(), windowTitle(), TMsgIcon::Error, TMsgButtons::OK);
-  }
-  return false;
+  auto loaded = std::make_shared<QList<TDAMPRTEST>>();
+  auto missing = std::make_shared<bool>(false);
+  FLoading = true;
+  SetBusy(QStringLiteral("Reading the chosen tests..."));
+  FReader->Run(
+      ChosenArchiveUrl(),
+      [Ids, Apart, loaded, missing](TTestArchive& Archive) {
+        QList<QList<qint64>> groups;
+        if (Apart)
+          for (const qint64 id : Ids)
+            groups.append(QList<qint64>{id});
+        else
+          groups.append(Ids);
+        for (const QList<qint64>& group : groups) {
+          TDAMPRTEST d;
+          if (!Archive.Load(group, d)) {
+            *missing = true;
+            return;
+          }
+          loaded->append(std::move(d));
+        }
+      },
+      [this, loaded, missing, Then = std::move(Then)](const QString& Failure) {
+        FLoading = false;
+        bbCancel->setVisible(false);
+        stStatus->clear();
+        UpdateButtons();
+        if (!Failure.isEmpty())
+          UserDialogs().MessageBox(this, Failure, windowTitle(), TMsgIcon::Error, TMsgButtons::OK);
+        else if (*missing)
+          UserDialogs().MessageBox(this,
+                                   QStringLiteral("The chosen tests are no longer in the archive."),
+                                   windowTitle(), TMsgIcon::Warning, TMsgButtons::OK);
+        else
+          Then(*loaded);
+      });
 }
 
 void THistory::bbOpenTestsClick()
 {
   const QList<qint64> ids = SelectedIds();
-  TDAMPRTEST dataSet;
-  if (ids.isEmpty() || !LoadSelected(dataSet, ids))
+  if (ids.isEmpty() || FLoading)
     return;
-  if (FOnOpen && FOnOpen(dataSet))
-    accept();
+  LoadSelected(ids, false, [this](const QList<TDAMPRTEST>& Loaded) {
+    if (FOnOpen && FOnOpen(Loaded.constFirst()))
+      accept();
+  });
 }
 
 void THistory::bbCompareClick()
 {
   const QList<qint64> ids = SelectedIds();
-  if (ids.size() != 2)
+  if (ids.size() != 2 || FLoading)
     return;
-  TDAMPRTEST before, after;
-  if (!LoadSelected(before, {ids[0]}) || !LoadSelected(after, {ids[1]}))
-    return;
-  TCompare compare(before, after, this);
-  compare.exec();
+  LoadSelected(ids, true, [this](const QList<TDAMPRTEST>& Loaded) {
+    TCompare compare(Loaded[0], Loaded[1], this);
+    compare.exec();
+  });
 }

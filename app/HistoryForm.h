@@ -1,7 +1,8 @@
 #pragma once
 // The "History" window: finds archived tests by vehicle registration, customer, examiner and
 // date range as the examiner types, opens the chosen ones in the main window as a new data set,
-// and compares two of them. The searching is the archive's; this form only shows it.
+// and compares two of them. The searching is the archive's; this form only shows it, and never
+// waits for it: the archive is read on a thread of its own, with a busy state and Cancel.
 #include "Damprtest.h"
 
 #include <QDialog>
@@ -15,7 +16,8 @@ class QLineEdit;
 class QPushButton;
 class QTimer;
 class QTreeWidget;
-class TTestArchive;
+class TArchiveReader;
+struct TArchivedTestRow;
 
 class THistory : public QDialog {
   Q_OBJECT
@@ -25,8 +27,17 @@ public:
   explicit THistory(TOpenTests OnOpen, QWidget* Parent = nullptr);
   ~THistory() override;
 
-  // Runs the search for what the fields say now (the fields run it themselves as they change).
+  // Starts the search for what the fields say now (the fields start it themselves as they
+  // change); the list shows the result once the archive has answered.
   void Search();
+  // Whether the archive is being asked something.
+  bool Busy() const;
+  // Called after each search's answer: whether the archive answered, and how many tests wait
+  // in the local spool for it (for a title or a status line).
+  void SetOnArchiveState(std::function<void(bool Reachable, int Spooled)> Handler)
+  {
+    FOnArchiveState = std::move(Handler);
+  }
 
 protected:
   void showEvent(QShowEvent* Event) override;
@@ -34,15 +45,21 @@ protected:
 private:
   void UpdateButtons();
   QList<qint64> SelectedIds() const; // oldest first
-  bool LoadSelected(TDAMPRTEST& DataSet, const QList<qint64>& Ids);
+  // Loads the tests Ids name (each its own data set when Apart) on the reader, then Then.
+  void LoadSelected(const QList<qint64>& Ids, bool Apart,
+                    std::function<void(const QList<TDAMPRTEST>&)> Then);
+  void ShowRows(const QList<TArchivedTestRow>& Rows, int Spooled);
+  void SetBusy(const QString& Doing);
   void bbOpenTestsClick();
   void bbCompareClick();
+  void bbCancelClick();
   void ShowFailure(const QString& Message);
 
   TOpenTests FOnOpen;
-  std::unique_ptr<TTestArchive> FArchive;
-  QString FArchiveUrl;
+  std::unique_ptr<TArchiveReader> FReader;
   QTimer* FSearchTimer;
+  bool FLoading = false; // the chosen tests are being read
+  std::function<void(bool Reachable, int Spooled)> FOnArchiveState;
 
   QLineEdit* leVehicle;
   QLineEdit* leCustomer;
@@ -56,4 +73,5 @@ private:
   QCheckBox* chkArchiving;
   QPushButton* bbOpenTests;
   QPushButton* bbCompare;
+  QPushButton* bbCancel;
 };

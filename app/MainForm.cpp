@@ -94,6 +94,10 @@ void TMain::closeEvent(QCloseEvent* Event)
     Event->accept();
   else
     Event->ignore();
+  // A bounded wait for the archive's writer; what it could not write is named.
+  if (Event->isAccepted() && FAutoArchive)
+    if (const QString left = FAutoArchive->Finish(); !left.isEmpty())
+      UserDialogs().MessageBox(this, left, AppTitle, TMsgIcon::Warning, TMsgButtons::OK);
 }
 
 void TMain::dragEnterEvent(QDragEnterEvent* Event)
@@ -212,7 +216,10 @@ void TMain::WaitForArchive()
 
 void TMain::bbHistoryClick()
 {
-  WaitForArchive(); // what was just opened shows in the history
+  // What was just opened shows in the history, unless the archive is slow to answer: the
+  // window never waits long for it.
+  if (FAutoArchive)
+    FAutoArchive->WaitUntilDone(2000);
   if (!FHistory)
     FHistory = new THistory(
         [this](const TDAMPRTEST& DataSet) { return ShowArchivedTests(DataSet); }, this);

@@ -83,6 +83,11 @@ bool ParseArchiveUrl(const QString& Url, TArchiveLocation& Location, QString& Er
       Error = QStringLiteral("sqlite: needs a file path");
       return false;
     }
+    // An archive in memory would take every test and keep none.
+    if (Location.Path == QLatin1String(":memory:")) {
+      Error = QStringLiteral("an archive in memory keeps nothing; give a file path");
+      return false;
+    }
     Location.Path = QDir::cleanPath(QDir::current().absoluteFilePath(Location.Path));
     return true;
   }

@@ -1,5 +1,7 @@
 #include "ArchiveSchema.h"
 
+#include "FullCaseFolding.h"
+
 #include <QDate>
 #include <QRegularExpression>
 #include <array>
@@ -103,6 +105,34 @@ QStringList Version1(TArchiveKind Kind)
   };
 }
 
+// Search keys indexed by a bounded prefix, so that no text is too long for PostgreSQL's index;
+// a test's identity indexed by a digest for the same reason.
+TSchemaStep Version2(TArchiveKind Kind)
+{
+  const bool pg = Kind == TArchiveKind::PostgreSQL;
+  const QString blob = pg ? QStringLiteral("BYTEA") : QStringLiteral("BLOB");
+  TSchemaStep step;
+  for (const char* column : {"identity_key", "test_sum", "wheels_sum"})
+    step.Before
+        << QStringLiteral("ALTER TABLE tests ADD COLUMN %1 %2").arg(QLatin1String(column), blob);
+  for (const char* index : {"tests_by_registration", "tests_by_customer", "tests_by_examiner"})
+    step.Before << QStringLiteral("DROP INDEX %1").arg(QLatin1String(index));
+  if (pg)
+    step.Before << QStringLiteral(
+        "DO $$ DECLARE c TEXT; BEGIN "
+        "FOR c IN SELECT conname FROM pg_constraint WHERE conrelid = 'tests'::regclass "
+        "AND contype = 'u' LOOP "
+        "EXECUTE 'ALTER TABLE tests DROP CONSTRAINT ' || quote_ident(c); END LOOP; END $$");
+  step.Rekey = true;
+  step.After << QStringLiteral("CREATE UNIQUE INDEX tests_by_identity ON tests (identity_key)");
+  for (const auto& [index, column] : {std::pair{"tests_by_registration", "registration_key"},
+                                      std::pair{"tests_by_customer", "customer_key"},
+                                      std::pair{"tests_by_examiner", "examiner_key"}})
+    step.After << QStringLiteral("CREATE INDEX %1 ON tests (%2)")
+                      .arg(QLatin1String(index), KeyPrefix(column, Kind));
+  return step;
+}
+
 } // namespace
 
 std::span<const TTextColumn<TDAMPRTEST>> MeterColumns()
@@ -120,20 +150,48 @@ std::span<const TTextColumn<TWheel>> WheelColumns()
   return Wheel;
 }
 
-QStringList MigrationSteps(int From, TArchiveKind Kind)
+TSchemaStep SchemaStep(int To, TArchiveKind Kind)
 {
-  QStringList steps;
-  if (From < 1)
-    steps += Version1(Kind);
-  return steps;
+  if (To == 1)
+    return {Version1(Kind), false, {}};
+  if (To == 2)
+    return Version2(Kind);
+  return {};
+}
+
+QString KeyPrefix(const char* Column, TArchiveKind Kind)
+{
+  return (Kind == TArchiveKind::PostgreSQL ? QStringLiteral("left(%1, %2)")
+                                           : QStringLiteral("substr(%1, 1, %2)"))
+      .arg(QLatin1String(Column), QString::number(KeyPrefixLength));
+}
+
+QString LeftCodePoints(const QString& Text, int Count)
+{
+  qsizetype i = 0;
+  for (int n = 0; n < Count && i < Text.size(); ++n)
+    i += Text[i].isHighSurrogate() && i + 1 < Text.size() && Text[i + 1].isLowSurrogate() ? 2 : 1;
+  return Text.left(i);
 }
 
 QString SearchKey(const QString& Text)
 {
-  QString key = Text.trimmed().normalized(QString::NormalizationForm_KC).toCaseFolded();
+  QString key = FullCaseFolded(Text.trimmed().normalized(QString::NormalizationForm_KC));
+  // The dotted capital I folds to "i" and a combining dot; without the dot "istanbul" finds
+  // "İSTANBUL", as people type it.
+  key.replace(QStringLiteral("i\u0307"), QStringLiteral("i"));
+  key = key.normalized(QString::NormalizationForm_KC);
   // The highest code point closes every prefix range; no key may hold it.
   key.replace(QStringLiteral("\U0010FFFF"), QStringLiteral("\uFFFD"));
   key.remove(QChar(0));
+  return key;
+}
+
+QString RegistrationKey(const QString& Text)
+{
+  QString key = SearchKey(Text);
+  key.removeIf(
+      [](QChar c) { return c.isSpace() || c == u'.' || c.category() == QChar::Punctuation_Dash; });
   return key;
 }
 
@@ -157,7 +215,7 @@ QString TimeKey(const QString& TestTime)
       QStringLiteral(R"(^\s*(\d{1,2}):(\d{1,2})(?::(\d{1,2}))?)"));
   const QRegularExpressionMatch m = pattern.match(TestTime);
   if (!m.hasMatch())
-    return TestTime;
+    return LeftCodePoints(TestTime, 32);
   return QStringLiteral("%1:%2:%3")
       .arg(m.captured(1).toInt(), 2, 10, QLatin1Char('0'))
       .arg(m.captured(2).toInt(), 2, 10, QLatin1Char('0'))

@@ -2,52 +2,51 @@
 // Every finished download and every opened data file goes into the archive, unless the settings
 // turn that off. A writer thread of its own does the writing, so neither a large file nor a
 // PostgreSQL server that does not answer ever holds up the window. It never makes the download
-// or the open fail: when the archive cannot be written the examiner gets one warning, and no
-// further one until archiving works again.
+// or the open fail: when the archive cannot be written the tests wait in the local spool (see
+// ArchiveSpool.h) and move to the archive once it can be written again; the examiner gets one
+// warning, and no further one until archiving works again.
 #include "Damprtest.h"
-#include "Event.h"
 
 #include <QString>
-#include <deque>
 #include <functional>
 #include <memory>
-#include <mutex>
 
 class TAutoArchive {
 public:
   using TWarning = std::function<void(const QString& Message)>;
 
+  // How long leaving waits for the writer before it gives up on a stuck archive.
+  static constexpr int FinishWaitMs = 10000;
+
   // OnWarning runs on the UI thread. Needs the application object.
   explicit TAutoArchive(TWarning OnWarning);
-  // Writes what is still queued, then stops the writer thread.
+  // Finish, then a message on stderr if something was still queued.
   ~TAutoArchive();
   TAutoArchive(const TAutoArchive&) = delete;
   TAutoArchive& operator=(const TAutoArchive&) = delete;
 
   // UI thread: queues DataSet's tests for the archive the settings choose and returns at once.
   void Keep(const TDAMPRTEST& DataSet, const QString& Source);
-  // Sleeps until everything queued was written or failed; the warning, if any, is then queued
-  // to the UI thread.
+  // Sleeps until everything queued was written, spooled or failed; the warning, if any, is then
+  // queued to the UI thread.
   void WaitUntilDone();
+  // The same for at most TimeoutMs; false when the writer is still busy then.
+  bool WaitUntilDone(int TimeoutMs);
+  // Stops the writer, waiting at most TimeoutMs for it. What it has not written by then goes to
+  // the local spool, and the text returned says so (empty: everything was written). Later calls
+  // return empty.
+  QString Finish(int TimeoutMs = FinishWaitMs);
 
-  // The warning's text for a failure of the archive.
-  static QString WarningText(const QString& Failure);
+  // The warning's text for a failure of the archive; Spooled: the tests wait in the spool.
+  static QString WarningText(const QString& Failure, bool Spooled = false);
 
 private:
+  struct TState;
   class TWriterThread;
-  struct TJob {
-    TDAMPRTEST DataSet;
-    QString Source;
-    QString Url;
-  };
-  void Written(const QString& Failure); // UI thread; empty: written
+  void Written(const QString& Failure, bool Spooled); // UI thread; empty: written
 
-  std::mutex FMutex; // guards FJobs and FStopping
-  std::deque<TJob> FJobs;
-  bool FStopping = false;
-  TEvent FWake{false, false}; // a job was queued, or stopping
-  TEvent FDone{true, true};   // the queue is empty and nothing is being written
-  bool FWarned = false;       // UI thread only
+  std::shared_ptr<TState> FState;
+  bool FWarned = false; // UI thread only
   TWarning FOnWarning;
   std::unique_ptr<TWriterThread> FWriter;
 };

@@ -9,6 +9,10 @@ namespace archivecodec {
 namespace {
 
 constexpr char SamplesFormat = 1;
+constexpr char CompressedFormat = 2; // zlib over the bytes of format 1
+constexpr qsizetype MinCompressed = 256;
+// Four series of a 65,536-byte line's worth of samples as raw doubles, with room to spare.
+constexpr quint32 MaxUnpacked = 64u << 20;
 constexpr char Millionths = 0;
 constexpr char RawDoubles = 1;
 constexpr double Scale = 1e6;
@@ -161,12 +165,29 @@ QByteArray EncodeSamples(const TWheel& Wheel)
   out.append(SamplesFormat);
   for (const TDoubleDynArray* series : {&Wheel.X, &Wheel.Y, &Wheel.Z, &Wheel.MAG})
     AppendSeries(out, *series);
+  // A smooth trace's deltas repeat: compressed, a wheel's row fits a page beside others.
+  if (out.size() > MinCompressed) {
+    const QByteArray packed = qCompress(out);
+    if (packed.size() + 1 < out.size())
+      return char(CompressedFormat) + packed;
+  }
   return out;
 }
 
 bool DecodeSamples(const QByteArray& Bytes, TWheel& Wheel)
 {
-  TCursor in(Bytes);
+  QByteArray unpacked;
+  const QByteArray* plain = &Bytes;
+  if (!Bytes.isEmpty() && Bytes[0] == CompressedFormat) {
+    // The stated length is checked first: damage must not ask for gigabytes.
+    if (Bytes.size() < 5 || qFromBigEndian<quint32>(Bytes.constData() + 1) > MaxUnpacked)
+      return false;
+    unpacked = qUncompress(reinterpret_cast<const uchar*>(Bytes.constData() + 1), Bytes.size() - 1);
+    if (unpacked.isEmpty())
+      return false;
+    plain = &unpacked;
+  }
+  TCursor in(*plain);
   char format = 0;
   if (!in.Byte(format) || format != SamplesFormat)
     return false;

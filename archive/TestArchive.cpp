@@ -1,150 +1,106 @@
 #include "TestArchive.h"
 
+#include "ArchiveRows.h"
 #include "ArchiveSchema.h"
 #include "SampleCodec.h"
+#include "TestDigest.h"
 
 #include <QAtomicInt>
-#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStorageInfo>
 #include <QThread>
+#include <QUrl>
 #include <QVariant>
-#include <map>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace archiveschema;
+using namespace archiverows;
 
 namespace {
 
 QAtomicInt ConnectionCounter;
 
-// PostgreSQL texts cannot hold U+0000, which a damaged line can bring in; it is kept as the
-// escape U+E000 and "0", and U+E000 itself doubled. Other texts are stored unchanged.
-constexpr char16_t Escape = 0xE000;
-
-QString StoredText(const QString& Text)
+// SQLite's primary result code of an error; -1 for another store's.
+int SQLiteCode(const QSqlError& Error, TArchiveKind Kind)
 {
-  // A null text would bind as SQL NULL; the archive keeps it as the empty text it stands for.
-  if (Text.isNull())
-    return QStringLiteral("");
-  if (!Text.contains(QChar(0)) && !Text.contains(QChar(Escape)))
-    return Text;
-  QString stored;
-  stored.reserve(Text.size() + 4);
-  for (const QChar c : Text) {
-    if (c.unicode() == 0)
-      stored += QChar(Escape), stored += u'0';
-    else if (c.unicode() == Escape)
-      stored += QChar(Escape), stored += QChar(Escape);
-    else
-      stored += c;
+  return Kind == TArchiveKind::SQLite ? Error.nativeErrorCode().toInt() & 0xff : -1;
+}
+
+bool IsDamage(int Code)
+{
+  return Code == 11 || Code == 26; // "database disk image is malformed", "file is not a database"
+}
+
+// Errors that a damaged page can also surface as; only these are worth a check of the file.
+bool MayBeDamage(int Code)
+{
+  return Code == 1 || Code == 10; // SQLITE_ERROR, SQLITE_IOERR
+}
+
+bool DiskFull(const QSqlError& Error, int Code, const QString& Folder)
+{
+  if (Code == 13 || Error.nativeErrorCode() == QLatin1String("53100")) // SQLITE_FULL, disk_full
+    return true;
+  // A full disk often surfaces as an I/O error of the log.
+  if (Code != 10 || Folder.isEmpty())
+    return false;
+  const QStorageInfo storage(Folder);
+  return storage.isValid() && storage.bytesAvailable() < 1024 * 1024;
+}
+
+// Creates the missing folders of Folder, readable by their user alone; existing ones are left
+// as they are.
+bool MakePrivateFolders(const QString& Folder)
+{
+  QStringList missing;
+  for (QFileInfo f(Folder); !f.exists(); f = QFileInfo(f.absolutePath())) {
+    if (f.isRoot())
+      return false;
+    missing.prepend(f.absoluteFilePath());
   }
-  return stored;
+  for (const QString& folder : std::as_const(missing))
+    if (::mkdir(QFile::encodeName(folder).constData(), 0700) != 0 && errno != EEXIST)
+      return false;
+  return QFileInfo(Folder).isDir();
 }
 
-QString HeldText(const QString& Stored)
+// A new archive file readable by its user alone; SQLite gives its log files the same mode.
+void MakePrivateFile(const QString& Path)
 {
-  if (!Stored.contains(QChar(Escape)))
-    return Stored;
-  QString text;
-  text.reserve(Stored.size());
-  for (qsizetype i = 0; i < Stored.size(); ++i) {
-    if (Stored[i].unicode() == Escape && i + 1 < Stored.size()) {
-      ++i;
-      text += Stored[i] == u'0' ? QChar(0) : Stored[i];
-    } else
-      text += Stored[i];
-  }
-  return text;
+  const int fd =
+      ::open(QFile::encodeName(Path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (fd >= 0)
+    ::close(fd);
 }
 
-template <typename TRecord>
-QStringList Names(std::span<const TTextColumn<TRecord>> Columns, const char* Prefix = "")
-{
-  QStringList names;
-  for (const auto& c : Columns)
-    names << QLatin1String(Prefix) + QLatin1String(c.Column);
-  return names;
-}
-
-template <typename TRecord>
-void BindTexts(QSqlQuery& Query, std::span<const TTextColumn<TRecord>> Columns,
-               const TRecord& Record)
-{
-  for (const auto& c : Columns)
-    Query.addBindValue(StoredText(Record.*c.Field));
-}
-
-// Reads the texts from column First on; returns the next column.
-template <typename TRecord>
-int ReadTexts(const QSqlQuery& Query, int First, std::span<const TTextColumn<TRecord>> Columns,
-              TRecord& Record)
-{
-  for (const auto& c : Columns)
-    Record.*c.Field = HeldText(Query.value(First++).toString());
-  return First;
-}
-
-QString Placeholders(qsizetype Count)
-{
-  QStringList marks;
-  for (qsizetype i = 0; i < Count; ++i)
-    marks << QStringLiteral("?");
-  return marks.join(QStringLiteral(", "));
-}
-
-bool IsDamage(const QSqlError& Error)
-{
-  // SQLite's "database disk image is malformed" and "file is not a database".
-  const int code = Error.nativeErrorCode().toInt() & 0xff;
-  return code == 11 || code == 26;
-}
-
-const QString TestInsert = [] {
-  const QStringList columns =
-      Names(MeterColumns()) + Names(TestColumns()) +
-      QStringList{"test_number",      "wheels_count",   "wheel_present1", "wheel_present2",
-                  "wheel_present3",   "wheel_present4", "date_key",       "time_key",
-                  "registration_key", "customer_key",   "examiner_key",   "source",
-                  "archived_at"};
-  return QStringLiteral("INSERT INTO tests (%1) VALUES (%2) ON CONFLICT DO NOTHING RETURNING id")
-      .arg(columns.join(QStringLiteral(", ")), Placeholders(columns.size()));
-}();
-
-const QStringList WheelTail{"m1", "m2", "m3", "c1", "c2", "c3", "sample_count", "peaks", "samples"};
-
-// A test's wheels go in with one statement: one round trip to a server instead of four.
-constexpr int WheelsPerInsert = WheelCountFixed;
-
-QString WheelInsert(int Rows)
-{
-  const QStringList columns =
-      QStringList{"test_id", "position"} + Names(WheelColumns()) + WheelTail;
-  QStringList rows;
-  for (int i = 0; i < Rows; ++i)
-    rows << u'(' + Placeholders(columns.size()) + u')';
-  return QStringLiteral("INSERT INTO wheels (%1) VALUES %2")
-      .arg(columns.join(QStringLiteral(", ")), rows.join(QStringLiteral(", ")));
-}
+const QStringList TestRowColumns = Names(MeterColumns()) + Names(TestColumns()) + TestNumbers;
 
 } // namespace
 
-TTestArchive::TTestArchive(const QString& Url)
-    : TTestArchive([&Url] {
-        TArchiveLocation location;
-        QString error;
-        if (!ParseArchiveUrl(Url, location, error))
-          throw EArchive(
-              QStringLiteral("The archive \"%1\" cannot be opened: %2.")
-                  .arg(Url.startsWith(QLatin1String("sqlite:")) ? Url.mid(7) : QStringLiteral("?"),
-                       error));
-        return location;
-      }())
+TTestArchive::TTestArchive(const QString& Url, TArchiveAccess Access)
+    : TTestArchive(
+          [&Url] {
+            TArchiveLocation location;
+            QString error;
+            if (!ParseArchiveUrl(Url, location, error))
+              throw EArchive(QStringLiteral("The archive \"%1\" cannot be opened: %2.")
+                                 .arg(Url.startsWith(QLatin1String("sqlite:"))
+                                          ? Url.mid(7)
+                                          : QStringLiteral("?"),
+                                      error));
+            return location;
+          }(),
+          Access)
 {
 }
 
-TTestArchive::TTestArchive(const TArchiveLocation& Location)
+TTestArchive::TTestArchive(const TArchiveLocation& Location, TArchiveAccess Access)
     : FLocation(Location),
       FConnection(
           QStringLiteral("dampolog-archive-%1").arg(ConnectionCounter.fetchAndAddRelaxed(1)))
@@ -152,38 +108,44 @@ TTestArchive::TTestArchive(const TArchiveLocation& Location)
   const bool sqlite = Location.Kind == TArchiveKind::SQLite;
   const QString driver = sqlite ? QStringLiteral("QSQLITE") : QStringLiteral("QPSQL");
   FDatabase = QSqlDatabase::addDatabase(driver, FConnection);
-  if (!FDatabase.isValid())
-    throw EArchive(QStringLiteral("The archive \"%1\" cannot be opened: Qt's %2 driver is not "
-                                  "installed.")
-                       .arg(Location.Display(), driver));
-  if (sqlite) {
-    const QFileInfo file(Location.Path);
-    if (!QDir().mkpath(file.absolutePath()))
-      throw EArchive(QStringLiteral("The archive \"%1\" cannot be opened: its folder cannot be "
-                                    "created.")
-                         .arg(Location.Display()));
-    FDatabase.setDatabaseName(Location.Path);
-    // Another program importing at the same moment holds the write lock briefly: wait for it.
-    FDatabase.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=30000"));
-  } else {
-    FDatabase.setHostName(Location.Host);
-    FDatabase.setPort(Location.Port);
-    FDatabase.setUserName(Location.User);
-    FDatabase.setPassword(Location.Password);
-    FDatabase.setDatabaseName(Location.Database);
-    FDatabase.setConnectOptions(QStringLiteral("connect_timeout=5;application_name=dampolog"));
-  }
-  if (!FDatabase.open())
-    Fail("opened", FDatabase.lastError());
   try {
+    if (!FDatabase.isValid())
+      throw EArchive(QStringLiteral("The archive \"%1\" cannot be opened: Qt's %2 driver is not "
+                                    "installed.")
+                         .arg(Location.Display(), driver));
+    if (sqlite) {
+      OpenSQLite(Access);
+    } else {
+      FDatabase.setHostName(Location.Host);
+      FDatabase.setPort(Location.Port);
+      FDatabase.setUserName(Location.User);
+      FDatabase.setPassword(Location.Password);
+      FDatabase.setDatabaseName(Location.Database);
+      // A server or network that stops answering is noticed within half a minute.
+      FDatabase.setConnectOptions(
+          QStringLiteral("connect_timeout=5;application_name=dampolog;keepalives_idle=10;"
+                         "keepalives_interval=5;keepalives_count=3;tcp_user_timeout=30000"));
+    }
+    if (!FDatabase.open())
+      Fail("opened", FDatabase.lastError());
     if (sqlite) {
       // Readers never wait for a writer, and a killed writer leaves only its uncommitted log.
-      SetWriteAheadLog();
+      if (!FReadOnly) {
+        // A new file gets pages that hold several wheels each (a wheel's row fills most of a
+        // 4 KB page, leaving the rest empty); an existing one keeps its pages.
+        Exec(QStringLiteral("PRAGMA page_size = 16384"), "opened");
+        SetWriteAheadLog();
+        // After a large import the log shrinks again instead of keeping its largest size.
+        Exec(QStringLiteral("PRAGMA journal_size_limit = 4194304"), "opened");
+      }
       Exec(QStringLiteral("PRAGMA foreign_keys=ON"), "opened");
     } else {
       Exec(QStringLiteral("SET client_min_messages = WARNING"), "opened");
     }
     Migrate();
+    // No statement waits longer than a minute on a server that is stuck.
+    if (!sqlite)
+      Exec(QStringLiteral("SET statement_timeout = 60000"), "opened");
   } catch (...) {
     FDatabase.close();
     FDatabase = QSqlDatabase();
@@ -192,10 +154,40 @@ TTestArchive::TTestArchive(const TArchiveLocation& Location)
   }
 }
 
+void TTestArchive::OpenSQLite(TArchiveAccess Access)
+{
+  const QFileInfo file(FLocation.Path);
+  // Another program importing at the same moment holds the write lock briefly: wait for it.
+  QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=30000");
+  FDatabase.setDatabaseName(FLocation.Path);
+  if (Access == TArchiveAccess::Read) {
+    if (!file.exists())
+      throw EArchive(QStringLiteral("The archive \"%1\" does not exist.").arg(FLocation.Display()));
+    FReadOnly = !file.isWritable() || !QFileInfo(file.absolutePath()).isWritable();
+    if (FReadOnly) {
+      // Nobody can write it here, so it is read as it stands, without the log's shared memory
+      // that read-only media cannot hold.
+      options += QStringLiteral(";QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI");
+      FDatabase.setDatabaseName(
+          QUrl::fromLocalFile(file.absoluteFilePath()).toString(QUrl::FullyEncoded) +
+          QStringLiteral("?immutable=1"));
+    }
+  } else {
+    if (!MakePrivateFolders(file.absolutePath()))
+      throw EArchive(QStringLiteral("The archive \"%1\" cannot be opened: its folder cannot be "
+                                    "created.")
+                         .arg(FLocation.Display()));
+    if (!file.exists())
+      MakePrivateFile(file.absoluteFilePath());
+  }
+  FDatabase.setConnectOptions(options);
+}
+
 TTestArchive::~TTestArchive()
 {
-  FTestQuery.reset();
-  FWheelsQuery.reset();
+  for (auto* query : {&FTestQuery, &FWheelsQuery, &FInsertQuery, &FUpdateQuery, &FFindQuery})
+    query->reset();
+  FWheelInserts.clear();
   FDatabase.close();
   FDatabase = QSqlDatabase();
   QSqlDatabase::removeDatabase(FConnection);
@@ -209,11 +201,25 @@ void TTestArchive::Fail(const char* What, const QSqlError& Error) const
   // The password never reaches a message, whatever a driver puts in its text.
   if (!FLocation.Password.isEmpty())
     reason.replace(FLocation.Password, QStringLiteral("****"));
-  if (IsDamage(Error) || SQLiteFileDamaged())
+  const int code = SQLiteCode(Error, FLocation.Kind);
+  const QString folder =
+      FLocation.Kind == TArchiveKind::SQLite ? QFileInfo(FLocation.Path).absolutePath() : QString();
+  if (DiskFull(Error, code, folder))
+    throw EArchive(QStringLiteral("The archive \"%1\" cannot be written: the disk that holds it "
+                                  "is full (%2).")
+                       .arg(FLocation.Display(), reason));
+  if (IsDamage(code) || (MayBeDamage(code) && SQLiteFileDamaged()))
     throw EArchive(QStringLiteral("The archive \"%1\" is damaged or is not an archive file (%2).")
                        .arg(FLocation.Display(), reason));
   throw EArchive(QStringLiteral("The archive \"%1\" cannot be %2: %3")
                      .arg(FLocation.Display(), QLatin1String(What), reason));
+}
+
+void TTestArchive::FailDamaged(qint64 Id) const
+{
+  throw EArchive(QStringLiteral("The archive \"%1\" is damaged: test %2 no longer reads as it was "
+                                "archived.")
+                     .arg(FLocation.Display(), QString::number(Id)));
 }
 
 void TTestArchive::SetWriteAheadLog()
@@ -225,7 +231,7 @@ void TTestArchive::SetWriteAheadLog()
     QSqlQuery query(FDatabase);
     if (query.exec(QStringLiteral("PRAGMA journal_mode=WAL")))
       return;
-    const int code = query.lastError().nativeErrorCode().toInt() & 0xff;
+    const int code = SQLiteCode(query.lastError(), FLocation.Kind);
     if ((code != 5 && code != 6) || attempt >= 300) // SQLITE_BUSY, SQLITE_LOCKED
       Fail("opened", query.lastError());
     QThread::msleep(100);
@@ -234,12 +240,13 @@ void TTestArchive::SetWriteAheadLog()
 
 bool TTestArchive::SQLiteFileDamaged() const
 {
-  // Asked only once something failed: a damaged page can surface as any odd error.
+  // Asked only once something failed in a way damage can show: a damaged page can surface as
+  // an odd error.
   if (FLocation.Kind != TArchiveKind::SQLite || !FDatabase.isOpen())
     return false;
   QSqlQuery check(FDatabase);
   if (!check.exec(QStringLiteral("PRAGMA quick_check(1)")))
-    return IsDamage(check.lastError());
+    return IsDamage(SQLiteCode(check.lastError(), FLocation.Kind));
   return check.next() && check.value(0).toString() != QLatin1String("ok");
 }
 
@@ -250,168 +257,30 @@ void TTestArchive::Exec(const QString& Statement, const char* What)
     Fail(What, query.lastError());
 }
 
-void TTestArchive::BeginWrite()
-{
-  if (FLocation.Kind == TArchiveKind::SQLite) {
-    // Takes the write lock now (waiting for another writer), not halfway through the import.
-    Exec(QStringLiteral("BEGIN IMMEDIATE"), "written");
-  } else {
-    Exec(QStringLiteral("BEGIN"), "written");
-  }
-}
-
-void TTestArchive::Rollback()
-{
-  QSqlQuery(FDatabase).exec(QStringLiteral("ROLLBACK"));
-}
-
-int TTestArchive::StoredSchemaVersion()
-{
-  QSqlQuery query(FDatabase);
-  const QString exists =
-      FLocation.Kind == TArchiveKind::SQLite
-          ? QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ?")
-          : QStringLiteral("SELECT count(*) FROM pg_tables WHERE schemaname = current_schema() "
-                           "AND tablename = ?");
-  query.prepare(exists);
-  query.addBindValue(QStringLiteral("archive_info"));
-  if (!query.exec() || !query.next())
-    Fail("read", query.lastError());
-  if (query.value(0).toInt() == 0)
-    return 0;
-  query.prepare(QStringLiteral("SELECT value FROM archive_info WHERE name = ?"));
-  query.addBindValue(QStringLiteral("schema_version"));
-  if (!query.exec())
-    Fail("read", query.lastError());
-  return query.next() ? query.value(0).toInt() : 0;
-}
-
-void TTestArchive::Migrate()
-{
-  if (StoredSchemaVersion() == SchemaVersion)
-    return;
-  BeginWrite();
-  try {
-    if (FLocation.Kind == TArchiveKind::PostgreSQL)
-      Exec(QStringLiteral("SELECT pg_advisory_xact_lock(7304151)"), "written");
-    // Another program may have brought it up to date while this one waited for the lock.
-    const int version = StoredSchemaVersion();
-    if (version > SchemaVersion)
-      throw EArchive(QStringLiteral("The archive \"%1\" was written by a later version of this "
-                                    "program (schema %2); it is left as it is.")
-                         .arg(FLocation.Display())
-                         .arg(version));
-    if (version < SchemaVersion) {
-      for (const QString& step : MigrationSteps(version, FLocation.Kind))
-        Exec(step, "written");
-      QSqlQuery query(FDatabase);
-      query.prepare(QStringLiteral("DELETE FROM archive_info WHERE name = ?"));
-      query.addBindValue(QStringLiteral("schema_version"));
-      if (!query.exec())
-        Fail("written", query.lastError());
-      query.prepare(QStringLiteral("INSERT INTO archive_info (name, value) VALUES (?, ?)"));
-      query.addBindValue(QStringLiteral("schema_version"));
-      query.addBindValue(QString::number(SchemaVersion));
-      if (!query.exec())
-        Fail("written", query.lastError());
-    }
-    Exec(QStringLiteral("COMMIT"), "written");
-  } catch (...) {
-    Rollback();
-    throw;
-  }
-}
-
-TArchiveImport TTestArchive::Import(const TDAMPRTEST& DataSet, const QString& Source)
-{
-  TArchiveImport result;
-  if (DataSet.Tests.isEmpty())
-    return result;
-  const QString now = QDateTime::currentDateTimeUtc().toString(Qt::ISODate);
-  BeginWrite();
-  try {
-    QSqlQuery test(FDatabase);
-    if (!test.prepare(TestInsert))
-      Fail("written", test.lastError());
-    std::map<int, QSqlQuery> wheelInserts; // by the number of rows
-    const auto wheelInsert = [&](int Rows) -> QSqlQuery& {
-      auto it = wheelInserts.find(Rows);
-      if (it == wheelInserts.end()) {
-        it = wheelInserts.emplace(Rows, QSqlQuery(FDatabase)).first;
-        if (!it->second.prepare(WheelInsert(Rows)))
-          Fail("written", it->second.lastError());
-      }
-      return it->second;
-    };
-    for (const TTest& t : DataSet.Tests) {
-      BindTexts(test, MeterColumns(), DataSet);
-      BindTexts(test, TestColumns(), t);
-      test.addBindValue(qint64(t.TestNumber));
-      test.addBindValue(t.WheelsCount);
-      for (const qint32 present : t.WheelPresent)
-        test.addBindValue(present);
-      test.addBindValue(StoredText(DateKey(t.TestDate)));
-      test.addBindValue(StoredText(TimeKey(t.TestTime)));
-      test.addBindValue(StoredText(SearchKey(t.VehicleRegistration)));
-      test.addBindValue(StoredText(SearchKey(t.CustomerName)));
-      test.addBindValue(StoredText(SearchKey(t.ExaminerID)));
-      test.addBindValue(StoredText(Source));
-      test.addBindValue(now);
-      if (!test.exec())
-        Fail("written", test.lastError());
-      if (!test.next()) {
-        ++result.AlreadyThere;
-        continue;
-      }
-      const qint64 id = test.value(0).toLongLong();
-      test.finish();
-      for (int first = 0; first < t.Wheels.size(); first += WheelsPerInsert) {
-        const int rows = int(qMin<qsizetype>(WheelsPerInsert, t.Wheels.size() - first));
-        QSqlQuery& wheel = wheelInsert(rows);
-        for (int p = first; p < first + rows; ++p) {
-          const TWheel& w = t.Wheels[p];
-          wheel.addBindValue(id);
-          wheel.addBindValue(p);
-          BindTexts(wheel, WheelColumns(), w);
-          for (const auto* values : {&w.M, &w.C})
-            for (const qint32 v : *values)
-              wheel.addBindValue(v);
-          wheel.addBindValue(w.SampleCount);
-          wheel.addBindValue(archivecodec::EncodePeaks(w));
-          wheel.addBindValue(archivecodec::EncodeSamples(w));
-        }
-        if (!wheel.exec())
-          Fail("written", wheel.lastError());
-      }
-      ++result.Added;
-      if (OnTestAdded)
-        OnTestAdded(result.Added);
-    }
-    Exec(QStringLiteral("COMMIT"), "written");
-  } catch (...) {
-    Rollback();
-    throw;
-  }
-  return result;
-}
-
 QList<TArchivedTestRow> TTestArchive::Search(const TArchiveFilter& Filter)
 {
-  QString sql = QStringLiteral("SELECT id, test_date, test_time, vehicle_registration, "
-                               "customer_name, examiner_id, serial_number, test_number FROM tests "
-                               "WHERE 1 = 1");
+  QString sql = QStringLiteral("SELECT id, %1, test_sum FROM tests WHERE 1 = 1")
+                    .arg(TestRowColumns.join(QStringLiteral(", ")));
   QVariantList values;
-  const auto prefix = [&](const char* column, const QString& text) {
-    const QString key = SearchKey(text);
+  const auto prefix = [&](const char* column, const QString& key) {
     if (key.isEmpty())
       return;
-    // A range on the key's index: every key that starts with it sorts between the two bounds.
-    sql += QStringLiteral(" AND %1 >= ? AND %1 < ?").arg(QLatin1String(column));
-    values << key << key + QStringLiteral("\U0010FFFF");
+    const QString top = key + QStringLiteral("\U0010FFFF");
+    // A range on the index of the key's prefix: every key that starts with it sorts between the
+    // two bounds. A longer key fixes the indexed prefix and compares the whole key.
+    const QString indexed = KeyPrefix(column, FLocation.Kind);
+    if (key.toUcs4().size() <= KeyPrefixLength) {
+      sql += QStringLiteral(" AND %1 >= ? AND %1 < ?").arg(indexed);
+      values << key << top;
+    } else {
+      sql +=
+          QStringLiteral(" AND %1 = ? AND %2 >= ? AND %2 < ?").arg(indexed, QLatin1String(column));
+      values << LeftCodePoints(key, KeyPrefixLength) << key << top;
+    }
   };
-  prefix("registration_key", Filter.Vehicle);
-  prefix("customer_key", Filter.Customer);
-  prefix("examiner_key", Filter.Examiner);
+  prefix("registration_key", RegistrationKey(Filter.Vehicle));
+  prefix("customer_key", SearchKey(Filter.Customer));
+  prefix("examiner_key", SearchKey(Filter.Examiner));
   if (Filter.From.isValid()) {
     sql += QStringLiteral(" AND date_key >= ?");
     values << Filter.From.toString(Qt::ISODate);
@@ -435,15 +304,24 @@ QList<TArchivedTestRow> TTestArchive::Search(const TArchiveFilter& Filter)
     Fail("read", query.lastError());
   QList<TArchivedTestRow> rows;
   while (query.next()) {
+    TDAMPRTEST meter;
+    TTest test;
+    int c = ReadTexts(query, 1, MeterColumns(), meter);
+    c = ReadTexts(query, c, TestColumns(), test);
+    test.TestNumber = quint32(query.value(c++).toLongLong());
+    test.WheelsCount = query.value(c++).toInt();
+    for (qint32& present : test.WheelPresent)
+      present = query.value(c++).toInt();
     TArchivedTestRow row;
     row.ID = query.value(0).toLongLong();
-    row.TestDate = HeldText(query.value(1).toString());
-    row.TestTime = HeldText(query.value(2).toString());
-    row.VehicleRegistration = HeldText(query.value(3).toString());
-    row.CustomerName = HeldText(query.value(4).toString());
-    row.ExaminerID = HeldText(query.value(5).toString());
-    row.SerialNumber = HeldText(query.value(6).toString());
-    row.TestNumber = quint32(query.value(7).toLongLong());
+    row.TestDate = test.TestDate;
+    row.TestTime = test.TestTime;
+    row.VehicleRegistration = test.VehicleRegistration;
+    row.CustomerName = test.CustomerName;
+    row.ExaminerID = test.ExaminerID;
+    row.SerialNumber = meter.SerialNumber;
+    row.TestNumber = test.TestNumber;
+    row.Damaged = query.value(c).toByteArray() != archivedigest::TestSum(meter, test);
     rows << row;
   }
   if (query.lastError().isValid())
@@ -451,26 +329,25 @@ QList<TArchivedTestRow> TTestArchive::Search(const TArchiveFilter& Filter)
   return rows;
 }
 
-QSqlQuery& TTestArchive::Prepared(std::unique_ptr<QSqlQuery>& Query, const QString& Statement)
+QSqlQuery& TTestArchive::Prepared(std::unique_ptr<QSqlQuery>& Query, const QString& Statement,
+                                  const char* What)
 {
   if (!Query) {
     auto query = std::make_unique<QSqlQuery>(FDatabase);
     query->setForwardOnly(true);
     if (!query->prepare(Statement))
-      Fail("read", query->lastError());
+      Fail(What, query->lastError());
     Query = std::move(query);
   }
   return *Query;
 }
 
-bool TTestArchive::LoadTest(qint64 Id, TDAMPRTEST& Meter, TTest& Test, QString& DateTimeKey)
+TTestArchive::TRead TTestArchive::LoadTest(qint64 Id, TDAMPRTEST& Meter, TTest& Test,
+                                           QString& DateTimeKey)
 {
   static const QString testStatement =
-      QStringLiteral("SELECT %1 FROM tests WHERE id = ?")
-          .arg((Names(MeterColumns()) + Names(TestColumns()) +
-                QStringList{"test_number", "wheels_count", "wheel_present1", "wheel_present2",
-                            "wheel_present3", "wheel_present4", "date_key", "time_key"})
-                   .join(QStringLiteral(", ")));
+      QStringLiteral("SELECT %1, date_key, time_key, test_sum, wheels_sum FROM tests WHERE id = ?")
+          .arg(TestRowColumns.join(QStringLiteral(", ")));
   static const QString wheelsStatement =
       QStringLiteral("SELECT %1 FROM wheels WHERE test_id = ? ORDER BY position")
           .arg((QStringList{"position"} + Names(WheelColumns()) + WheelTail)
@@ -481,7 +358,7 @@ bool TTestArchive::LoadTest(qint64 Id, TDAMPRTEST& Meter, TTest& Test, QString& 
     Fail("read", query.lastError());
   if (!query.next()) {
     query.finish();
-    return false;
+    return TRead::Missing;
   }
   int c = ReadTexts(query, 0, MeterColumns(), Meter);
   c = ReadTexts(query, c, TestColumns(), Test);
@@ -490,6 +367,8 @@ bool TTestArchive::LoadTest(qint64 Id, TDAMPRTEST& Meter, TTest& Test, QString& 
   for (qint32& present : Test.WheelPresent)
     present = query.value(c++).toInt();
   DateTimeKey = query.value(c).toString() + u' ' + query.value(c + 1).toString();
+  const QByteArray testSum = query.value(c + 2).toByteArray();
+  const QByteArray wheelsSum = query.value(c + 3).toByteArray();
   query.finish(); // no statement keeps the archive's snapshot between calls
 
   QSqlQuery& wheels = Prepared(FWheelsQuery, wheelsStatement);
@@ -497,29 +376,27 @@ bool TTestArchive::LoadTest(qint64 Id, TDAMPRTEST& Meter, TTest& Test, QString& 
   if (!wheels.exec())
     Fail("read", wheels.lastError());
   Test.Wheels.clear();
-  while (wheels.next()) {
-    if (wheels.value(0).toInt() != Test.Wheels.size())
-      throw EArchive(QStringLiteral("The archive \"%1\" is damaged: test %2 lacks a wheel.")
-                         .arg(FLocation.Display())
-                         .arg(Id));
+  bool sound = true;
+  while (sound && wheels.next()) {
     TWheel w;
     int k = ReadTexts(wheels, 1, WheelColumns(), w);
     for (auto* values : {&w.M, &w.C})
       for (qint32& v : *values)
         v = wheels.value(k++).toInt();
     w.SampleCount = wheels.value(k++).toInt();
-    if (!archivecodec::DecodePeaks(wheels.value(k++).toByteArray(), w) ||
-        !archivecodec::DecodeSamples(wheels.value(k++).toByteArray(), w))
-      throw EArchive(QStringLiteral("The archive \"%1\" is damaged: the samples of test %2 do not "
-                                    "read.")
-                         .arg(FLocation.Display())
-                         .arg(Id));
+    sound = wheels.value(0).toInt() == Test.Wheels.size() &&
+            archivecodec::DecodePeaks(wheels.value(k).toByteArray(), w) &&
+            archivecodec::DecodeSamples(wheels.value(k + 1).toByteArray(), w);
     Test.Wheels.append(std::move(w));
   }
   if (wheels.lastError().isValid())
     Fail("read", wheels.lastError());
   wheels.finish();
-  return true;
+  if (!sound)
+    return TRead::Unreadable;
+  if (testSum != archivedigest::TestSum(Meter, Test) || wheelsSum != archivedigest::WheelsSum(Test))
+    return TRead::Damaged;
+  return TRead::Sound;
 }
 
 bool TTestArchive::Load(const QList<qint64>& Ids, TDAMPRTEST& DataSet, QList<qint64>* Missing)
@@ -531,7 +408,10 @@ bool TTestArchive::Load(const QList<qint64>& Ids, TDAMPRTEST& DataSet, QList<qin
     TDAMPRTEST meter;
     TTest test;
     QString key;
-    if (!LoadTest(id, meter, test, key)) {
+    const TRead read = LoadTest(id, meter, test, key);
+    if (read == TRead::Damaged || read == TRead::Unreadable)
+      FailDamaged(id);
+    if (read == TRead::Missing) {
       complete = false;
       if (Missing)
         Missing->append(id);
@@ -559,4 +439,14 @@ int TTestArchive::TestCount()
   if (!query.exec(QStringLiteral("SELECT count(*) FROM tests")) || !query.next())
     Fail("read", query.lastError());
   return query.value(0).toInt();
+}
+
+QString TTestArchive::SourceOf(qint64 Id)
+{
+  QSqlQuery query(FDatabase);
+  query.prepare(QStringLiteral("SELECT source FROM tests WHERE id = ?"));
+  query.addBindValue(Id);
+  if (!query.exec())
+    Fail("read", query.lastError());
+  return query.next() ? HeldText(query.value(0).toString()) : QString();
 }

@@ -13,6 +13,7 @@
 #include <QList>
 #include <QSqlDatabase>
 #include <functional>
+#include <map>
 #include <memory>
 
 class QSqlQuery;
@@ -23,9 +24,15 @@ DAMPOLOG_EXCEPTION_CLASS(EArchive)
 struct TArchiveImport {
   int Added = 0;
   int AlreadyThere = 0; // archived before, or repeated within the same data set
+  int Updated = 0;      // archived before, and now replaced by a copy that carries more
 };
 
-// Texts match as prefixes, case-insensitively; dates are inclusive, against the test's own date.
+// Reading needs no archive to be created or changed: a missing one is an error, one on
+// read-only media is opened read-only.
+enum class TArchiveAccess { ReadWrite, Read };
+
+// Texts match as prefixes with full Unicode case folding, registrations also ignoring blanks,
+// dashes and dots; dates are inclusive, against the test's own date.
 struct TArchiveFilter {
   QString Vehicle;
   QString Customer;
@@ -45,23 +52,27 @@ struct TArchivedTestRow {
   QString ExaminerID;
   QString SerialNumber;
   quint32 TestNumber = 0;
+  bool Damaged = false; // its texts no longer match the checksum kept with them
 };
 
 class TTestArchive {
 public:
-  // Opens (creating an SQLite file and its folder on first use) and brings the schema up to
-  // date. Throws EArchive.
-  explicit TTestArchive(const TArchiveLocation& Location);
+  // Opens (creating an SQLite file and its folders, private to the user, on first use) and
+  // brings the schema up to date. With Read access a missing archive is an error and one that
+  // cannot be written is opened read-only. Throws EArchive.
+  explicit TTestArchive(const TArchiveLocation& Location,
+                        TArchiveAccess Access = TArchiveAccess::ReadWrite);
   // Opens the archive a URL names (see ParseArchiveUrl). Throws EArchive.
-  explicit TTestArchive(const QString& Url);
+  explicit TTestArchive(const QString& Url, TArchiveAccess Access = TArchiveAccess::ReadWrite);
   ~TTestArchive();
   TTestArchive(const TTestArchive&) = delete;
   TTestArchive& operator=(const TTestArchive&) = delete;
 
   const TArchiveLocation& Location() const { return FLocation; }
 
-  // Puts every test of DataSet in, all or nothing. Source says where it came from (a file path,
-  // "download"). Throws EArchive, and then nothing of DataSet was kept.
+  // Puts every test of DataSet in, all or nothing; a test archived before is replaced when this
+  // copy carries more, or when the archived one is damaged. Source says where it came from (a
+  // file path, "download"). Throws EArchive, and then nothing of DataSet was kept.
   TArchiveImport Import(const TDAMPRTEST& DataSet, const QString& Source);
   // Called by Import after each new test, inside its transaction, with the count so far.
   std::function<void(int Added)> OnTestAdded;
@@ -70,27 +81,50 @@ public:
 
   // The tests Ids name, in that order, as one data set with the meter block of the newest of
   // them: new and unsaved (HasData, not Saved, no file name). False with Missing filled when an
-  // ID is not in the archive (DataSet is then unchanged). Throws EArchive.
+  // ID is not in the archive (DataSet is then unchanged). Throws EArchive, also when a test does
+  // not match its checksum (the message names that test).
   bool Load(const QList<qint64>& Ids, TDAMPRTEST& DataSet, QList<qint64>* Missing = nullptr);
 
   int TestCount();
 
+  // Where the test came from (Import's Source); empty when it is not archived. Throws EArchive.
+  QString SourceOf(qint64 Id);
+  // Takes tests out of the archive, all or nothing. Throws EArchive.
+  void Remove(const QList<qint64>& Ids);
+
 private:
+  // Unreadable: its wheels do not decode; Damaged: it does not match its checksums.
+  enum class TRead { Missing, Sound, Unreadable, Damaged };
+  void OpenSQLite(TArchiveAccess Access);
   [[noreturn]] void Fail(const char* What, const QSqlError& Error) const;
+  [[noreturn]] void FailDamaged(qint64 Id) const;
   bool SQLiteFileDamaged() const;
   void SetWriteAheadLog();
   void Exec(const QString& Statement, const char* What);
   void BeginWrite();
   void Rollback();
   void Migrate();
+  void Rekey();
   int StoredSchemaVersion();
-  bool LoadTest(qint64 Id, TDAMPRTEST& Meter, TTest& Test, QString& DateTimeKey);
+  TRead LoadTest(qint64 Id, TDAMPRTEST& Meter, TTest& Test, QString& DateTimeKey);
+  // Inserts Test, or replaces the archived copy; the counts say which happened.
+  void WriteTest(const TDAMPRTEST& DataSet, const TTest& Test, const QString& Source,
+                 const QString& Now, TArchiveImport& Result);
+  void WriteWheels(qint64 Id, const TTest& Test);
+  void BindTest(QSqlQuery& Query, const TDAMPRTEST& DataSet, const TTest& Test,
+                const QString& Source, const QString& Now);
   // A statement prepared once for the life of the connection.
-  QSqlQuery& Prepared(std::unique_ptr<QSqlQuery>& Query, const QString& Statement);
+  QSqlQuery& Prepared(std::unique_ptr<QSqlQuery>& Query, const QString& Statement,
+                      const char* What = "read");
 
   TArchiveLocation FLocation;
   QString FConnection;
   QSqlDatabase FDatabase;
   std::unique_ptr<QSqlQuery> FTestQuery;
   std::unique_ptr<QSqlQuery> FWheelsQuery;
+  std::unique_ptr<QSqlQuery> FInsertQuery;
+  std::unique_ptr<QSqlQuery> FUpdateQuery;
+  std::unique_ptr<QSqlQuery> FFindQuery;
+  std::map<int, std::unique_ptr<QSqlQuery>> FWheelInserts; // by the number of rows
+  bool FReadOnly = false;
 };

@@ -28,7 +28,11 @@
 
 namespace {
 
-constexpr int BulkTests = 100000;
+// DAMPOLOG_BENCH_TESTS (a multiple of 1,000) runs a smaller archive, for a quick look.
+const int BulkTests = [] {
+  const int tests = qEnvironmentVariableIntValue("DAMPOLOG_BENCH_TESTS");
+  return tests >= 1000 ? tests / 1000 * 1000 : 100000;
+}();
 constexpr int BatchTests = 1000;
 const TSampleShape FullShape(100, 400);
 
@@ -107,7 +111,8 @@ struct TBigArchive {
 // Released before the application object goes, with the SQL drivers it holds.
 std::map<int, std::unique_ptr<TBigArchive>> BigArchives;
 
-// 100,000 tests: registrations AB-00000 to AB-19999, five tests each, spread over two years.
+// 100,000 tests: registrations AB-00000 to AB-19999 (a fifth of the tests), five tests each, spread
+// over two years.
 TBigArchive* BigArchive(int Store)
 {
   auto& slot = BigArchives[Store];
@@ -127,7 +132,8 @@ TBigArchive* BigArchive(int Store)
       const int n = batch * BatchTests + i;
       TTest& t = d.Tests[i];
       t.TestNumber = quint32(n + 1);
-      t.VehicleRegistration = QStringLiteral("AB-%1").arg(n % 20000, 5, 10, QLatin1Char('0'));
+      t.VehicleRegistration =
+          QStringLiteral("AB-%1").arg(n % (BulkTests / 5), 5, 10, QLatin1Char('0'));
       t.TestDate = QStringLiteral("%1/%2/%3")
                        .arg(1 + n % 28, 2, 10, QLatin1Char('0'))
                        .arg(1 + (n / 28) % 12, 2, 10, QLatin1Char('0'))
@@ -144,9 +150,10 @@ TBigArchive* BigArchive(int Store)
         row.TestNumber == Files().FullSet.Tests[0].TestNumber)
       slot->FullTestId = row.ID;
   slot->Bytes = ArchiveBytes(*slot->Archive);
-  std::fprintf(stderr, "%s: %d tests archived in %.1f s (%.0f tests/s), %.1f MB\n",
-               Store == 0 ? "SQLite" : "PostgreSQL", slot->Archive->TestCount(), seconds,
-               BulkTests / seconds, slot->Bytes / 1e6);
+  const int count = slot->Archive->TestCount();
+  std::fprintf(stderr, "%s: %d tests archived in %.1f s (%.0f tests/s), %.1f MB, %.1f KB a test\n",
+               Store == 0 ? "SQLite" : "PostgreSQL", count, seconds, BulkTests / seconds,
+               slot->Bytes / 1e6, slot->Bytes / 1e3 / count);
   return slot.get();
 }
 
@@ -158,7 +165,8 @@ void BM_SearchRegistration(benchmark::State& State)
   TArchiveFilter filter;
   int i = 0, found = 0;
   for (auto _ : State) {
-    filter.Vehicle = QStringLiteral("ab-%1").arg((i++ * 7919) % 20000, 5, 10, QLatin1Char('0'));
+    filter.Vehicle =
+        QStringLiteral("ab-%1").arg((i++ * 7919) % (BulkTests / 5), 5, 10, QLatin1Char('0'));
     found = int(big->Archive->Search(filter).size());
   }
   if (found != 5)

@@ -1,5 +1,6 @@
 // The archive in the desktop program: what is opened goes in without getting in the way, the
 // History window finds it as the examiner types, opens it and compares two tests.
+#include "ArchiveSpool.h"
 #include "CompareForm.h"
 #include "HistoryForm.h"
 #include "MainFormFixture.h"
@@ -8,8 +9,11 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLegendMarker>
+#include <QLineEdit>
 #include <QLineSeries>
+#include <QPushButton>
 #include <QScreen>
 #include <QSettings>
 #include <QTableWidget>
@@ -122,7 +126,7 @@ TEST_F(HistoryTest, SearchAsYouTypeThenOpenTheChosenTestsUnsaved)
   THistory history([&](const TDAMPRTEST& d) { return opened = d, true; }, Main.get());
   history.show();
   auto* results = history.findChild<QTreeWidget*>("lvResults");
-  EXPECT_EQ(results->topLevelItemCount(), 3);
+  QTRY_COMPARE(results->topLevelItemCount(), 3); // the archive answers on a thread of its own
   QTest::keyClicks(history.findChild<QLineEdit*>("leVehicle"), "Ka-1");
   QTRY_COMPARE(results->topLevelItemCount(), 2);
   EXPECT_EQ(results->topLevelItem(0)->text(0), "01/09/2026"); // newest first
@@ -131,8 +135,9 @@ TEST_F(HistoryTest, SearchAsYouTypeThenOpenTheChosenTestsUnsaved)
   EXPECT_TRUE(history.findChild<QPushButton*>("bbCompare")->isEnabled());
   history.findChild<QCheckBox*>("chkArchiving")->click(); // the setting the archiving follows
   EXPECT_FALSE(ArchivingEnabled());
+  QTRY_VERIFY(!history.Busy());
   QTest::keyClick(results, Qt::Key_Return);
-  ASSERT_EQ(opened.Tests.size(), 2);
+  QTRY_COMPARE(opened.Tests.size(), 2);
   EXPECT_EQ(opened.Tests[0].TestNumber, 1u); // oldest first, as a meter lists them
   EXPECT_FALSE(history.isVisible());
 
@@ -143,6 +148,41 @@ TEST_F(HistoryTest, SearchAsYouTypeThenOpenTheChosenTestsUnsaved)
   Dialogs.Answers << TMsgResult::Cancel;
   EXPECT_FALSE(Main->close());
   EXPECT_EQ(Dialogs.Questions(), QStringList{"Do you want to save the data?"});
+}
+
+TEST_F(HistoryTest, TheWindowAsksTheArchiveWithoutWaitingAndCanStopWaiting)
+{
+  Open(WriteTest("a.dpr", 1, "KA-100", "01/03/2026", "2"));
+  // Tests that could not be written wait in the spool; the window counts them.
+  TDAMPRTEST waiting = MakeDataSet();
+  waiting.SerialNumber = "SPOOLED";
+  archivespool::Spool(ChosenArchiveUrl(), waiting, "download");
+  THistory history([](const TDAMPRTEST&) { return true; }, Main.get());
+  history.show();
+  auto* results = history.findChild<QTreeWidget*>("lvResults");
+  auto* status = history.findChild<QLabel*>("stStatus");
+  auto* cancel = history.findChild<QPushButton*>("bbCancel");
+  QTRY_VERIFY(!history.Busy());
+  EXPECT_EQ(results->topLevelItemCount(), 1);
+  EXPECT_TRUE(status->text().contains(
+      QStringLiteral("%1 more wait in the local spool").arg(waiting.Tests.size())))
+      << status->text().toStdString();
+
+  // The answer comes through the event loop, so the window is busy until then; Cancel drops it.
+  QTest::keyClicks(history.findChild<QLineEdit*>("leVehicle"), "nothing");
+  history.Search();
+  EXPECT_TRUE(history.Busy());
+  EXPECT_TRUE(cancel->isVisible());
+  if (const QString dir = qEnvironmentVariable("DAMPOLOG_SCREENSHOT_DIR"); !dir.isEmpty())
+    history.grab().save(dir + "/history-busy.png"); // without the event loop, still busy
+  cancel->click();
+  EXPECT_FALSE(history.Busy());
+  EXPECT_FALSE(cancel->isVisible());
+  EXPECT_EQ(status->text(), "Stopped waiting for the archive.");
+  QCoreApplication::processEvents();
+  EXPECT_EQ(results->topLevelItemCount(), 1); // the dropped answer changed nothing
+  history.Search();
+  QTRY_COMPARE(results->topLevelItemCount(), 0);
 }
 
 TEST_F(HistoryTest, CompareOverlaysBothTracesAndShowsTheChange)

@@ -56,10 +56,14 @@ void TArchiveStoreTest::Execute(const QString& Statement, const QVariantList& Va
     }
     ASSERT_TRUE(db.open()) << db.lastError().text().toStdString();
     QSqlQuery query(db);
-    ASSERT_TRUE(query.prepare(Statement)) << query.lastError().text().toStdString();
-    for (const QVariant& v : Values)
-      query.addBindValue(v);
-    EXPECT_TRUE(query.exec()) << query.lastError().text().toStdString();
+    if (Values.isEmpty()) { // also statements a server does not prepare, such as CREATE
+      EXPECT_TRUE(query.exec(Statement)) << query.lastError().text().toStdString();
+    } else {
+      ASSERT_TRUE(query.prepare(Statement)) << query.lastError().text().toStdString();
+      for (const QVariant& v : Values)
+        query.addBindValue(v);
+      EXPECT_TRUE(query.exec()) << query.lastError().text().toStdString();
+    }
   }
   QSqlDatabase::removeDatabase(name);
 }

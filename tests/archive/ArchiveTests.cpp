@@ -354,8 +354,10 @@ TEST(ArchiveLocation, UrlsAreReadAndShownWithoutAPassword)
     EXPECT_EQ(location.Display(), c.Display);
   }
   // The default lives in the user's data folder, under the settings' names.
+  const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
   qputenv("XDG_DATA_HOME", "/home/x/data");
   EXPECT_EQ(DefaultArchivePath(), "/home/x/data/Velkor/Ardelo Suspension Meter/archive.sqlite");
+  qputenv("XDG_DATA_HOME", dataHome); // the spool lives there for the other tests
 }
 
 TEST(ArchivePostgres, APasswordNeverAppearsInAMessage)

@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <memory>
 #include <pwd.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -146,6 +147,21 @@ bool TPostgresServer::Start(QString& Error)
     return false;
   }
   hba.close();
+  return Resume(Error);
+}
+
+bool TPostgresServer::Freeze(bool Frozen) const
+{
+  QFile pidFile(FDir.path() + QStringLiteral("/data/postmaster.pid"));
+  if (!pidFile.open(QIODevice::ReadOnly))
+    return false;
+  const pid_t pid = pid_t(pidFile.readLine().trimmed().toLong());
+  return pid > 0 && ::kill(pid, Frozen ? SIGSTOP : SIGCONT) == 0;
+}
+
+bool TPostgresServer::Resume(QString& Error)
+{
+  const QString data = FDir.path() + QStringLiteral("/data");
   const QString options = QStringLiteral("-k %1 -c listen_addresses= -c fsync=off "
                                          "-c full_page_writes=off -c max_connections=40")
                               .arg(SocketFolder());

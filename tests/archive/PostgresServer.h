@@ -17,6 +17,11 @@ public:
   // False with Error (what the server's tools said) when it does not start.
   bool Start(QString& Error);
   void Stop();
+  // Starts a stopped server again, with its databases as they were.
+  bool Resume(QString& Error);
+  // Stops (SIGSTOP) or continues the server's main process: a server that takes connections
+  // and never answers them.
+  bool Freeze(bool Frozen) const;
 
   // An archive URL for Database as the superuser "dampolog" (trusted, no password).
   QString Url(const QString& Database) const;

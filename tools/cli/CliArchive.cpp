@@ -2,6 +2,7 @@
 // and compare two of them wheel by wheel.
 #include "CliArchive.h"
 
+#include "ArchiveSpool.h"
 #include "CliArguments.h"
 #include "CliDataFile.h"
 #include "CliJson.h"
@@ -10,6 +11,7 @@
 
 #include <QCommandLineParser>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <csignal>
 #include <memory>
 #include <optional>
@@ -29,10 +31,12 @@ DAMPOLOG_CLI_COMMAND(
 
 const QCommandLineOption ArchiveOption("archive", "", "URL");
 
-std::unique_ptr<TTestArchive> OpenArchive(const QCommandLineParser& Parser)
+// Reading commands never create an archive, and read one on read-only media.
+std::unique_ptr<TTestArchive> OpenArchive(const QCommandLineParser& Parser,
+                                          TArchiveAccess Access = TArchiveAccess::Read)
 {
   try {
-    return std::make_unique<TTestArchive>(ChosenArchiveUrl(Parser.value(ArchiveOption)));
+    return std::make_unique<TTestArchive>(ChosenArchiveUrl(Parser.value(ArchiveOption)), Access);
   } catch (const EArchive& E) {
     cli::Err() << E.Message() << Qt::endl;
     return nullptr;
@@ -65,7 +69,7 @@ int Import(const QStringList& Arguments)
     return status;
   if (files->isEmpty())
     return cli::UsageError(ArchiveCommand, "archive import needs at least one data file");
-  const auto archive = OpenArchive(parser);
+  const auto archive = OpenArchive(parser, TArchiveAccess::ReadWrite);
   if (!archive)
     return cli::esArchiveFailed;
   // For the tests: the importer stops itself after this many tests, inside the transaction, so a
@@ -85,8 +89,10 @@ int Import(const QStringList& Arguments)
     }
     try {
       const TArchiveImport result = archive->Import(dataSet, QFileInfo(file).absoluteFilePath());
-      cli::Out() << file << ": " << result.Added << " added, " << result.AlreadyThere
-                 << " already there" << Qt::endl;
+      cli::Out() << file << ": " << result.Added << " added, ";
+      if (result.Updated > 0)
+        cli::Out() << result.Updated << " updated, ";
+      cli::Out() << result.AlreadyThere << " already there" << Qt::endl;
     } catch (const EArchive& E) {
       cli::Err() << E.Message() << Qt::endl;
       return cli::esArchiveFailed;
@@ -103,8 +109,40 @@ const QCommandLineOption ToOption("to", "", "DATE");
 const QCommandLineOption JsonOption("json");
 const QCommandLineOption IdOption("id", "", "IDS");
 
-// Rows newest first; the status to end with: no match is reported here, and still leaves Rows
-// to show.
+// YYYY-MM-DD and nothing else; an invalid date otherwise.
+QDate StrictDate(const QString& Text)
+{
+  static const QRegularExpression pattern(QStringLiteral(R"(^\d{4}-\d{2}-\d{2}$)"));
+  return pattern.match(Text).hasMatch() ? QDate::fromString(Text, QStringLiteral("yyyy-MM-dd"))
+                                        : QDate();
+}
+
+// A field as one column of text on a terminal: control characters (a tab, an escape sequence)
+// and the backslash written as escapes.
+QString Escaped(const QString& Text)
+{
+  QString out;
+  out.reserve(Text.size());
+  for (const QChar c : Text) {
+    const char16_t u = c.unicode();
+    if (u == u'\\')
+      out += QStringLiteral("\\\\");
+    else if (u == u'\t')
+      out += QStringLiteral("\\t");
+    else if (u == u'\n')
+      out += QStringLiteral("\\n");
+    else if (u == u'\r')
+      out += QStringLiteral("\\r");
+    else if (u < 0x20 || (u >= 0x7f && u < 0xa0))
+      out += QStringLiteral("\\x%1").arg(int(u), 2, 16, QLatin1Char('0'));
+    else
+      out += c;
+  }
+  return out;
+}
+
+// Rows newest first; the status to end with: no match and damaged tests are reported here, and
+// still leave Rows (the damaged ones among them) to show.
 int SearchArchive(TTestArchive& Archive, const TArchiveFilter& Filter,
                   QList<TArchivedTestRow>& Rows)
 {
@@ -114,8 +152,17 @@ int SearchArchive(TTestArchive& Archive, const TArchiveFilter& Filter,
     cli::Err() << E.Message() << Qt::endl;
     return cli::esArchiveFailed;
   }
+  int status = cli::esSuccess;
+  for (const TArchivedTestRow& row : std::as_const(Rows))
+    if (row.Damaged) {
+      cli::Err() << QStringLiteral("The archive \"%1\" is damaged: test %2 no longer reads as it "
+                                   "was archived.")
+                        .arg(Archive.Location().Display(), QString::number(row.ID))
+                 << Qt::endl;
+      status = cli::esArchiveFailed;
+    }
   if (!Rows.isEmpty())
-    return cli::esSuccess;
+    return status;
   cli::Err() << "dampolog-cli: no archived test matched" << Qt::endl;
   return cli::esNoMatch;
 }
@@ -139,7 +186,7 @@ int List(const QStringList& Arguments)
        {std::pair{&FromOption, &filter.From}, std::pair{&ToOption, &filter.To}}) {
     if (!parser.isSet(*option))
       continue;
-    *date = QDate::fromString(parser.value(*option), Qt::ISODate);
+    *date = StrictDate(parser.value(*option));
     if (!date->isValid())
       return cli::UsageError(ArchiveCommand, "a date is written YYYY-MM-DD");
   }
@@ -148,12 +195,14 @@ int List(const QStringList& Arguments)
     return cli::esArchiveFailed;
   QList<TArchivedTestRow> rows;
   status = SearchArchive(*archive, filter, rows);
-  if (status == cli::esArchiveFailed)
+  if (status == cli::esArchiveFailed && rows.isEmpty())
     return status;
   if (parser.isSet(JsonOption)) {
     cli::TJsonWriter json(cli::Out());
     json.BeginArray();
     for (const TArchivedTestRow& row : rows) {
+      if (row.Damaged)
+        continue;
       json.BeginObject();
       json.Field("ID", row.ID);
       json.Field("TestDate", row.TestDate);
@@ -169,9 +218,10 @@ int List(const QStringList& Arguments)
     cli::Out() << Qt::endl;
   } else {
     for (const TArchivedTestRow& row : rows)
-      cli::Out() << row.ID << '\t' << row.TestDate << ' ' << row.TestTime << '\t'
-                 << row.VehicleRegistration << '\t' << row.CustomerName << '\t' << row.ExaminerID
-                 << '\t' << row.SerialNumber << '\n';
+      if (!row.Damaged)
+        cli::Out() << row.ID << '\t' << Escaped(row.TestDate) << ' ' << Escaped(row.TestTime)
+                   << '\t' << Escaped(row.VehicleRegistration) << '\t' << Escaped(row.CustomerName)
+                   << '\t' << Escaped(row.ExaminerID) << '\t' << Escaped(row.SerialNumber) << '\n';
     cli::Out().flush();
   }
   return status;
@@ -358,11 +408,26 @@ void ArchiveDownload(const TDAMPRTEST& DataSet, const QString& Url, const QStrin
 {
   if (Url.isEmpty() && !ArchivingEnabled())
     return;
+  const QString url = ChosenArchiveUrl(Url);
   try {
-    TTestArchive archive(ChosenArchiveUrl(Url));
+    TTestArchive archive(url);
     archive.Import(DataSet, Source);
+    // Tests that waited for this archive go in now that it can be written.
+    if (const int moved = archivespool::MoveSpooled(archive, url); moved > 0)
+      Err() << "dampolog-cli: " << moved << " tests moved from the local spool into the archive"
+            << Qt::endl;
+    return;
   } catch (const EArchive& E) {
     Err() << "dampolog-cli: warning: the download was not archived. " << E.Message() << Qt::endl;
+  }
+  try {
+    archivespool::Spool(url, DataSet, Source);
+    Err() << "dampolog-cli: the download is kept in the local spool "
+          << archivespool::SpoolPath(url) << " and moves to the archive when it can be written"
+          << Qt::endl;
+  } catch (const EArchive& E) {
+    Err() << "dampolog-cli: warning: the download could not be kept in the local spool either. "
+          << E.Message() << Qt::endl;
   }
 }
 

@@ -2,6 +2,7 @@
 // the chosen rows and writes the data file; nothing is written unless every test arrived, or
 // --keep-partial asks for the tests that arrived whole before a break.
 #include "ArchiveLocation.h"
+#include "ArchiveSpool.h"
 #include "CliArchive.h"
 #include "CliArguments.h"
 #include "CliCommand.h"
@@ -174,8 +175,10 @@ int ParseDownload(const QStringList& Arguments, TDownloadArgs& Args)
   Args.NoArchive = parser.isSet("no-archive");
   Args.KeepPartial = parser.isSet("keep-partial");
   Args.Out = parser.value("out");
-  if (parser.isSet("archive") && (Args.NoArchive || !cli::CheckArchiveOption(Args.Archive)))
+  if (parser.isSet("archive") && Args.NoArchive)
     return cli::UsageError(DownloadCommand, "--archive takes an archive URL, without --no-archive");
+  if (parser.isSet("archive") && !cli::CheckArchiveOption(Args.Archive))
+    return cli::esUsage; // the check said why
   if (Args.TestsGiven && !cli::ParseRows(parser.value(testsOption), Args.Rows))
     return cli::UsageError(DownloadCommand, "--tests takes row numbers from 1 to " +
                                                 QString::number(cli::MaxRow) + ", like 1,3,5-7");
@@ -244,6 +247,14 @@ void KeepPartial(const TDownloadSession& Session, TSessionEnd End, const TDownlo
     } catch (const EArchive& E) {
       cli::Err() << "dampolog-cli: warning: the received tests were not archived. " << E.Message()
                  << Qt::endl;
+      // As with a whole download: kept in the local spool until the archive can be written.
+      try {
+        const QString url = ChosenArchiveUrl(Args.Archive);
+        archivespool::Spool(url, received, QStringLiteral("download (partial)"));
+        text += "; they wait in the local spool " + archivespool::SpoolPath(url);
+        kept = true;
+      } catch (const EArchive&) {
+      }
     }
   }
   if (Args.KeepPartial) {

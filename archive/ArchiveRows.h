@@ -1,0 +1,52 @@
+#pragma once
+// How the archive's statements bind and read a record's texts; shared by the parts of the
+// archive that write and read tests, never used outside it.
+#include "ArchiveSchema.h"
+
+#include <QSqlQuery>
+#include <QStringList>
+#include <QVariant>
+
+namespace archiverows {
+
+// PostgreSQL texts cannot hold U+0000, which a damaged line can bring in; it is kept as the
+// escape U+E000 and "0", and U+E000 itself doubled. Other texts are stored unchanged.
+QString StoredText(const QString& Text);
+QString HeldText(const QString& Stored);
+
+QString Placeholders(qsizetype Count);
+
+template <typename TRecord>
+QStringList Names(std::span<const archiveschema::TTextColumn<TRecord>> Columns)
+{
+  QStringList names;
+  for (const auto& c : Columns)
+    names << QLatin1String(c.Column);
+  return names;
+}
+
+template <typename TRecord>
+void BindTexts(QSqlQuery& Query, std::span<const archiveschema::TTextColumn<TRecord>> Columns,
+               const TRecord& Record)
+{
+  for (const auto& c : Columns)
+    Query.addBindValue(StoredText(Record.*c.Field));
+}
+
+// Reads the texts from column First on; returns the next column.
+template <typename TRecord>
+int ReadTexts(const QSqlQuery& Query, int First,
+              std::span<const archiveschema::TTextColumn<TRecord>> Columns, TRecord& Record)
+{
+  for (const auto& c : Columns)
+    Record.*c.Field = HeldText(Query.value(First++).toString());
+  return First;
+}
+
+// The columns of a test's row after its texts, in the order the statements use.
+inline const QStringList TestNumbers{"test_number",    "wheels_count",   "wheel_present1",
+                                     "wheel_present2", "wheel_present3", "wheel_present4"};
+inline const QStringList WheelTail{"m1", "m2",           "m3",    "c1",     "c2",
+                                   "c3", "sample_count", "peaks", "samples"};
+
+} // namespace archiverows
