@@ -1,5 +1,6 @@
 #include "HistoryForm.h"
 
+#include "ArchiveSettingsDialog.h"
 #include "CompareForm.h"
 #include "TestArchive.h"
 #include "UserDialogs.h"
@@ -96,11 +97,19 @@ THistory::THistory(TOpenTests OnOpen, QWidget* Parent)
   bbCompare = new QPushButton(QStringLiteral("&Compare"), this);
   bbCompare->setObjectName(QStringLiteral("bbCompare"));
   bbCompare->setToolTip(QStringLiteral("Compare the two chosen tests wheel by wheel"));
+  auto* bbSettings = new QPushButton(QStringLiteral("Archive &settings..."), this);
+  bbSettings->setObjectName(QStringLiteral("bbArchiveSettings"));
+  connect(bbSettings, &QPushButton::clicked, this, [this] {
+    if (ShowArchiveSettings(this))
+      Search();
+  });
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+  buttons->addButton(bbSettings, QDialogButtonBox::ResetRole);
   buttons->addButton(bbOpenTests, QDialogButtonBox::ActionRole);
   buttons->addButton(bbCompare, QDialogButtonBox::ActionRole);
   // Enter in a field searches at once; it never closes the window or opens by surprise.
-  for (QPushButton* b : {bbOpenTests, bbCompare, buttons->button(QDialogButtonBox::Close)})
+  for (QPushButton* b :
+       {bbSettings, bbOpenTests, bbCompare, buttons->button(QDialogButtonBox::Close)})
     b->setAutoDefault(false);
 
   auto* layout = new QVBoxLayout(this);
@@ -140,6 +149,16 @@ void THistory::showEvent(QShowEvent* Event)
   Search(); // the archive may have grown since the window was last shown
 }
 
+void THistory::ShowArchiveName(const QString& Url, bool Reachable)
+{
+  TArchiveLocation location;
+  QString ignored;
+  const QString name =
+      ParseArchiveUrl(Url, location, ignored) ? ArchiveShortName(location) : QStringLiteral("?");
+  setWindowTitle(QStringLiteral("History - %1%2")
+                     .arg(name, Reachable ? QString() : QStringLiteral(" (unreachable)")));
+}
+
 void THistory::ShowFailure(const QString& Message)
 {
   lvResults->clear();
@@ -156,7 +175,9 @@ void THistory::Search()
     try {
       FArchive = std::make_unique<TTestArchive>(url);
       FArchiveUrl = url;
+      ShowArchiveName(url, true);
     } catch (const EArchive& E) {
+      ShowArchiveName(url, false);
       ShowFailure(E.Message());
       return;
     }
@@ -175,6 +196,7 @@ void THistory::Search()
     rows = FArchive->Search(filter);
   } catch (const EArchive& E) {
     FArchive.reset();
+    ShowArchiveName(url, false);
     ShowFailure(E.Message());
     return;
   }

@@ -38,6 +38,8 @@ private:
   void bbOpenTestsClick();
   void bbCompareClick();
   void ShowFailure(const QString& Message);
+  // The title names the archive in use (its path or user@host/database) and whether it answers.
+  void ShowArchiveName(const QString& Url, bool Reachable);
 
   TOpenTests FOnOpen;
   std::unique_ptr<TTestArchive> FArchive;

@@ -1,5 +1,6 @@
 #include "TestArchive.h"
 
+#include "ArchiveConnection.h"
 #include "ArchiveSchema.h"
 #include "SampleCodec.h"
 
@@ -166,12 +167,7 @@ TTestArchive::TTestArchive(const TArchiveLocation& Location)
     // Another program importing at the same moment holds the write lock briefly: wait for it.
     FDatabase.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=30000"));
   } else {
-    FDatabase.setHostName(Location.Host);
-    FDatabase.setPort(Location.Port);
-    FDatabase.setUserName(Location.User);
-    FDatabase.setPassword(Location.Password);
-    FDatabase.setDatabaseName(Location.Database);
-    FDatabase.setConnectOptions(QStringLiteral("connect_timeout=5;application_name=dampolog"));
+    ConfigurePostgresConnection(FDatabase, Location);
   }
   if (!FDatabase.open())
     Fail("opened", FDatabase.lastError());

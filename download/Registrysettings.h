@@ -18,3 +18,6 @@ void WritePortIndex(int Method, int Index);
 // when none was stored.
 QString ReadRadioSerialNo();
 void WriteRadioSerialNo(const QString& SerialNo);
+// Makes the settings file readable by its owner only (0600, folders made for it 0700), before
+// anything is written to it: it names servers and users. False when that failed.
+bool MakeSettingsPrivate();
