@@ -76,7 +76,8 @@ QString ArchiveUrlOf(const TArchiveLocation& Location)
     return QStringLiteral("sqlite:") + Location.Path;
   QUrl url;
   url.setScheme(QStringLiteral("postgresql"));
-  url.setUserName(Location.User);
+  if (!Location.User.isEmpty())
+    url.setUserName(Location.User);
   QUrlQuery query;
   // A socket folder is no URL host: it goes in the query, as libpq's own URLs do.
   if (Location.Host.startsWith(u'/'))
