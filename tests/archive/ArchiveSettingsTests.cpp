@@ -62,7 +62,8 @@ TEST_F(SharedArchiveTest, FieldsAreCheckedAndTheUrlReadsBackWithoutThePassword)
     QString Error; // a fragment; empty: accepted
     QString Url;
   } cases[] = {
-      {{true, "db.example", "5433", "shop", "ann", "pw", "verify-full"}, "",
+      {{true, "db.example", "5433", "shop", "ann", "pw", "verify-full"},
+       "",
        "postgresql://ann@db.example:5433/shop?sslmode=verify-full"},
       {{true, "/run/pg", "5432", "shop", "", "", ""}, "", "postgresql:///shop?host=/run/pg"},
       {{true, " db ", "5432", "shop", "a@b", "", ""}, "", "postgresql://a%40b@db/shop"},
@@ -80,8 +81,10 @@ TEST_F(SharedArchiveTest, FieldsAreCheckedAndTheUrlReadsBackWithoutThePassword)
   for (const auto& c : cases) {
     TArchiveLocation location, back;
     QString error;
-    EXPECT_EQ(ArchiveLocationFromFields(c.Fields, location, error), c.Error.isEmpty()) << error.toStdString();
-    EXPECT_TRUE(error.contains(c.Error)) << error.toStdString() << " for " << c.Fields.Host.toStdString();
+    EXPECT_EQ(ArchiveLocationFromFields(c.Fields, location, error), c.Error.isEmpty())
+        << error.toStdString();
+    EXPECT_TRUE(error.contains(c.Error))
+        << error.toStdString() << " for " << c.Fields.Host.toStdString();
     if (!c.Error.isEmpty())
       continue;
     const QString url = ArchiveUrlOf(location);
@@ -129,7 +132,8 @@ TEST_F(SharedArchiveTest, ConnectionTestSaysWhatItFoundOrWhatFailed)
   TTestArchive(Shop()).Import(MakeSampleDataSet({3, 20}), "test");
   const TConnectionReport report = ProbeArchive(Shop());
   EXPECT_EQ(report.Tests, 3);
-  EXPECT_TRUE(report.Message.contains("Archive schema 1, 3 tests.")) << report.Message.toStdString();
+  EXPECT_TRUE(report.Message.contains("Archive schema 1, 3 tests."))
+      << report.Message.toStdString();
   EXPECT_FALSE(report.ServerVersion.isEmpty());
 }
 
@@ -153,16 +157,17 @@ TEST_F(SharedArchiveTest, StoppedServerIsUnreachableAndTheWindowIsToldOnItsOwnTh
   QTimer::singleShot(120000, &loop, &QEventLoop::quit);
   loop.exec();
   ASSERT_EQ(reports.size(), 1);
-  EXPECT_EQ(reports[0].Outcome, TConnectionOutcome::HostUnreachable) << reports[0].Message.toStdString();
-  EXPECT_TRUE(reports[0].Message.contains("No PostgreSQL server answers")) << reports[0].Message.toStdString();
+  EXPECT_EQ(reports[0].Outcome, TConnectionOutcome::HostUnreachable)
+      << reports[0].Message.toStdString();
+  EXPECT_TRUE(reports[0].Message.contains("No PostgreSQL server answers"))
+      << reports[0].Message.toStdString();
   EXPECT_FALSE(test.Running());
 }
 
 TEST_F(SharedArchiveTest, PasswordComesFromTheInstalledSourceElsePgpass)
 {
-  SetArchivePasswordSource([](const TArchiveLocation& L) {
-    return L.User == "examiner" ? Password : QString();
-  });
+  SetArchivePasswordSource(
+      [](const TArchiveLocation& L) { return L.User == "examiner" ? Password : QString(); });
   EXPECT_EQ(ProbeArchive(Shop("")).Outcome, TConnectionOutcome::Connected);
   EXPECT_EQ(ProbeArchive(Shop("wrong")).Outcome, TConnectionOutcome::AuthenticationFailed)
       << "a typed password goes first";
