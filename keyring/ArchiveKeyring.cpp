@@ -4,11 +4,15 @@
 #include "ArchiveConnection.h"
 #include "Pgpass.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusReply>
 #include <QEventLoop>
+#include <QThread>
 #include <QTimer>
+#include <future>
+#include <memory>
 #include <qt6keychain/keychain.h>
 
 namespace {
@@ -22,13 +26,10 @@ constexpr int ServiceWaitMs = 120000;
 const QStringList ServiceNames{"org.freedesktop.secrets", "org.kde.kwalletd6", "org.kde.kwalletd5",
                                "org.kde.kwalletd"};
 
-TKeyringAnswer Run(QKeychain::Job& Job)
+// Runs Job on the keyring thread, waiting there in a loop of its own.
+TKeyringAnswer RunHere(QKeychain::Job& Job)
 {
   TKeyringAnswer answer;
-  if (!SecretServiceAvailable()) {
-    answer.Status = TKeyringStatus::NoSecretService;
-    return answer;
-  }
   // The loop exists before the job starts: on a worker thread it brings the event dispatcher
   // the service's answer is delivered through.
   QEventLoop loop;
@@ -65,6 +66,83 @@ TKeyringAnswer Run(QKeychain::Job& Job)
   return answer;
 }
 
+// QtKeychain queues every job in one executor whose signals cross threads unguarded: a job made
+// and destroyed on a worker, as an archive opened there would, leaves calls behind that reach it
+// after it is gone. Every job therefore runs on this one thread, which waits for nothing else,
+// so a caller on any thread (the window's included) can wait for it.
+class TKeyringThread {
+public:
+  static TKeyringThread& Instance()
+  {
+    static TKeyringThread* instance = [] {
+      auto* t = new TKeyringThread;
+      // Ended while the application object still exists: a running QThread must not be left to
+      // the end of the program.
+      qAddPostRoutine([] { Instance().Stop(); });
+      return t;
+    }();
+    return *instance;
+  }
+
+  TKeyringAnswer Run(const std::function<TKeyringAnswer()>& Work)
+  {
+    if (QThread::currentThread() == &FThread || !FContext)
+      return Work();
+    auto done = std::make_shared<std::promise<TKeyringAnswer>>();
+    std::future<TKeyringAnswer> answer = done->get_future();
+    QMetaObject::invokeMethod(
+        FContext, [done, Work] { done->set_value(Work()); }, Qt::QueuedConnection);
+    if (answer.wait_for(std::chrono::milliseconds(ServiceWaitMs + 5000)) !=
+        std::future_status::ready) {
+      TKeyringAnswer late;
+      late.Error = QStringLiteral("the secret service gave no answer");
+      return late;
+    }
+    return answer.get();
+  }
+
+private:
+  TKeyringThread()
+  {
+    if (!QCoreApplication::instance())
+      return;
+    FThread.setObjectName(QStringLiteral("keyring"));
+    FContext = new QObject;
+    FContext->moveToThread(&FThread);
+    QObject::connect(&FThread, &QThread::finished, FContext, &QObject::deleteLater);
+    FThread.start();
+  }
+  void Stop()
+  {
+    FThread.quit();
+    FThread.wait();
+    FContext = nullptr;
+  }
+
+  QThread FThread;
+  QObject* FContext = nullptr;
+};
+
+TKeyringAnswer Run(const std::function<void(QKeychain::Job*&)>& Make,
+                   const std::function<void(QKeychain::Job&, TKeyringAnswer&)>& Read = {})
+{
+  if (!SecretServiceAvailable()) {
+    TKeyringAnswer answer;
+    answer.Status = TKeyringStatus::NoSecretService;
+    return answer;
+  }
+  // By value: a caller that stopped waiting is gone when the job ends.
+  return TKeyringThread::Instance().Run([Make, Read] {
+    QKeychain::Job* job = nullptr;
+    Make(job);
+    const std::unique_ptr<QKeychain::Job> owned(job);
+    TKeyringAnswer answer = RunHere(*job);
+    if (Read)
+      Read(*job, answer);
+    return answer;
+  });
+}
+
 } // namespace
 
 QString ArchiveKeyringKey(const TArchiveLocation& Location)
@@ -92,27 +170,33 @@ bool SecretServiceAvailable()
 
 TKeyringAnswer ReadArchivePassword(const TArchiveLocation& Location)
 {
-  QKeychain::ReadPasswordJob job(Service);
-  job.setKey(ArchiveKeyringKey(Location));
-  TKeyringAnswer answer = Run(job);
-  if (answer.Status == TKeyringStatus::Done)
-    answer.Password = job.textData();
-  return answer;
+  return Run(
+      [Location](QKeychain::Job*& Job) {
+        Job = new QKeychain::ReadPasswordJob(Service);
+        Job->setKey(ArchiveKeyringKey(Location));
+      },
+      [](QKeychain::Job& Job, TKeyringAnswer& Answer) {
+        if (Answer.Status == TKeyringStatus::Done)
+          Answer.Password = static_cast<QKeychain::ReadPasswordJob&>(Job).textData();
+      });
 }
 
 TKeyringAnswer StoreArchivePassword(const TArchiveLocation& Location, const QString& Password)
 {
-  QKeychain::WritePasswordJob job(Service);
-  job.setKey(ArchiveKeyringKey(Location));
-  job.setTextData(Password);
-  return Run(job);
+  return Run([Location, Password](QKeychain::Job*& Job) {
+    auto* write = new QKeychain::WritePasswordJob(Service);
+    write->setKey(ArchiveKeyringKey(Location));
+    write->setTextData(Password);
+    Job = write;
+  });
 }
 
 TKeyringAnswer ForgetArchivePassword(const TArchiveLocation& Location)
 {
-  QKeychain::DeletePasswordJob job(Service);
-  job.setKey(ArchiveKeyringKey(Location));
-  return Run(job);
+  return Run([Location](QKeychain::Job*& Job) {
+    Job = new QKeychain::DeletePasswordJob(Service);
+    Job->setKey(ArchiveKeyringKey(Location));
+  });
 }
 
 void UseKeyringForArchivePasswords()

@@ -13,6 +13,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -129,6 +131,21 @@ TEST_F(KeyringTest, OnePasswordPerUserHostPortAndDatabase)
   EXPECT_EQ(ForgetArchivePassword(shop).Status, TKeyringStatus::Done);
   EXPECT_EQ(ReadArchivePassword(shop).Status, TKeyringStatus::NotFound);
   EXPECT_EQ(ReadArchivePassword(otherPort).Password, "two");
+}
+
+TEST_F(KeyringTest, WorkersReadTheKeyringAsTheWindowDoes)
+{
+  // Archives opened on workers ask for the password there, several at once.
+  StartKeyring();
+  ASSERT_EQ(StoreArchivePassword(Location("yard"), "w").Status, TKeyringStatus::Done);
+  QStringList read(3);
+  std::vector<std::thread> workers;
+  for (int i = 0; i < 3; ++i)
+    workers.emplace_back([&read, i] { read[i] = ReadArchivePassword(Location("yard")).Password; });
+  for (std::thread& w : workers)
+    w.join();
+  QCoreApplication::processEvents(); // what the jobs left queued, had they run on the workers
+  EXPECT_EQ(read, QStringList({"w", "w", "w"}));
 }
 
 TEST_F(KeyringTest, SettingsPasswordMovesIntoTheKeyringOnce)
