@@ -114,7 +114,10 @@ TConnectionReport ProbeArchive(const TArchiveLocation& Location)
                              : TConnectionOutcome::Connected;
         report.Message = FoundSentence(report);
       } catch (const QSqlError& Error) {
-        const QString text = Error.text().trimmed();
+        // The server's or libpq's own words; Qt's "unable to connect" adds nothing.
+        const QString text = Error.databaseText().trimmed().isEmpty()
+                                 ? Error.text().trimmed()
+                                 : Error.databaseText().trimmed();
         report.Outcome = Classify(text);
         report.Message =
             FailureSentence(report.Outcome, Location) + QStringLiteral(" (") + text + u')';

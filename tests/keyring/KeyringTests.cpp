@@ -11,6 +11,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
 #include <gtest/gtest.h>
 #include <memory>
 #include <thread>
@@ -47,6 +48,9 @@ protected:
   }
   static void TearDownTestSuite()
   {
+    // GLib's bus connection ends the process with SIGTERM when its bus goes away, as at the end
+    // of a desktop session; here the bus goes first on purpose.
+    std::signal(SIGTERM, SIG_IGN);
     for (QProcess* p : {Keyring, Bus})
       if (p) {
         p->kill();
