@@ -86,24 +86,19 @@ protected:
 
 TEST_F(ArchiveSettingsTest, ConnectionTestSaysWhatTheServerAnswered)
 {
+  // Each failure's wording is the archive's to test; here: the window shows the answer.
   TPostgresServer& server = Server();
-  TPostgresServer stopped;
-  QString error;
-  ASSERT_TRUE(stopped.Start(error)) << error.toStdString();
-  stopped.Stop();
   const struct {
-    QString Host, Port, Database, Password, Says;
+    QString Host, Port, Password, Says;
   } cases[] = {
-      {server.SocketFolder(), "5432", "shop", "right", "Connected to PostgreSQL"},
-      {server.SocketFolder(), "5432", "shop", "wrong", "password is wrong or missing"},
-      {server.SocketFolder(), "5432", "garage", "right", "no database \"garage\""},
-      {stopped.SocketFolder(), "5432", "shop", "right", "No PostgreSQL server answers"},
-      {server.SocketFolder(), "99999", "shop", "right", "The port is a number"},
-      {"", "5432", "shop", "right", "Enter the server's host name"},
+      {server.SocketFolder(), "5432", "right", "Connected to PostgreSQL"},
+      {server.SocketFolder(), "5432", "wrong", "password is wrong or missing"},
+      {server.SocketFolder(), "99999", "right", "The port is a number"},
+      {"", "5432", "right", "Enter the server's host name"},
   };
   TArchiveSettings dialog;
   for (const auto& c : cases) {
-    Fill(dialog, c.Host, c.Port, c.Database, c.Password);
+    Fill(dialog, c.Host, c.Port, "shop", c.Password);
     const QString said = TestConnection(dialog);
     EXPECT_TRUE(said.contains(c.Says)) << said.toStdString();
   }

@@ -31,10 +31,10 @@ protected:
     ASSERT_TRUE(started) << error.toStdString();
     static bool made = false;
     for (const QString& statement :
-         {QStringLiteral("CREATE ROLE examiner LOGIN PASSWORD '%1'").arg(Password),
-          QStringLiteral("CREATE DATABASE shop OWNER examiner"),
-          QStringLiteral("CREATE DATABASE later OWNER examiner"),
-          QStringLiteral("CREATE DATABASE shared OWNER examiner")})
+         {QStringLiteral("CREATE ROLE keeper LOGIN PASSWORD '%1'").arg(Password),
+          QStringLiteral("CREATE DATABASE shop OWNER keeper"),
+          QStringLiteral("CREATE DATABASE later OWNER keeper"),
+          QStringLiteral("CREATE DATABASE shared OWNER keeper")})
       ASSERT_TRUE(made || Server->Execute(statement, error)) << error.toStdString();
     made = true;
   }
@@ -45,7 +45,7 @@ protected:
     TArchiveLocation l;
     l.Kind = TArchiveKind::PostgreSQL;
     l.Host = Server->SocketFolder();
-    l.User = QStringLiteral("examiner");
+    l.User = QStringLiteral("keeper");
     l.Password = Pass;
     l.Database = Database;
     return l;
@@ -118,7 +118,7 @@ TEST_F(SharedArchiveTest, ConnectionTestSaysWhatItFoundOrWhatFailed)
   } cases[] = {
       {Shop(), TConnectionOutcome::Connected, "holds no archive yet"},
       {Shop("wrong"), TConnectionOutcome::AuthenticationFailed, "password is wrong or missing"},
-      {Shop(""), TConnectionOutcome::AuthenticationFailed, "refused the user \"examiner\""},
+      {Shop(""), TConnectionOutcome::AuthenticationFailed, "refused the user \"keeper\""},
       {Shop(Password, "nosuch"), TConnectionOutcome::DatabaseMissing, "no database \"nosuch\""},
       {Shop(Password, "later"), TConnectionOutcome::LaterSchema, "later version"},
   };
@@ -167,7 +167,7 @@ TEST_F(SharedArchiveTest, StoppedServerIsUnreachableAndTheWindowIsToldOnItsOwnTh
 TEST_F(SharedArchiveTest, PasswordComesFromTheInstalledSourceElsePgpass)
 {
   SetArchivePasswordSource(
-      [](const TArchiveLocation& L) { return L.User == "examiner" ? Password : QString(); });
+      [](const TArchiveLocation& L) { return L.User == "keeper" ? Password : QString(); });
   EXPECT_EQ(ProbeArchive(Shop("")).Outcome, TConnectionOutcome::Connected);
   EXPECT_EQ(ProbeArchive(Shop("wrong")).Outcome, TConnectionOutcome::AuthenticationFailed)
       << "a typed password goes first";
@@ -175,14 +175,14 @@ TEST_F(SharedArchiveTest, PasswordComesFromTheInstalledSourceElsePgpass)
 
   // A wildcard line before it would shadow the entry: ours goes in front and is the one read.
   const QString path = Dir.Path("pgpass");
-  ASSERT_TRUE(Dir.WriteFile("pgpass", "# kept\n*:*:*:examiner:old\nother:5432:db:u:x\n"));
+  ASSERT_TRUE(Dir.WriteFile("pgpass", "# kept\n*:*:*:keeper:old\nother:5432:db:u:x\n"));
   qputenv("PGPASSFILE", path.toLocal8Bit());
   QString error;
   ASSERT_TRUE(StorePgpassEntry(Shop(), "first", error)) << error.toStdString();
   ASSERT_TRUE(StorePgpassEntry(Shop(), Password, error)) << error.toStdString();
-  const QString entry = Server->SocketFolder() + ":5432:shop:examiner:r\\:ght\\\\pw";
+  const QString entry = Server->SocketFolder() + ":5432:shop:keeper:r\\:ght\\\\pw";
   EXPECT_EQ(Dir.ReadFile("pgpass"),
-            "# kept\n" + entry.toUtf8() + "\n*:*:*:examiner:old\nother:5432:db:u:x\n");
+            "# kept\n" + entry.toUtf8() + "\n*:*:*:keeper:old\nother:5432:db:u:x\n");
   struct stat status {};
   ASSERT_EQ(stat(QFile::encodeName(path).constData(), &status), 0);
   EXPECT_EQ(status.st_mode & 0777, 0600u);
