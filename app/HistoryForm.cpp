@@ -2,6 +2,7 @@
 
 #include "ArchiveReader.h"
 #include "ArchiveSpool.h"
+#include "ArchiveSettingsDialog.h"
 #include "CompareForm.h"
 #include "TestArchive.h"
 #include "UserDialogs.h"
@@ -103,11 +104,19 @@ THistory::THistory(TOpenTests OnOpen, QWidget* Parent)
   bbCancel->setObjectName(QStringLiteral("bbCancel"));
   bbCancel->setToolTip(QStringLiteral("Stop waiting for the archive"));
   bbCancel->setVisible(false);
+  auto* bbSettings = new QPushButton(QStringLiteral("Archive &settings..."), this);
+  bbSettings->setObjectName(QStringLiteral("bbArchiveSettings"));
+  connect(bbSettings, &QPushButton::clicked, this, [this] {
+    if (ShowArchiveSettings(this))
+      Search();
+  });
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+  buttons->addButton(bbSettings, QDialogButtonBox::ResetRole);
   buttons->addButton(bbOpenTests, QDialogButtonBox::ActionRole);
   buttons->addButton(bbCompare, QDialogButtonBox::ActionRole);
   // Enter in a field searches at once; it never closes the window or opens by surprise.
-  for (QPushButton* b : {bbOpenTests, bbCompare, buttons->button(QDialogButtonBox::Close)})
+  for (QPushButton* b :
+       {bbSettings, bbOpenTests, bbCompare, buttons->button(QDialogButtonBox::Close)})
     b->setAutoDefault(false);
   bbCancel->setAutoDefault(false);
   auto* status = new QHBoxLayout;
@@ -164,6 +173,21 @@ void THistory::SetBusy(const QString& Doing)
   UpdateButtons();
 }
 
+void THistory::ShowArchiveName(const QString& Url, bool Reachable, int Spooled)
+{
+  TArchiveLocation location;
+  QString ignored;
+  const QString name =
+      ParseArchiveUrl(Url, location, ignored) ? ArchiveShortName(location) : QStringLiteral("?");
+  QStringList state;
+  if (!Reachable)
+    state << QStringLiteral("unreachable");
+  if (Spooled > 0)
+    state << QStringLiteral("%1 tests in the local spool").arg(Spooled);
+  setWindowTitle(state.isEmpty() ? QStringLiteral("History - %1").arg(name)
+                                 : QStringLiteral("History - %1 (%2)").arg(name, state.join(", ")));
+}
+
 void THistory::ShowFailure(const QString& Message)
 {
   FLoading = false;
@@ -209,7 +233,8 @@ void THistory::Search()
         }
         *rows = Archive.Search(filter);
       },
-      [this, rows, spooled](const QString& Failure) {
+      [this, url, rows, spooled](const QString& Failure) {
+        ShowArchiveName(url, Failure.isEmpty(), *spooled);
         if (FOnArchiveState)
           FOnArchiveState(Failure.isEmpty(), *spooled);
         if (Failure.isEmpty())

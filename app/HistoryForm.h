@@ -54,6 +54,9 @@ private:
   void bbCompareClick();
   void bbCancelClick();
   void ShowFailure(const QString& Message);
+  // The title names the archive in use (its path or user@host/database), whether it answers and
+  // how many tests wait for it in the local spool.
+  void ShowArchiveName(const QString& Url, bool Reachable, int Spooled);
 
   TOpenTests FOnOpen;
   std::unique_ptr<TArchiveReader> FReader;

@@ -1,5 +1,6 @@
 // Building the main window's controls at their designed places.
 #include "Accessibility.h"
+#include "ArchiveSettingsDialog.h"
 #include "LogoWidget.h"
 #include "MainForm.h"
 #include "MainFormDesign.h"
@@ -126,8 +127,9 @@ void TMain::CreateButtons()
   for (const TButtonDef& def : defs) {
     const QIcon glyph = Glyph(def.Glyph);
     const QString caption = QString::fromLatin1(def.Caption);
-    auto* button = def.Button == &bbOpen ? new TMenuPushButton(glyph, caption, this)
-                                         : new QPushButton(glyph, caption, this);
+    auto* button = def.Button == &bbOpen || def.Button == &bbHistory
+                       ? new TMenuPushButton(glyph, caption, this)
+                       : new QPushButton(glyph, caption, this);
     button->setObjectName(QString::fromLatin1(def.Name));
     button->setIconSize(QSize(20, 20));
     button->setGeometry(left, Margin, ButtonWidth, ButtonHeight);
@@ -141,6 +143,11 @@ void TMain::CreateButtons()
   FRecentMenu->setTitle(QStringLiteral("Recent files"));
   connect(FRecentMenu, &QMenu::aboutToShow, this, &TMain::FillRecentMenu);
   static_cast<TMenuPushButton*>(bbOpen)->SetDropDownMenu(FRecentMenu);
+  auto* archiveMenu = new QMenu(this);
+  archiveMenu->setObjectName(QStringLiteral("mnArchive"));
+  archiveMenu->addAction(QStringLiteral("&Archive settings..."), this,
+                         [this] { ShowArchiveSettings(this); });
+  static_cast<TMenuPushButton*>(bbHistory)->SetDropDownMenu(archiveMenu);
 
   iVelkorLogo = new TLogoWidget(this);
   iVelkorLogo->setObjectName(QStringLiteral("iVelkorLogo"));

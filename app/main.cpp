@@ -1,9 +1,11 @@
 // dampolog: the examiner's desktop program. A data file named on the command line (the file
 // manager's "Open with") is opened once the window is up.
+#include "ArchiveKeyring.h"
 #include "CommandLine.h"
 #include "DampologApplication.h"
 #include "Exceptions.h"
 #include "Forms.h"
+#include "Registrysettings.h"
 
 #include <QTimer>
 #include <cstdio>
@@ -22,6 +24,10 @@ int main(int argc, char** argv)
   }
 
   TDampologApplication app(argc, argv);
+  // The settings name servers and users: private before anything is written to them.
+  MakeSettingsPrivate();
+  UseKeyringForArchivePasswords();
+  MoveSettingsPasswordToKeyring();
   std::unique_ptr<TDampologForms> forms;
   try {
     forms = std::make_unique<TDampologForms>();

@@ -34,6 +34,11 @@ bool ParsePostgresUrl(const QString& Url, TArchiveLocation& Location, QString& E
   }
   if (query.hasQueryItem(QStringLiteral("user")))
     Location.User = query.queryItemValue(QStringLiteral("user"), QUrl::FullyDecoded);
+  Location.SslMode = query.queryItemValue(QStringLiteral("sslmode"), QUrl::FullyDecoded);
+  if (!Location.SslMode.isEmpty() && !PostgresSslModes().contains(Location.SslMode)) {
+    Error = QStringLiteral("sslmode is one of ") + PostgresSslModes().join(QStringLiteral(", "));
+    return false;
+  }
   Location.Database = url.path(QUrl::FullyDecoded).mid(1);
   if (Location.Database.isEmpty() || Location.Database.contains(u'/')) {
     Error = QStringLiteral("the URL names no database (postgresql://user@host:port/database)");
@@ -50,6 +55,13 @@ QString Escaped(const QString& Part, const char* Keep = "")
 }
 
 } // namespace
+
+const QStringList& PostgresSslModes()
+{
+  static const QStringList modes{"disable", "allow",     "prefer",
+                                 "require", "verify-ca", "verify-full"};
+  return modes;
+}
 
 QString TArchiveLocation::Display() const
 {

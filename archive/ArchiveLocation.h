@@ -2,7 +2,7 @@
 // Where the archive lives: an SQLite file (the default, in the user's data folder) or a
 // PostgreSQL database named by a connection URL. A password never leaves this record: Display()
 // and every message name the archive without it.
-#include <QString>
+#include <QStringList>
 
 enum class TArchiveKind { SQLite, PostgreSQL };
 
@@ -14,10 +14,14 @@ struct TArchiveLocation {
   QString User;     // empty: the operating-system user
   QString Password; // empty: libpq's own sources (~/.pgpass, PGPASSWORD)
   QString Database;
+  QString SslMode; // PostgreSQL: libpq's sslmode ("require", "verify-full"...); empty: its default
 
   // The archive as messages name it: the file path, or the URL without any password.
   QString Display() const;
 };
+
+// libpq's sslmode values, weakest first.
+const QStringList& PostgresSslModes();
 
 // "sqlite:PATH", "postgresql://user@host:port/db", "postgresql:///db?host=/socket/dir" (also
 // "postgres:"). False with Error set when Url is none of these.

@@ -1,6 +1,7 @@
 #include "TestArchive.h"
 
 #include "ArchiveRows.h"
+#include "ArchiveConnection.h"
 #include "ArchiveSchema.h"
 #include "SampleCodec.h"
 #include "TestDigest.h"
@@ -116,15 +117,7 @@ TTestArchive::TTestArchive(const TArchiveLocation& Location, TArchiveAccess Acce
     if (sqlite) {
       OpenSQLite(Access);
     } else {
-      FDatabase.setHostName(Location.Host);
-      FDatabase.setPort(Location.Port);
-      FDatabase.setUserName(Location.User);
-      FDatabase.setPassword(Location.Password);
-      FDatabase.setDatabaseName(Location.Database);
-      // A server or network that stops answering is noticed within half a minute.
-      FDatabase.setConnectOptions(
-          QStringLiteral("connect_timeout=5;application_name=dampolog;keepalives_idle=10;"
-                         "keepalives_interval=5;keepalives_count=3;tcp_user_timeout=30000"));
+      ConfigurePostgresConnection(FDatabase, Location);
     }
     if (!FDatabase.open())
       Fail("opened", FDatabase.lastError());

@@ -1,5 +1,6 @@
 #include "Registrysettings.h"
 
+#include "PrivateFile.h"
 #include "SettingsStore.h"
 
 #include <QFileInfo>
@@ -22,15 +23,18 @@ QString PortValueName(int Method)
   }
 }
 
-// The store counts as present once anything was written to it; reading must not create it.
+// The store counts as present once anything was written to it (the program makes it empty and
+// private at start); reading must not create it.
 bool StoreExists(const QSettings& Settings)
 {
-  return QFileInfo::exists(Settings.fileName()) || !Settings.allKeys().isEmpty();
+  return QFileInfo(Settings.fileName()).size() > 0 || !Settings.allKeys().isEmpty();
 }
 
 void WriteSetting(const QString& Name, const QVariant& Value)
 {
   try {
+    if (!MakeSettingsPrivate())
+      return;
     QSettings settings(SettingsOrganization, SettingsApplication);
     if (settings.status() != QSettings::NoError)
       return;
@@ -44,6 +48,13 @@ void WriteSetting(const QString& Name, const QVariant& Value)
 const char* const RadioSerialNoName = "RadioSerialNo";
 
 } // namespace
+
+bool MakeSettingsPrivate()
+{
+  const QSettings settings(SettingsOrganization, SettingsApplication);
+  QString error;
+  return MakePrivateFile(settings.fileName(), error);
+}
 
 int ReadIntSetting(const QString& Name, int Default)
 {

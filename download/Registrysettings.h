@@ -22,3 +22,6 @@ void WritePortText(int Method, const QString& Text);
 // when none was stored.
 QString ReadRadioSerialNo();
 void WriteRadioSerialNo(const QString& SerialNo);
+// Makes the settings file readable by its owner only (0600, folders made for it 0700), before
+// anything is written to it: it names servers and users. False when that failed.
+bool MakeSettingsPrivate();

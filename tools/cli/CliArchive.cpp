@@ -397,7 +397,8 @@ bool CheckArchiveOption(const QString& Url)
   }
   if (!location.Password.isEmpty()) {
     Err() << "dampolog-cli: --archive must not carry a password (every user of this machine can "
-             "read a command line); put it in ~/.pgpass or PGPASSWORD"
+             "read a command line); keep it in the desktop's keyring (the program's Archive "
+             "settings), ~/.pgpass or PGPASSWORD"
           << Qt::endl;
     return false;
   }

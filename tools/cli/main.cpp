@@ -1,4 +1,5 @@
 // dampolog-cli: the program's engine without windows, for scripted test stations and batch work.
+#include "ArchiveKeyring.h"
 #include "CliCommand.h"
 #include "QuietMessages.h"
 
@@ -60,6 +61,8 @@ int main(int argc, char** argv)
   QApplication app(argc, argv);
   QApplication::setApplicationName("Ardelo Dampolog");
   QApplication::setApplicationVersion("3.00");
+  // A shared archive's password comes from the keyring the program's settings window fills.
+  UseKeyringForArchivePasswords();
 
   QStringList args = QCoreApplication::arguments().mid(1);
   if (args.isEmpty()) {

@@ -1,0 +1,350 @@
+#include "ArchiveSettingsDialog.h"
+
+#include "ArchiveConnectionTest.h"
+#include "ArchiveKeyring.h"
+#include "ArchiveTransfer.h"
+#include "AsyncCalls.h"
+#include "Pgpass.h"
+#include "Registrysettings.h"
+#include "UserDialogs.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <atomic>
+#include <thread>
+
+namespace {
+
+// The modes that insist on encryption; the weaker ones are what "Use SSL" off means.
+const QStringList InsistingSslModes{"require", "verify-ca", "verify-full"};
+
+QLineEdit* Field(QWidget* Parent, const char* Name, const QString& Accessible)
+{
+  auto* edit = new QLineEdit(Parent);
+  edit->setObjectName(QLatin1String(Name));
+  edit->setAccessibleName(Accessible);
+  return edit;
+}
+
+} // namespace
+
+TArchiveSettings::TArchiveSettings(QWidget* Parent)
+    : QDialog(Parent), FTest(std::make_unique<TArchiveConnectionTest>(
+                           [this](const TConnectionReport& Report) { TestFinished(Report); }))
+{
+  setObjectName(QStringLiteral("ArchiveSettings"));
+  setWindowTitle(QStringLiteral("Archive settings"));
+
+  rbLocal = new QRadioButton(QStringLiteral("&This PC only"), this);
+  rbLocal->setObjectName(QStringLiteral("rbLocal"));
+  stLocalPath = new QLabel(this);
+  stLocalPath->setObjectName(QStringLiteral("stLocalPath"));
+  stLocalPath->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  bbOpenFolder = new QPushButton(QStringLiteral("Open &folder"), this);
+  bbOpenFolder->setObjectName(QStringLiteral("bbOpenFolder"));
+  rbShared = new QRadioButton(QStringLiteral("&Shared archive on a PostgreSQL server"), this);
+  rbShared->setObjectName(QStringLiteral("rbShared"));
+
+  leHost = Field(this, "leHost", QStringLiteral("Host"));
+  lePort = Field(this, "lePort", QStringLiteral("Port"));
+  lePort->setMaxLength(5);
+  leDatabase = Field(this, "leDatabase", QStringLiteral("Database"));
+  leUser = Field(this, "leUser", QStringLiteral("User"));
+  lePassword = Field(this, "lePassword", QStringLiteral("Password"));
+  lePassword->setEchoMode(QLineEdit::Password);
+  lePassword->setPlaceholderText(QStringLiteral("unchanged"));
+  chkSsl = new QCheckBox(QStringLiteral("Use SS&L"), this);
+  chkSsl->setObjectName(QStringLiteral("chkSsl"));
+  cbSslMode = new QComboBox(this);
+  cbSslMode->setObjectName(QStringLiteral("cbSslMode"));
+  cbSslMode->addItems(InsistingSslModes);
+  cbSslMode->setAccessibleName(QStringLiteral("SSL mode"));
+  stKeyring = new QLabel(this);
+  stKeyring->setObjectName(QStringLiteral("stKeyring"));
+  stKeyring->setWordWrap(true);
+  stKeyring->setText(SecretServiceAvailable()
+                         ? QStringLiteral("The password is kept in the desktop's keyring, never "
+                                          "in the settings file.")
+                         : QStringLiteral("No secret service (keyring) runs on this desktop: the "
+                                          "password can be kept in %1, readable only by you.")
+                               .arg(PgpassPath()));
+
+  auto* local = new QHBoxLayout;
+  local->addSpacing(24);
+  local->addWidget(stLocalPath, 1);
+  local->addWidget(bbOpenFolder);
+  auto* ssl = new QHBoxLayout;
+  ssl->addWidget(chkSsl);
+  ssl->addWidget(cbSslMode);
+  ssl->addStretch();
+  auto* server = new QFormLayout;
+  server->setContentsMargins(24, 0, 0, 0);
+  server->addRow(QStringLiteral("&Host:"), leHost);
+  server->addRow(QStringLiteral("P&ort:"), lePort);
+  server->addRow(QStringLiteral("&Database:"), leDatabase);
+  server->addRow(QStringLiteral("&User:"), leUser);
+  server->addRow(QStringLiteral("Pass&word:"), lePassword);
+  server->addRow(QString(), ssl);
+  server->addRow(QString(), stKeyring);
+
+  bbTest = new QPushButton(QStringLiteral("Test &connection"), this);
+  bbTest->setObjectName(QStringLiteral("bbTest"));
+  bbImport =
+      new QPushButton(QStringLiteral("&Import this PC's tests into the shared archive"), this);
+  bbImport->setObjectName(QStringLiteral("bbImport"));
+  stResult = new QLabel(this);
+  stResult->setObjectName(QStringLiteral("stResult"));
+  stResult->setWordWrap(true);
+  stResult->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  stOverride = new QLabel(this);
+  stOverride->setObjectName(QStringLiteral("stOverride"));
+  stOverride->setWordWrap(true);
+  const QString environment = qEnvironmentVariable("DAMPOLOG_ARCHIVE");
+  TArchiveLocation overriding;
+  QString ignored;
+  ParseArchiveUrl(environment, overriding, ignored);
+  stOverride->setText(QStringLiteral("DAMPOLOG_ARCHIVE is set: while it is, this program keeps "
+                                     "tests in \"%1\", whatever is chosen here.")
+                          .arg(ArchiveShortName(overriding)));
+  stOverride->setVisible(!environment.isEmpty());
+  auto* actions = new QHBoxLayout;
+  actions->addWidget(bbTest);
+  actions->addWidget(bbImport);
+  actions->addStretch();
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(rbLocal);
+  layout->addLayout(local);
+  layout->addSpacing(8);
+  layout->addWidget(rbShared);
+  layout->addLayout(server);
+  layout->addLayout(actions);
+  layout->addWidget(stResult);
+  layout->addWidget(stOverride);
+  layout->addStretch();
+  layout->addWidget(buttons);
+  resize(560, sizeHint().height());
+
+  connect(rbShared, &QRadioButton::toggled, this, &TArchiveSettings::UpdateControls);
+  connect(chkSsl, &QCheckBox::toggled, this, &TArchiveSettings::UpdateControls);
+  connect(bbOpenFolder, &QPushButton::clicked, this, &TArchiveSettings::bbOpenFolderClick);
+  connect(bbTest, &QPushButton::clicked, this, &TArchiveSettings::bbTestClick);
+  connect(bbImport, &QPushButton::clicked, this, &TArchiveSettings::bbImportClick);
+  connect(buttons, &QDialogButtonBox::accepted, this, &TArchiveSettings::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+  TArchiveLocation location;
+  QString error;
+  const QString stored = StoredArchiveUrl();
+  if (stored.isEmpty() || !ParseArchiveUrl(stored, location, error))
+    location.Path = DefaultArchivePath();
+  ShowLocation(location);
+}
+
+TArchiveSettings::~TArchiveSettings() = default;
+
+void TArchiveSettings::ShowLocation(const TArchiveLocation& Location)
+{
+  const TArchiveFields fields = ArchiveFieldsOf(Location);
+  rbShared->setChecked(fields.Shared);
+  rbLocal->setChecked(!fields.Shared);
+  stLocalPath->setText(fields.Shared ? DefaultArchivePath() : Location.Path);
+  leHost->setText(fields.Host);
+  lePort->setText(fields.Port);
+  leDatabase->setText(fields.Database);
+  leUser->setText(fields.User);
+  const bool insisting = InsistingSslModes.contains(fields.SslMode);
+  chkSsl->setChecked(insisting);
+  if (insisting)
+    cbSslMode->setCurrentText(fields.SslMode);
+  FKeptSslMode = insisting ? QString() : fields.SslMode;
+  UpdateControls();
+}
+
+void TArchiveSettings::UpdateControls()
+{
+  const bool shared = rbShared->isChecked();
+  for (QWidget* w : std::initializer_list<QWidget*>{leHost, lePort, leDatabase, leUser, lePassword,
+                                                    chkSsl, stKeyring, bbTest, bbImport})
+    w->setEnabled(shared);
+  cbSslMode->setEnabled(shared && chkSsl->isChecked());
+  bbOpenFolder->setEnabled(!shared);
+  if (FTest->Running())
+    bbTest->setEnabled(false);
+}
+
+TArchiveFields TArchiveSettings::Fields() const
+{
+  TArchiveFields fields;
+  fields.Shared = rbShared->isChecked();
+  fields.Host = leHost->text();
+  fields.Port = lePort->text();
+  fields.Database = leDatabase->text();
+  fields.User = leUser->text();
+  fields.Password = lePassword->text();
+  fields.SslMode = chkSsl->isChecked() ? cbSslMode->currentText() : FKeptSslMode;
+  return fields;
+}
+
+QString TArchiveSettings::TestResult() const
+{
+  return stResult->text();
+}
+
+bool TArchiveSettings::CheckedLocation(TArchiveLocation& Location)
+{
+  QString error;
+  if (!ArchiveLocationFromFields(Fields(), Location, error)) {
+    stResult->setText(error);
+    return false;
+  }
+  if (Location.Kind == TArchiveKind::SQLite)
+    Location.Path = stLocalPath->text();
+  return true;
+}
+
+void TArchiveSettings::bbTestClick()
+{
+  TArchiveLocation location;
+  if (!CheckedLocation(location))
+    return;
+  stResult->setText(
+      QStringLiteral("Testing the connection to %1...").arg(ArchiveShortName(location)));
+  FTest->Start(location);
+  UpdateControls();
+}
+
+void TArchiveSettings::TestFinished(const TConnectionReport& Report)
+{
+  stResult->setText(Report.Message);
+  UpdateControls();
+}
+
+void TArchiveSettings::bbOpenFolderClick()
+{
+  const QString folder = QFileInfo(stLocalPath->text()).absolutePath();
+  if (!QDir(folder).exists()) {
+    stResult->setText(QStringLiteral("The folder is made when the first test is kept there."));
+    return;
+  }
+  QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+}
+
+void TArchiveSettings::bbImportClick()
+{
+  TArchiveLocation target;
+  if (!CheckedLocation(target))
+    return;
+  TArchiveLocation source;
+  source.Path = stLocalPath->text();
+  if (!QFileInfo::exists(source.Path)) {
+    stResult->setText(QStringLiteral("This PC has no archived tests to import."));
+    return;
+  }
+  QProgressDialog progress(
+      QStringLiteral("Importing this PC's tests into %1...").arg(ArchiveShortName(target)),
+      QStringLiteral("Cancel"), 0, 0, this);
+  progress.setObjectName(QStringLiteral("ImportProgress"));
+  progress.setWindowModality(Qt::WindowModal);
+  progress.setMinimumDuration(0);
+  std::atomic<bool> cancelled{false};
+  connect(&progress, &QProgressDialog::canceled, this, [&cancelled] { cancelled = true; });
+  QEventLoop loop;
+  QString outcome;
+  TAsyncCalls calls;
+  // Both archives are connections of the worker: each is used on the thread that made it.
+  std::thread worker([&] {
+    QString text;
+    try {
+      TTestArchive from(source), to(target);
+      const TArchiveImport result = TransferArchive(from, to, [&](int Done, int Total) {
+        calls.Post([&progress, Done, Total] {
+          progress.setMaximum(Total);
+          progress.setValue(Done);
+        });
+        return !cancelled.load();
+      });
+      text = QStringLiteral("%1 tests imported, %2 already there%3.")
+                 .arg(result.Added)
+                 .arg(result.AlreadyThere)
+                 .arg(cancelled ? QStringLiteral(" (stopped on request)") : QString());
+    } catch (const Exception& E) {
+      text = E.Message();
+    } catch (const std::exception& E) {
+      text = QString::fromLocal8Bit(E.what());
+    }
+    calls.Post([&loop, &outcome, text] {
+      outcome = text;
+      loop.quit();
+    });
+  });
+  loop.exec();
+  worker.join();
+  progress.reset();
+  stResult->setText(outcome);
+}
+
+bool TArchiveSettings::KeepPassword(const TArchiveLocation& Location)
+{
+  if (Location.Password.isEmpty())
+    return true;
+  const TKeyringAnswer answer = StoreArchivePassword(Location, Location.Password);
+  if (answer.Status == TKeyringStatus::Done)
+    return true;
+  if (answer.Status == TKeyringStatus::Failed) {
+    UserDialogs().MessageBox(
+        this, QStringLiteral("The keyring did not keep the password: %1").arg(answer.Error),
+        windowTitle(), TMsgIcon::Error, TMsgButtons::OK);
+    return false;
+  }
+  const TMsgResult choice = UserDialogs().MessageBox(
+      this,
+      QStringLiteral("No secret service (keyring) runs on this desktop, so the password cannot be "
+                     "kept there.\n\nKeep it in %1, readable only by you?\n(No: it is not kept; "
+                     "the archive then needs PGPASSWORD.)")
+          .arg(PgpassPath()),
+      windowTitle(), TMsgIcon::Question, TMsgButtons::YesNoCancel);
+  if (choice == TMsgResult::Cancel)
+    return false;
+  QString error;
+  if (choice == TMsgResult::Yes && !StorePgpassEntry(Location, Location.Password, error)) {
+    UserDialogs().MessageBox(this, QStringLiteral("The password was not kept: %1").arg(error),
+                             windowTitle(), TMsgIcon::Error, TMsgButtons::OK);
+    return false;
+  }
+  return true;
+}
+
+void TArchiveSettings::accept()
+{
+  TArchiveLocation location;
+  if (!CheckedLocation(location) || !KeepPassword(location))
+    return;
+  MakeSettingsPrivate();
+  // The default file is what an empty setting means; another file is kept by name.
+  StoreArchiveUrl(location.Kind == TArchiveKind::SQLite && location.Path == DefaultArchivePath()
+                      ? QString()
+                      : ArchiveUrlOf(location));
+  QDialog::accept();
+}
+
+bool ShowArchiveSettings(QWidget* Parent)
+{
+  TArchiveSettings dialog(Parent);
+  return dialog.exec() == QDialog::Accepted;
+}

@@ -1,0 +1,191 @@
+#include "ArchiveConnectionTest.h"
+
+#include "ArchiveConnection.h"
+#include "ArchiveSchema.h"
+#include "AsyncCalls.h"
+
+#include <QAtomicInt>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTimer>
+#include <QVariant>
+#include <thread>
+
+namespace {
+
+QAtomicInt ProbeCounter;
+
+// libpq's connection failures carry no SQLSTATE through Qt, only text; these are its words (and
+// the server's) for the failures the window names.
+TConnectionOutcome Classify(const QString& Text)
+{
+  const auto has = [&Text](const char* Words) {
+    return Text.contains(QLatin1String(Words), Qt::CaseInsensitive);
+  };
+  if (has("password authentication failed") || has("no password supplied") ||
+      has("authentication failed") || has("SCRAM authentication"))
+    return TConnectionOutcome::AuthenticationFailed;
+  if (has("database \"") && has("does not exist"))
+    return TConnectionOutcome::DatabaseMissing;
+  if (has("could not connect") || has("connection refused") || has("could not translate host") ||
+      has("no route to host") || has("network is unreachable") || has("timeout expired") ||
+      has("No such file or directory") || has("server closed the connection"))
+    return TConnectionOutcome::HostUnreachable;
+  return TConnectionOutcome::Failed;
+}
+
+QString FailureSentence(TConnectionOutcome Outcome, const TArchiveLocation& Location)
+{
+  const QString host = Location.Host.isEmpty() ? QStringLiteral("localhost") : Location.Host;
+  switch (Outcome) {
+  case TConnectionOutcome::HostUnreachable:
+    return QStringLiteral("No PostgreSQL server answers at %1, port %2.")
+        .arg(host)
+        .arg(Location.Port);
+  case TConnectionOutcome::AuthenticationFailed:
+    return QStringLiteral("The server refused the user \"%1\": the password is wrong or missing.")
+        .arg(EffectiveArchiveUser(Location));
+  case TConnectionOutcome::DatabaseMissing:
+    return QStringLiteral("The server has no database \"%1\".").arg(Location.Database);
+  default:
+    return QStringLiteral("The archive cannot be reached.");
+  }
+}
+
+// What the connected database holds: schema version and test count, read only.
+void ReadArchive(QSqlDatabase& Database, TConnectionReport& Report)
+{
+  QSqlQuery query(Database);
+  if (query.exec(QStringLiteral("SHOW server_version")) && query.next())
+    Report.ServerVersion = query.value(0).toString().section(u' ', 0, 0);
+  if (!query.exec(QStringLiteral("SELECT to_regclass('archive_info') IS NOT NULL, "
+                                 "to_regclass('tests') IS NOT NULL")) ||
+      !query.next())
+    throw query.lastError();
+  const bool info = query.value(0).toBool(), tests = query.value(1).toBool();
+  if (info) {
+    if (!query.exec(QStringLiteral("SELECT value FROM archive_info WHERE name = "
+                                   "'schema_version'")))
+      throw query.lastError();
+    Report.SchemaVersion = query.next() ? query.value(0).toInt() : 0;
+  }
+  if (tests) {
+    if (!query.exec(QStringLiteral("SELECT count(*) FROM tests")) || !query.next())
+      throw query.lastError();
+    Report.Tests = query.value(0).toInt();
+  }
+}
+
+QString FoundSentence(const TConnectionReport& Report)
+{
+  const QString server = QStringLiteral("Connected to PostgreSQL %1. ").arg(Report.ServerVersion);
+  if (Report.SchemaVersion > archiveschema::SchemaVersion)
+    return server + QStringLiteral("The archive was written by a later version of this program "
+                                   "(schema %1); this version leaves it as it is.")
+                        .arg(Report.SchemaVersion);
+  if (Report.SchemaVersion == 0 && Report.Tests == 0)
+    return server + QStringLiteral("The database holds no archive yet; it is set up with the "
+                                   "first test kept there.");
+  return server + QStringLiteral("Archive schema %1, %2.")
+                      .arg(Report.SchemaVersion)
+                      .arg(Report.Tests == 1 ? QStringLiteral("1 test")
+                                             : QStringLiteral("%1 tests").arg(Report.Tests));
+}
+
+} // namespace
+
+TConnectionReport ProbeArchive(const TArchiveLocation& Location)
+{
+  TConnectionReport report;
+  const QString name = QStringLiteral("dampolog-probe-%1").arg(ProbeCounter.fetchAndAddRelaxed(1));
+  {
+    QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
+    if (!database.isValid()) {
+      report.Message = QStringLiteral("Qt's PostgreSQL driver (QPSQL) is not installed.");
+    } else {
+      ConfigurePostgresConnection(database, Location);
+      try {
+        if (!database.open())
+          throw database.lastError();
+        ReadArchive(database, report);
+        report.Outcome = report.SchemaVersion > archiveschema::SchemaVersion
+                             ? TConnectionOutcome::LaterSchema
+                             : TConnectionOutcome::Connected;
+        report.Message = FoundSentence(report);
+      } catch (const QSqlError& Error) {
+        // The server's or libpq's own words; Qt's "unable to connect" adds nothing.
+        const QString text = Error.databaseText().trimmed().isEmpty()
+                                 ? Error.text().trimmed()
+                                 : Error.databaseText().trimmed();
+        report.Outcome = Classify(text);
+        report.Message =
+            FailureSentence(report.Outcome, Location) + QStringLiteral(" (") + text + u')';
+      }
+      database.close();
+    }
+  }
+  QSqlDatabase::removeDatabase(name);
+  return report;
+}
+
+// Shared with the probe threads; touched on the UI thread only.
+struct TArchiveConnectionTest::TState {
+  std::function<void(int Generation, const TConnectionReport& Report)> Deliver;
+  int Generation = 0;
+  bool Running = false;
+};
+
+TArchiveConnectionTest::TArchiveConnectionTest(TDone OnDone)
+    : FOnDone(std::move(OnDone)), FState(std::make_shared<TState>()),
+      FCalls(std::make_shared<TAsyncCalls>()), FTimer(std::make_unique<QTimer>())
+{
+  FState->Deliver = [this](int Generation, const TConnectionReport& Report) {
+    Finish(Generation, Report);
+  };
+  FTimer->setSingleShot(true);
+  QObject::connect(FTimer.get(), &QTimer::timeout, [this] {
+    TConnectionReport report;
+    report.Outcome = TConnectionOutcome::NoAnswer;
+    report.Message = QStringLiteral("The server gave no answer within %1 seconds.")
+                         .arg(FTimer->interval() / 1000);
+    Finish(FState->Generation, report);
+  });
+}
+
+TArchiveConnectionTest::~TArchiveConnectionTest()
+{
+  FState->Deliver = nullptr;
+  FCalls->RemoveQueued();
+}
+
+void TArchiveConnectionTest::Start(const TArchiveLocation& Location,
+                                   std::chrono::milliseconds Limit)
+{
+  const int generation = ++FState->Generation;
+  FState->Running = true;
+  FTimer->start(int(Limit.count()));
+  // The thread owns what it touches; the window may be gone before libpq gives up.
+  std::thread([Location, generation, calls = FCalls, state = std::weak_ptr<TState>(FState)] {
+    const TConnectionReport report = ProbeArchive(Location);
+    calls->Post([state, generation, report] {
+      if (const std::shared_ptr<TState> s = state.lock(); s && s->Deliver)
+        s->Deliver(generation, report);
+    });
+  }).detach();
+}
+
+void TArchiveConnectionTest::Finish(int Generation, const TConnectionReport& Report)
+{
+  if (!FState->Running || FState->Generation != Generation)
+    return;
+  FState->Running = false;
+  FTimer->stop();
+  if (FOnDone)
+    FOnDone(Report);
+}
+
+bool TArchiveConnectionTest::Running() const
+{
+  return FState->Running;
+}
