@@ -181,7 +181,7 @@ void TReportJob::Blocks(const TTest& Test, int& Y)
   Y += line;
   labelled("Firmware:", texts.Firmware);
   labelled("Calibration date:", texts.CalDate);
-  labelled("Calibration due:", QStringLiteral("N/A"));
+  labelled("Calibration due:", texts.CalDue);
   Y += line;
   // Across the whole sheet, through the middle of the empty line.
   FPainter.drawLine(0, Y - line / 2, FGeometry.Width, Y - line / 2);

@@ -206,5 +206,7 @@ void TPrint::bbPrintClick()
   if (FPrinter.printerState() == QPrinter::Error)
     UserDialogs().MessageBox(this, "The printer reported an error; the report may be incomplete.",
                              QCoreApplication::applicationName(), TMsgIcon::Error, TMsgButtons::OK);
+  else if (FPdfChosen)
+    emit PdfWritten(FPrinter.outputFileName());
   accept();
 }

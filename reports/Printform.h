@@ -46,6 +46,10 @@ public:
   QPushButton* bbPrint;
   QPushButton* bbCancel;
 
+signals:
+  // A report was printed into the PDF file at Path.
+  void PdfWritten(const QString& Path);
+
 protected:
   void showEvent(QShowEvent* Event) override;
 
