@@ -2,6 +2,7 @@
 
 #include "CompareForm.h"
 #include "TestArchive.h"
+#include "TrendForm.h"
 #include "UserDialogs.h"
 
 #include <QCheckBox>
@@ -56,6 +57,8 @@ THistory::THistory(TOpenTests OnOpen, QWidget* Parent)
   chkTo = new QCheckBox(QStringLiteral("&To:"), this);
   chkTo->setObjectName(QStringLiteral("chkTo"));
   deTo = DateEdit(this, "deTo");
+  deFrom->setAccessibleName(QStringLiteral("From date"));
+  deTo->setAccessibleName(QStringLiteral("To date"));
 
   auto* fields = new QFormLayout;
   fields->addRow(QStringLiteral("Vehicle &registration:"), leVehicle);
@@ -96,11 +99,22 @@ THistory::THistory(TOpenTests OnOpen, QWidget* Parent)
   bbCompare = new QPushButton(QStringLiteral("&Compare"), this);
   bbCompare->setObjectName(QStringLiteral("bbCompare"));
   bbCompare->setToolTip(QStringLiteral("Compare the two chosen tests wheel by wheel"));
+  auto* trend = new QPushButton(QStringLiteral("Tre&nd"), this);
+  trend->setObjectName(QStringLiteral("bbTrend"));
+  trend->setToolTip(QStringLiteral("Chart every archived test of the chosen test's vehicle"));
+  connect(trend, &QPushButton::clicked, this, [this] {
+    if (QTreeWidgetItem* item = lvResults->currentItem())
+      ShowVehicleTrend(this, item->text(2));
+  });
+  connect(lvResults, &QTreeWidget::currentItemChanged, trend,
+          [trend](QTreeWidgetItem* Item) { trend->setEnabled(Item != nullptr); });
+  trend->setEnabled(false);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+  buttons->addButton(trend, QDialogButtonBox::ActionRole);
   buttons->addButton(bbOpenTests, QDialogButtonBox::ActionRole);
   buttons->addButton(bbCompare, QDialogButtonBox::ActionRole);
   // Enter in a field searches at once; it never closes the window or opens by surprise.
-  for (QPushButton* b : {bbOpenTests, bbCompare, buttons->button(QDialogButtonBox::Close)})
+  for (QPushButton* b : {trend, bbOpenTests, bbCompare, buttons->button(QDialogButtonBox::Close)})
     b->setAutoDefault(false);
 
   auto* layout = new QVBoxLayout(this);

@@ -123,7 +123,7 @@ bool TMain::eventFilter(QObject* Watched, QEvent* Event)
 {
   for (int n = 0; n < 4; ++n) {
     QChartView* view = FCharts[n];
-    if (Watched != view && Watched != view->viewport())
+    if (!view || (Watched != view && Watched != view->viewport()))
       continue;
     if (Event->type() == QEvent::MouseButtonDblClick) {
       OpenWheelZoom(n);
@@ -609,6 +609,8 @@ void TMain::FitResultLabels(TMainGeometry& G)
 {
   // 20 points on graphs of the designed size, down to 12 on the smallest.
   const int points = qBound(12, G.Charts[0].height() / 12, 20);
+  // A graph too low for the word below its curve shows it in the free corner left of the title.
+  const bool corner = G.Charts[0].height() < SmallChartHeight;
   for (int n = 0; n < 4; ++n) {
     QLabel* label = FResultLabels[n];
     if (label->font().pointSize() != points) {
@@ -617,11 +619,16 @@ void TMain::FitResultLabels(TMainGeometry& G)
       label->setFont(font);
     }
     label->adjustSize();
-    G.Results[n].setSize(label->size());
-    G.Results[n].moveLeft(G.Charts[n].width() - label->width() - G.Margin);
-    G.Results[n].moveTop(G.Charts[n].height() - label->height() - G.Margin);
-    // The plot area ends above the word.
-    FCharts[n]->chart()->setMargins(QMargins(2, 2, 2, label->height() + G.Margin));
+    QRect& place = G.Results[n];
+    place.setSize(label->size());
+    if (corner) {
+      place.moveTopLeft(QPoint(G.Margin, 2));
+    } else {
+      place.moveLeft(G.Charts[n].width() - label->width() - G.Margin);
+      place.moveTop(G.Charts[n].height() - label->height() - G.Margin);
+    }
+    // The curve ends above the word.
+    FCharts[n]->chart()->setMargins(QMargins(2, 2, 2, corner ? 2 : label->height() + G.Margin));
   }
 }
 

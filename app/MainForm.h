@@ -145,7 +145,7 @@ private:
   QLineEdit* leTestDateTime;
   QLineEdit* leDownloadDate;
   std::array<QLineEdit*, 4> FRatingBoxes; // leRatingWheel1 to leRatingWheel4
-  std::array<QChartView*, 4> FCharts;     // chartWheel1 to chartWheel4
+  std::array<QChartView*, 4> FCharts{};   // chartWheel1 to chartWheel4
   std::array<QLabel*, 4> FResultLabels;   // leResultWheel1 to leResultWheel4
   QLabel* stNote;
   TStartPanel* FStartPanel;

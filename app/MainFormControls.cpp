@@ -249,7 +249,6 @@ void TMain::CreateCharts()
     view->setGeometry(Margin, ChartTop, 400, 150);
     // Tab reaches each graph with a visible mark; Enter or a double-click opens it large.
     view->setFocusPolicy(Qt::StrongFocus);
-    view->viewport()->setFocusPolicy(Qt::NoFocus);
     view->setStyleSheet(
         QStringLiteral("QChartView { border: 1px solid palette(mid); }"
                        "QChartView:focus { border: 2px solid palette(highlight); }"));

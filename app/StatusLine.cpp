@@ -16,6 +16,7 @@ TStatusLine::TStatusLine(QWidget* Parent) : QFrame(Parent)
   stMessage->setObjectName(QStringLiteral("stStatusMessage"));
   stMessage->setTextInteractionFlags(Qt::TextSelectableByMouse);
   stMessage->setAccessibleName(QStringLiteral("Status"));
+  stMessage->setAccessibleDescription(QStringLiteral("Where the file written last went"));
   bbOpenFolder = new QPushButton(QStringLiteral("Open &folder"), this);
   bbOpenFolder->setObjectName(QStringLiteral("bbOpenFolder"));
   bbOpenFolder->setAccessibleName(QStringLiteral("Open folder"));

@@ -66,30 +66,10 @@ TEST_F(AccessibilityTest, WheelBoxesAndGraphsSayWhichWheelAndWhatItShows)
 TEST_F(AccessibilityTest, TabFollowsTheLayout)
 {
   OpenThroughButton(WriteFile("garage.dpr"));
-  const QStringList expected{"bbDownload",
-                             "bbOpen",
-                             "bbSaveAs",
-                             "bbExport",
-                             "bbHtmlReport",
-                             "bbPrint",
-                             "bbAbout",
-                             "bbHistory",
-                             "leFirmware",
-                             "leSerialNo",
-                             "leCalDate",
-                             "leCustomerName",
-                             "leVehicleRegistration",
-                             "leExaminerID",
-                             "leTestDateTime",
-                             "leDownloadDate",
-                             "leRatingWheel1",
-                             "leRatingWheel2",
-                             "leRatingWheel3",
-                             "leRatingWheel4",
-                             "chartWheel1",
-                             "chartWheel2",
-                             "chartWheel4",
-                             "chartWheel3",
+  // The read-only fields are passed by; the graphs take the focus in reading order.
+  const QStringList expected{"bbDownload",   "bbOpen",      "bbSaveAs",    "bbExport",
+                             "bbHtmlReport", "bbPrint",     "bbAbout",     "bbHistory",
+                             "chartWheel1",  "chartWheel2", "chartWheel4", "chartWheel3",
                              "lvTests"};
   QStringList chain;
   QWidget* widget = Button("bbDownload");
