@@ -1,12 +1,16 @@
 #pragma once
-// Two archived tests of a vehicle compared: per wheel both traces on one chart, and the ratings,
-// damping ratios and rating values side by side with the change. The comparison itself is the
-// archive's (CompareTests); this form shows it.
+// Two archived tests of a vehicle compared: per wheel both traces on one chart with the ratings
+// of both tests and whether the wheel got better or worse, laid out as the main window lays out
+// its wheels, and the ratings, damping ratios and rating values side by side with the change. The
+// comparison itself is the archive's (CompareTests); this form shows it.
 #include "Damprtest.h"
 
 #include <QDialog>
+#include <array>
 
+class QLabel;
 class QTableWidget;
+struct TComparedWheel;
 
 class TCompare : public QDialog {
   Q_OBJECT
@@ -15,5 +19,12 @@ public:
   TCompare(const TDAMPRTEST& Before, const TDAMPRTEST& After, QWidget* Parent = nullptr);
 
 private:
+  void AddCaptions(const TDAMPRTEST& Before, const TDAMPRTEST& After);
+  QWidget* WheelCard(const TDAMPRTEST& Before, const TDAMPRTEST& After, const TComparedWheel& Wheel,
+                     int Index);
+  void FillTable(const std::array<TComparedWheel, WheelCountFixed>& Wheels);
+  void FitScreen();
+
+  QLabel* stVehicles;
   QTableWidget* twWheels;
 };

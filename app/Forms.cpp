@@ -1,5 +1,7 @@
 #include "Forms.h"
 
+#include "VehicleHistory.h"
+
 namespace {
 
 std::function<int()> SelectedTestOf(const TMain& Main)
@@ -15,4 +17,8 @@ TDampologForms::TDampologForms()
       Export(Main.DataSet(), SelectedTestOf(Main), &Main)
 {
   Main.SetDialogs({&DownloadWizard, &About, &Print, &Export});
+  Print.SetHistorySource([](const QString& Registration, TDAMPRTEST& Tests) {
+    QString error;
+    return LoadVehicleTests(Registration, Tests, error);
+  });
 }

@@ -5,6 +5,7 @@
 #include "ArchiveSettingsDialog.h"
 #include "CompareForm.h"
 #include "TestArchive.h"
+#include "TrendForm.h"
 #include "UserDialogs.h"
 
 #include <QCheckBox>
@@ -60,6 +61,8 @@ THistory::THistory(TOpenTests OnOpen, QWidget* Parent)
   chkTo = new QCheckBox(QStringLiteral("&To:"), this);
   chkTo->setObjectName(QStringLiteral("chkTo"));
   deTo = DateEdit(this, "deTo");
+  deFrom->setAccessibleName(QStringLiteral("From date"));
+  deTo->setAccessibleName(QStringLiteral("To date"));
 
   auto* fields = new QFormLayout;
   fields->addRow(QStringLiteral("Vehicle &registration:"), leVehicle);
@@ -110,13 +113,24 @@ THistory::THistory(TOpenTests OnOpen, QWidget* Parent)
     if (ShowArchiveSettings(this))
       Search();
   });
+  auto* trend = new QPushButton(QStringLiteral("Tre&nd"), this);
+  trend->setObjectName(QStringLiteral("bbTrend"));
+  trend->setToolTip(QStringLiteral("Chart every archived test of the chosen test's vehicle"));
+  connect(trend, &QPushButton::clicked, this, [this] {
+    if (QTreeWidgetItem* item = lvResults->currentItem())
+      ShowVehicleTrend(this, item->text(2));
+  });
+  connect(lvResults, &QTreeWidget::currentItemChanged, trend,
+          [trend](QTreeWidgetItem* Item) { trend->setEnabled(Item != nullptr); });
+  trend->setEnabled(false);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
   buttons->addButton(bbSettings, QDialogButtonBox::ResetRole);
+  buttons->addButton(trend, QDialogButtonBox::ActionRole);
   buttons->addButton(bbOpenTests, QDialogButtonBox::ActionRole);
   buttons->addButton(bbCompare, QDialogButtonBox::ActionRole);
   // Enter in a field searches at once; it never closes the window or opens by surprise.
   for (QPushButton* b :
-       {bbSettings, bbOpenTests, bbCompare, buttons->button(QDialogButtonBox::Close)})
+       {bbSettings, trend, bbOpenTests, bbCompare, buttons->button(QDialogButtonBox::Close)})
     b->setAutoDefault(false);
   bbCancel->setAutoDefault(false);
   auto* status = new QHBoxLayout;

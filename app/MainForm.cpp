@@ -8,8 +8,13 @@
 #include "LogoWidget.h"
 #include "MainFormDesign.h"
 #include "MainLayout.h"
+#include "Printform.h"
+#include "SettingsStore.h"
+#include "StartPanel.h"
+#include "StatusLine.h"
 #include "UserDialogs.h"
 #include "WheelChart.h"
+#include "WheelZoomForm.h"
 #include "WorkbookExport.h"
 
 #include <QChart>
@@ -19,12 +24,14 @@
 #include <QDialog>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QSettings>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -54,6 +61,19 @@ bool IsDataFileUrl(const QMimeData* Mime, QString* Path = nullptr)
 }
 
 } // namespace
+
+void TMain::SetDialogs(const TMainDialogs& Dialogs)
+{
+  FDialogs = Dialogs;
+  if (auto* print = qobject_cast<TPrint*>(Dialogs.Print))
+    connect(print, &TPrint::PdfWritten, this,
+            [this](const QString& Path) { FStatusLine->ShowWritten("Report printed to", Path); });
+}
+
+QString TMain::StatusText() const
+{
+  return FStatusLine->Text();
+}
 
 int TMain::SelectedTest() const
 {
@@ -90,14 +110,61 @@ void TMain::resizeEvent(QResizeEvent* Event)
 
 void TMain::closeEvent(QCloseEvent* Event)
 {
-  if (!FDataSet.HasData || FDataSet.Saved || QuerySave())
+  if (!FDataSet.HasData || FDataSet.Saved || QuerySave()) {
+    QSettings(SettingsOrganization, SettingsApplication)
+        .setValue(QStringLiteral("MainWindow/Geometry"), saveGeometry());
     Event->accept();
-  else
+  } else {
     Event->ignore();
+  }
   // A bounded wait for the archive's writer; what it could not write is named.
   if (Event->isAccepted() && FAutoArchive)
     if (const QString left = FAutoArchive->Finish(); !left.isEmpty())
       UserDialogs().MessageBox(this, left, AppTitle, TMsgIcon::Warning, TMsgButtons::OK);
+}
+
+bool TMain::eventFilter(QObject* Watched, QEvent* Event)
+{
+  for (int n = 0; n < 4; ++n) {
+    QChartView* view = FCharts[n];
+    if (!view || (Watched != view && Watched != view->viewport()))
+      continue;
+    if (Event->type() == QEvent::MouseButtonDblClick) {
+      OpenWheelZoom(n);
+      return true;
+    }
+    if (Event->type() == QEvent::KeyPress) {
+      // Enter opens the graph large; the arrows would only shift the picture.
+      switch (static_cast<QKeyEvent*>(Event)->key()) {
+      case Qt::Key_Return:
+      case Qt::Key_Enter:
+      case Qt::Key_Space:
+        OpenWheelZoom(n);
+        return true;
+      case Qt::Key_Left:
+      case Qt::Key_Right:
+      case Qt::Key_Up:
+      case Qt::Key_Down:
+      case Qt::Key_PageUp:
+      case Qt::Key_PageDown:
+      case Qt::Key_Home:
+      case Qt::Key_End:
+        return true;
+      default:
+        break;
+      }
+    }
+  }
+  return QWidget::eventFilter(Watched, Event);
+}
+
+void TMain::OpenWheelZoom(int Index)
+{
+  const int selected = SelectedTest();
+  if (selected < 0 || Index < 0 || Index >= 4)
+    return;
+  TWheelZoom zoom(FDataSet, FDataSet.Tests[selected], Index, this);
+  zoom.exec();
 }
 
 void TMain::dragEnterEvent(QDragEnterEvent* Event)
@@ -152,14 +219,25 @@ void TMain::FillRecentMenu()
 {
   FRecentMenu->clear();
   const QStringList files = RecentFiles();
+  bool missing = false;
   for (const QString& path : files) {
+    // A file no longer there stays listed, greyed: its drive may only be disconnected.
+    const bool present = QFileInfo(path).isFile();
+    missing = missing || !present;
     QAction* action = FRecentMenu->addAction(QFileInfo(path).fileName());
-    action->setToolTip(path);
+    action->setToolTip(present ? path : path + QStringLiteral(" (not found)"));
     action->setStatusTip(path);
+    action->setEnabled(present);
     connect(action, &QAction::triggered, this, [this, path] { OpenDataFileAfterQuery(path); });
   }
   if (files.isEmpty())
     FRecentMenu->addAction(QStringLiteral("No recent files"))->setEnabled(false);
+  if (missing) {
+    FRecentMenu->addSeparator();
+    QAction* forget = FRecentMenu->addAction(QStringLiteral("Remove files not found"));
+    forget->setObjectName(QStringLiteral("acForgetMissing"));
+    connect(forget, &QAction::triggered, this, [] { ForgetMissingRecentFiles(); });
+  }
 }
 
 void TMain::OpenDataFileAfterQuery(const QString& Path)
@@ -231,10 +309,12 @@ void TMain::bbSaveAsClick()
   QString path;
   if (!RunSaveDialog(path))
     return;
-  if (FDataSet.SaveToFile(path))
+  if (FDataSet.SaveToFile(path)) {
     AddRecentFile(path);
-  else
+    FStatusLine->ShowWritten(QStringLiteral("Saved as"), path);
+  } else {
     ShowWriteFailure(path);
+  }
   SetTitleFromFile(path);
 }
 
@@ -259,7 +339,9 @@ void TMain::bbExportClick()
   // A failed export says so, as Save As does: the examiner must not believe the file is there.
   if (UserDialogs().SaveFile(this, options, path)) {
     RememberFolder(path);
-    if (!ExportDataSet(FDataSet, path))
+    if (ExportDataSet(FDataSet, path))
+      FStatusLine->ShowWritten(QStringLiteral("Exported to"), path);
+    else
       ShowWriteFailure(path);
   }
 }
@@ -349,6 +431,9 @@ void TMain::ShowDataSet()
   for (QChartView* chart : FCharts)
     chart->setVisible(hasData);
   stNote->setVisible(hasData && !stNote->text().isEmpty());
+  if (!hasData)
+    FStartPanel->SetRecentFiles(RecentFiles());
+  FStartPanel->setVisible(!hasData);
   Layout();
 }
 
@@ -379,6 +464,8 @@ void TMain::ShowSelectedTest()
   }
 
   stNote->setText(FDataSet.BuildSummaryNote(test));
+  // A screen reader reads the note itself, not a caption for it.
+  stNote->setAccessibleName(stNote->text().isEmpty() ? QStringLiteral("Note") : stNote->text());
   stNote->setVisible(!stNote->text().isEmpty());
   Layout();
 }
@@ -397,6 +484,7 @@ void TMain::ClearTestDisplay()
         line->clear();
   }
   stNote->clear();
+  stNote->setAccessibleName(QStringLiteral("Note"));
   stNote->hide();
   for (int n = 0; n < 4; ++n)
     DescribeWheel(n, nullptr);
@@ -493,6 +581,7 @@ void TMain::Layout()
   const int noteWidth = g.Form.width() - 3 * g.Note.left();
   g.Note.setHeight(qMax(NoteHeight, stNote->heightForWidth(noteWidth)));
   g.NoteVisible = !stNote->isHidden();
+  g.StatusHeight = StatusLineHeight;
   g.Tests = groupTests->geometry();
   g.TestList = lvTests->geometry();
   for (int n = 0; n < 4; ++n) {
@@ -501,6 +590,7 @@ void TMain::Layout()
   }
 
   ArrangeMainGeometry(g);
+  FitResultLabels(g);
 
   stNote->setGeometry(g.Note);
   groupTests->setGeometry(g.Tests);
@@ -512,4 +602,56 @@ void TMain::Layout()
   }
   iVelkorLogo->move(width() - iVelkorLogo->width() - Margin,
                     (Margin + ButtonHeight + Margin - iVelkorLogo->height()) / 2);
+  FStatusLine->setGeometry(0, height() - StatusLineHeight, width(), StatusLineHeight);
+  // The start panel sits in the middle of the empty window, no larger than it needs.
+  const QRect free(Margin, GroupTop, width() - 2 * Margin,
+                   height() - GroupTop - StatusLineHeight - Margin);
+  QRect panel(QPoint(0, 0), QSize(560, 400).boundedTo(free.size()));
+  panel.moveCenter(free.center());
+  FStartPanel->setGeometry(panel);
+  FitTestColumns();
+}
+
+void TMain::FitResultLabels(TMainGeometry& G)
+{
+  // 20 points on graphs of the designed size, down to 12 on the smallest.
+  const int points = qBound(12, G.Charts[0].height() / 12, 20);
+  // A graph too low for the word below its curve shows it in the free corner left of the title.
+  const bool corner = G.Charts[0].height() < SmallChartHeight;
+  for (int n = 0; n < 4; ++n) {
+    QLabel* label = FResultLabels[n];
+    if (label->font().pointSize() != points) {
+      QFont font = label->font();
+      font.setPointSize(points);
+      label->setFont(font);
+    }
+    label->adjustSize();
+    QRect& place = G.Results[n];
+    place.setSize(label->size());
+    if (corner) {
+      place.moveTopLeft(QPoint(G.Margin, 2));
+    } else {
+      place.moveLeft(G.Charts[n].width() - label->width() - G.Margin);
+      place.moveTop(G.Charts[n].height() - label->height() - G.Margin);
+    }
+    // The curve ends above the word.
+    FCharts[n]->chart()->setMargins(QMargins(2, 2, 2, corner ? 2 : label->height() + G.Margin));
+  }
+}
+
+void TMain::FitTestColumns()
+{
+  const int width = lvTests->viewport()->width();
+  if (width <= 0 || width == FTestListWidth)
+    return;
+  FTestListWidth = width;
+  // Number, registration, examiner, customer, date and time share the whole width.
+  static constexpr int shares[] = {10, 20, 16, 30, 24};
+  int used = 0;
+  for (int c = 0; c < 4; ++c) {
+    const int w = width * shares[c] / 100;
+    lvTests->setColumnWidth(c, w);
+    used += w;
+  }
+  lvTests->setColumnWidth(4, width - used);
 }

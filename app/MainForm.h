@@ -22,6 +22,8 @@ class QTreeWidget;
 
 class THistory;
 class TLogoWidget;
+class TStartPanel;
+class TStatusLine;
 struct TMainGeometry;
 
 // The dialogs the main window shows modally; created once at start and never destroyed by it.
@@ -40,7 +42,11 @@ public:
 
   TDAMPRTEST& DataSet() { return FDataSet; }
   const TDAMPRTEST& DataSet() const { return FDataSet; }
-  void SetDialogs(const TMainDialogs& Dialogs) { FDialogs = Dialogs; }
+  void SetDialogs(const TMainDialogs& Dialogs);
+  // What the status line says last (where a file was written), empty before.
+  QString StatusText() const;
+  // Opens wheel Index (0 to 3) of the selected test large, as a double-click on its graph does.
+  void OpenWheelZoom(int Index);
 
   // Index into DataSet().Tests of the test selected in the list, or -1 when none.
   int SelectedTest() const;
@@ -63,6 +69,7 @@ protected:
   void closeEvent(QCloseEvent* Event) override;
   void dragEnterEvent(QDragEnterEvent* Event) override;
   void dropEvent(QDropEvent* Event) override;
+  bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
   void CreateButtons();
@@ -71,6 +78,8 @@ private:
   void CreateCharts();
   void CreateTests();
   void CreateShortcuts();
+  void CreateStartAndStatus();
+  void RestoreWindowGeometry();
   void DescribeControls();
   // The accessible descriptions of wheel Index's rating box and graph for Test, or for no test.
   void DescribeWheel(int Index, const TTest* Test);
@@ -100,6 +109,9 @@ private:
   bool SaveCheck();
   bool UnsavedData() const { return FDataSet.HasData && !FDataSet.Saved; }
   void Layout();
+  // The rating words shrink with small graphs, and the curve keeps clear of them.
+  void FitResultLabels(TMainGeometry& G);
+  void FitTestColumns();
   void ShowWriteFailure(const QString& Path);
   // The "Save As" dialog, started with an empty file name; true with Path when confirmed.
   bool RunSaveDialog(QString& Path);
@@ -133,9 +145,12 @@ private:
   QLineEdit* leTestDateTime;
   QLineEdit* leDownloadDate;
   std::array<QLineEdit*, 4> FRatingBoxes; // leRatingWheel1 to leRatingWheel4
-  std::array<QChartView*, 4> FCharts;     // chartWheel1 to chartWheel4
+  std::array<QChartView*, 4> FCharts{};   // chartWheel1 to chartWheel4
   std::array<QLabel*, 4> FResultLabels;   // leResultWheel1 to leResultWheel4
   QLabel* stNote;
+  TStartPanel* FStartPanel;
+  TStatusLine* FStatusLine;
+  int FTestListWidth = 0;
 
   QGroupBox* groupTests;
   QTreeWidget* lvTests;

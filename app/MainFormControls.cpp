@@ -1,10 +1,15 @@
 // Building the main window's controls at their designed places.
 #include "Accessibility.h"
 #include "ArchiveSettingsDialog.h"
+#include "AccessibleRoles.h"
+#include "FileHistory.h"
 #include "LogoWidget.h"
 #include "MainForm.h"
 #include "MainFormDesign.h"
 #include "MenuPushButton.h"
+#include "SettingsStore.h"
+#include "StartPanel.h"
+#include "StatusLine.h"
 #include "WheelChart.h"
 
 #include <QAction>
@@ -21,6 +26,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
 #include <QShortcut>
 #include <QTreeWidget>
 
@@ -37,6 +43,9 @@ QLineEdit* AddField(QWidget* Group, const char* Name, const QString& Caption, in
   auto* edit = new QLineEdit(Group);
   edit->setObjectName(QString::fromLatin1(Name));
   edit->setReadOnly(true);
+  // Shown, not typed in: Tab passes it by, a click still selects its text for copying, and a
+  // screen reader still finds it by its label.
+  edit->setFocusPolicy(Qt::ClickFocus);
   edit->setGeometry(LabelLeft + LabelWidth + 4, Top, EditWidth, 21);
   label->setBuddy(edit);
   return edit;
@@ -77,6 +86,7 @@ TMain::TMain(QWidget* Parent) : QWidget(Parent)
   CreateCharts();
   CreateTests();
   CreateShortcuts();
+  CreateStartAndStatus();
 
   stNote = new QLabel(QStringLiteral("Note:"), this);
   stNote->setObjectName(QStringLiteral("stNote"));
@@ -99,7 +109,29 @@ TMain::TMain(QWidget* Parent) : QWidget(Parent)
     move(available.center() - rect().center());
   }
   SetTitleFromFile(QStringLiteral("Blank"));
+  RestoreWindowGeometry();
+  SetAccessibleRole(this, QAccessible::Window);
   Layout();
+}
+
+void TMain::RestoreWindowGeometry()
+{
+  const QByteArray saved = QSettings(SettingsOrganization, SettingsApplication)
+                               .value(QStringLiteral("MainWindow/Geometry"))
+                               .toByteArray();
+  // The toolkit keeps a restored window on one of the screens there are now.
+  if (!saved.isEmpty())
+    restoreGeometry(saved);
+}
+
+void TMain::CreateStartAndStatus()
+{
+  FStatusLine = new TStatusLine(this);
+  FStartPanel = new TStartPanel(this);
+  FStartPanel->SetRecentFiles(RecentFiles());
+  connect(FStartPanel, &TStartPanel::DownloadClicked, this, &TMain::bbDownloadClick);
+  connect(FStartPanel, &TStartPanel::OpenClicked, this, &TMain::bbOpenClick);
+  connect(FStartPanel, &TStartPanel::RecentClicked, this, &TMain::OpenDataFileAfterQuery);
 }
 
 TMain::~TMain() = default;
@@ -152,6 +184,7 @@ void TMain::CreateButtons()
   iVelkorLogo = new TLogoWidget(this);
   iVelkorLogo->setObjectName(QStringLiteral("iVelkorLogo"));
   iVelkorLogo->resize(LogoSize);
+  SetAccessibleRole(iVelkorLogo, QAccessible::Graphic);
 }
 
 void TMain::CreateDeviceInfo()
@@ -189,6 +222,7 @@ void TMain::CreateSummary()
   bevel->setFrameShape(QFrame::VLine);
   bevel->setFrameShadow(QFrame::Sunken);
   bevel->setGeometry(292, 16, 4, 126);
+  SetAccessibleRole(bevel, QAccessible::Separator);
 
   static const char* const names[] = {"leRatingWheel1", "leRatingWheel2", "leRatingWheel3",
                                       "leRatingWheel4"};
@@ -220,6 +254,15 @@ void TMain::CreateCharts()
     view->setRubberBand(QChartView::NoRubberBand);
     view->setFrameShape(QFrame::StyledPanel);
     view->setGeometry(Margin, ChartTop, 400, 150);
+    // Tab reaches each graph with a visible mark; Enter or a double-click opens it large.
+    view->setFocusPolicy(Qt::StrongFocus);
+    view->setStyleSheet(
+        QStringLiteral("QChartView { border: 1px solid palette(mid); }"
+                       "QChartView:focus { border: 2px solid palette(highlight); }"));
+    view->setToolTip(QStringLiteral("Double-click or press Enter to open the graph large"));
+    view->installEventFilter(this);
+    view->viewport()->installEventFilter(this);
+    SetAccessibleRole(view, QAccessible::Graphic);
     FCharts[n] = view;
 
     // The graph as shown, rating word included, for pasting into a letter or a spreadsheet.
@@ -286,6 +329,8 @@ void TMain::CreateShortcuts()
       {QKeySequence(Qt::Key_F1), bbAbout},
       {QKeySequence(Qt::CTRL | Qt::Key_H), bbHistory},
   };
+  auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
+  connect(quit, &QShortcut::activated, this, &QWidget::close);
   for (const auto& [key, button] : keys) {
     auto* shortcut = new QShortcut(key, this);
     // Captured through a copy: clang 14 cannot capture a structured binding.
@@ -319,7 +364,9 @@ void TMain::DescribeControls()
       {leDownloadDate, "Downloaded", "When the tests were downloaded from the meter"},
       {lvTests, "Tests", "The tests of the data; the selected one is shown above"},
       {leTestChoice, "Test choice", "The tests of the data by number and date"},
-      {stNote, "Note", "Failed and doubtful shock absorbers and axles whose ratings differ"},
+      {stNote, "Note",
+       "Summary note: failed and doubtful shock absorbers and axles whose ratings "
+       "differ"},
   });
   for (int n = 0; n < 4; ++n) {
     // Chart n shows wheel n - 1, as does rating box n.
@@ -328,33 +375,11 @@ void TMain::DescribeControls()
     FCharts[n]->setAccessibleName(wheel + " graph");
     DescribeWheel(n, nullptr);
   }
-  // Tab order as laid out: the buttons, the device and summary fields, the graphs row by row
-  // (rear left lies below front left), the test list.
-  QWidget* const order[] = {bbDownload,
-                            bbOpen,
-                            bbSaveAs,
-                            bbExport,
-                            bbHtmlReport,
-                            bbPrint,
-                            bbAbout,
-                            bbHistory,
-                            leFirmware,
-                            leSerialNo,
-                            leCalDate,
-                            leCustomerName,
-                            leVehicleRegistration,
-                            leExaminerID,
-                            leTestDateTime,
-                            leDownloadDate,
-                            FRatingBoxes[0],
-                            FRatingBoxes[1],
-                            FRatingBoxes[2],
-                            FRatingBoxes[3],
-                            FCharts[0],
-                            FCharts[1],
-                            FCharts[3],
-                            FCharts[2],
-                            lvTests};
+  // Tab order as laid out: the buttons, the graphs row by row (rear left lies below front left),
+  // the test list. The read-only fields are out of it.
+  QWidget* const order[] = {bbDownload, bbOpen,     bbSaveAs,  bbExport,   bbHtmlReport,
+                            bbPrint,    bbAbout,    bbHistory, FCharts[0], FCharts[1],
+                            FCharts[3], FCharts[2], lvTests};
   for (size_t i = 1; i < std::size(order); ++i)
     setTabOrder(order[i - 1], order[i]);
 }

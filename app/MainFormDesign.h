@@ -21,6 +21,9 @@ inline constexpr int GroupHeight = 150;
 inline constexpr int ChartTop = GroupTop + GroupHeight + Margin;
 inline constexpr int TestsHeight = 150;
 inline constexpr int NoteHeight = 20;
+inline constexpr int StatusLineHeight = 24;
+// Below this a graph has no room for the rating word under its curve.
+inline constexpr int SmallChartHeight = 160;
 inline constexpr QRgb Maroon = 0xff800000;
 
 // Sets the colour of the widget's text, for edits and labels alike.

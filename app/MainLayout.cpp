@@ -7,7 +7,7 @@ void ArrangeMainGeometry(TMainGeometry& G)
 
   G.Note.setWidth(formW - 3 * G.Note.left());
 
-  G.Tests.moveTop(formH - G.Tests.height() - 5 * G.Tests.left());
+  G.Tests.moveTop(formH - G.Tests.height() - 5 * G.Tests.left() - G.StatusHeight);
   G.Tests.setWidth(formW - 3 * G.Tests.left());
   G.TestList.setWidth(G.Tests.width() - 2 * G.TestList.left());
 

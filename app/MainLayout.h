@@ -11,8 +11,9 @@ inline constexpr QSize FormFrameAllowance{8, 32};
 
 struct TMainGeometry {
   QSize Form;
-  int Margin = 8; // left edge of the device-info group
-  QRect Note;     // stNote, in form coordinates
+  int Margin = 8;       // left edge of the device-info group
+  int StatusHeight = 0; // the status line along the bottom edge
+  QRect Note;           // stNote, in form coordinates
   bool NoteVisible = false;
   QRect Tests;    // groupTests, in form coordinates
   QRect TestList; // lvTests, inside groupTests

@@ -1,15 +1,17 @@
 #include "Exportform.h"
 
+#include "DesktopOpen.h"
+#include "FileHistory.h"
 #include "HtmlReport.h"
 #include "UserDialogs.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTextBrowser>
 #include <QUrl>
@@ -30,12 +32,17 @@ TExport::TExport(const TDAMPRTEST& DataSet, std::function<int()> SelectedTest, Q
   // Never the default: Enter held down would otherwise start a browser for every repeat.
   bbOpenInBrowser->setAutoDefault(false);
   bbOpenInBrowser->setDefault(false);
+  bbSaveReportAs = new QPushButton("&Save report as...", this);
+  bbSaveReportAs->setObjectName("bbSaveReportAs");
+  bbSaveReportAs->setEnabled(false);
+  bbSaveReportAs->setAutoDefault(false);
   lPageLocation = new QLabel(this);
   lPageLocation->setObjectName("lPageLocation");
   lPageLocation->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(lPageLocation, 1);
+  buttons->addWidget(bbSaveReportAs);
   buttons->addWidget(bbOpenInBrowser);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(10, 10, 10, 10);
@@ -43,6 +50,7 @@ TExport::TExport(const TDAMPRTEST& DataSet, std::function<int()> SelectedTest, Q
   layout->addLayout(buttons);
 
   connect(bbOpenInBrowser, &QPushButton::clicked, this, &TExport::OpenInBrowser);
+  connect(bbSaveReportAs, &QPushButton::clicked, this, &TExport::SaveReportAs);
 }
 
 QString TExport::DefaultReportBase()
@@ -76,6 +84,7 @@ void TExport::DisplayReport()
     return;
   }
   FPagePath = HtmlReportFiles(FReportBase).Page;
+  FShownTest = index;
   // The same address again would be served from the viewer's cache: start from an empty page.
   web->setSource(QUrl());
   web->clear();
@@ -83,12 +92,37 @@ void TExport::DisplayReport()
   web->setSource(QUrl::fromLocalFile(FPagePath));
   lPageLocation->setText(QDir::toNativeSeparators(FPagePath));
   bbOpenInBrowser->setEnabled(true);
+  bbSaveReportAs->setEnabled(true);
+}
+
+void TExport::SaveReportAs()
+{
+  if (FShownTest < 0 || FShownTest >= FDataSet.Tests.size())
+    return;
+  const TTest& test = FDataSet.Tests[FShownTest];
+  TFileDialogOptions options;
+  options.Title = QStringLiteral("Save Report As");
+  options.Filter = QStringLiteral("Web page (*.html)");
+  options.DefaultSuffix = QStringLiteral("html");
+  options.Folder = StartFolder(FDataSet.FileName);
+  // Named after the vehicle, so that reports of several vehicles can share a folder.
+  QString name = test.VehicleRegistration.trimmed();
+  name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_-]+")), QStringLiteral("_"));
+  options.FileName = (name.isEmpty() ? QStringLiteral("report") : name) + ".html";
+  QString path;
+  if (!UserDialogs().SaveFile(this, options, path))
+    return;
+  RememberFolder(path);
+  QString error;
+  if (!WriteHtmlReport(FDataSet, test, SavedHtmlReportFiles(path), error)) {
+    UserDialogs().ShowException(this, error);
+    return;
+  }
+  lPageLocation->setText("Saved as " + QDir::toNativeSeparators(path));
 }
 
 void TExport::OpenInBrowser()
 {
-  if (!FPagePath.isEmpty() && !QDesktopServices::openUrl(QUrl::fromLocalFile(FPagePath)))
-    UserDialogs().MessageBox(this, "No browser could be started to show " + FPagePath + ".",
-                             QCoreApplication::applicationName(), TMsgIcon::Warning,
-                             TMsgButtons::OK);
+  if (!FPagePath.isEmpty())
+    OpenOnDesktop(this, FPagePath, QStringLiteral("the report page"));
 }

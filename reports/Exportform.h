@@ -28,9 +28,12 @@ public:
   void SetReportBase(const QString& Base) { FReportBase = Base; }
   // The page last written and shown; empty before the first.
   QString PagePath() const { return FPagePath; }
+  // Asks for a page name and writes the shown test's page there with its images beside it.
+  void SaveReportAs();
 
   QTextBrowser* web;
   QPushButton* bbOpenInBrowser;
+  QPushButton* bbSaveReportAs;
   QLabel* lPageLocation;
 
 protected:
@@ -41,6 +44,7 @@ private:
 
   const TDAMPRTEST& FDataSet;
   std::function<int()> FSelectedTest;
+  int FShownTest = -1;
   QString FReportBase;
   QString FPagePath;
 };

@@ -5,6 +5,7 @@
 #include "WheelChart.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QUrl>
@@ -61,6 +62,14 @@ QString DampingRatioCell(const TDAMPRTEST& DataSet, const TTest& Test, int Index
   return PercentText(DataSet.NumberOrZero(wheel.DampingEfficiency));
 }
 
+// The rating value beside it, under the same condition.
+QString RatingValueCell(const TDAMPRTEST& DataSet, const TTest& Test, int Index)
+{
+  if (DampingRatioCell(DataSet, Test, Index) == QLatin1String("N/A"))
+    return QStringLiteral("N/A");
+  return PercentText(DataSet.NumberOrZero(ReportWheel(Test, Index).RefRating));
+}
+
 bool WriteFile(const QString& Path, const QByteArray& Bytes, QString& Error)
 {
   QSaveFile file(Path);
@@ -77,7 +86,18 @@ THtmlReportFiles HtmlReportFiles(const QString& Base)
   THtmlReportFiles files;
   files.Page = Base + "output.html";
   for (int n = 0; n < WheelCountFixed; ++n)
-    files.Charts[n] = Base + QStringLiteral("chart%1.wmf").arg(n + 1);
+    files.Charts[n] = Base + QStringLiteral("chart%1.png").arg(n + 1);
+  return files;
+}
+
+THtmlReportFiles SavedHtmlReportFiles(const QString& PagePath)
+{
+  const QFileInfo page(PagePath);
+  THtmlReportFiles files;
+  files.Page = PagePath;
+  for (int n = 0; n < WheelCountFixed; ++n)
+    files.Charts[n] =
+        page.dir().filePath(page.completeBaseName() + QStringLiteral("-chart%1.png").arg(n + 1));
   return files;
 }
 
@@ -99,8 +119,12 @@ QStringList HtmlReportLines(const TDAMPRTEST& DataSet, const TTest& Test,
   AddField(lines, "Examiner ID:", texts.ExaminerID);
   AddField(lines, "Customer Name:", texts.CustomerName);
   AddField(lines, "Vehicle Rego:", texts.VehicleRegistration);
-  lines << "</table>"
-        << "<hr>"
+  lines << "</table>";
+  // The one sentence the window and the printed report show under the fields.
+  const QString note = DataSet.BuildSummaryNote(Test);
+  if (!note.isEmpty())
+    lines << "<p class=\"note\"><b>" + Escaped(note) + "</b></p>";
+  lines << "<hr>"
         << "<table border=0>"
         << "<tr>";
   AddChart(lines, Files, texts, 0);
@@ -112,16 +136,23 @@ QStringList HtmlReportLines(const TDAMPRTEST& DataSet, const TTest& Test,
   AddChart(lines, Files, texts, 2);
   lines << "</tr>"
         << "</table>";
+  // The rating value column only where the chassis type offers one, as on the printed report.
+  const bool ratingValues = RatingValueOffered(Test);
   lines << "<table border=\"1\" align=\"center\">"
         << "<tr>"
-        << "<td><b>Wheel</b></td><td><b>Damping Ratio</b></td><td><b>Suspension Rating</b></td>"
+        << QStringLiteral("<td><b>Wheel</b></td><td><b>Damping Ratio</b></td>%1"
+                          "<td><b>Suspension Rating</b></td>")
+               .arg(ratingValues ? QStringLiteral("<td><b>Rating Value</b></td>") : QString())
         << "</tr>";
-  for (int j = 0; j < WheelCountFixed; ++j)
+  for (int j = 0; j < WheelCountFixed; ++j) {
     lines << "<tr>"
           << "<td>" + WheelPositionName(j) + " Wheel</td>"
-          << "<td>" + Escaped(DampingRatioCell(DataSet, Test, j)) + "</td>"
-          << "<td>" + Escaped(texts.Performance[j]) + "</td>"
+          << "<td>" + Escaped(DampingRatioCell(DataSet, Test, j)) + "</td>";
+    if (ratingValues)
+      lines << "<td>" + Escaped(RatingValueCell(DataSet, Test, j)) + "</td>";
+    lines << "<td>" + Escaped(texts.Performance[j]) + "</td>"
           << "</tr>";
+  }
   lines << "</table>"
         << "<br>"
         << "</body>"
@@ -142,14 +173,19 @@ QByteArray HtmlReportBytes(const QStringList& Lines)
 bool WriteHtmlReport(const TDAMPRTEST& DataSet, const TTest& Test, const QString& Base,
                      QString& Error)
 {
-  const THtmlReportFiles files = HtmlReportFiles(Base);
+  return WriteHtmlReport(DataSet, Test, HtmlReportFiles(Base), Error);
+}
+
+bool WriteHtmlReport(const TDAMPRTEST& DataSet, const TTest& Test, const THtmlReportFiles& Files,
+                     QString& Error)
+{
   for (int n = 0; n < WheelCountFixed; ++n) {
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     WheelChartToImage(DataSet, Test, n, DefaultWheelChartImageSize()).save(&buffer, "PNG");
-    if (!WriteFile(files.Charts[n], png, Error))
+    if (!WriteFile(Files.Charts[n], png, Error))
       return false;
   }
-  return WriteFile(files.Page, HtmlReportBytes(HtmlReportLines(DataSet, Test, files)), Error);
+  return WriteFile(Files.Page, HtmlReportBytes(HtmlReportLines(DataSet, Test, Files)), Error);
 }

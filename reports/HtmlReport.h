@@ -12,9 +12,12 @@
 // "/opt/dampolog/dampolog" gives "/opt/dampolog/dampologoutput.html").
 struct THtmlReportFiles {
   QString Page;                                // Base + "output.html"
-  std::array<QString, WheelCountFixed> Charts; // Base + "chart1.wmf" .. "chart4.wmf"
+  std::array<QString, WheelCountFixed> Charts; // Base + "chart1.png" .. "chart4.png"
 };
 THtmlReportFiles HtmlReportFiles(const QString& Base);
+// The files of a page saved under a name of the user's: the page itself, and its images beside
+// it named after it ("report.html" gives "report-chart1.png" .. "report-chart4.png").
+THtmlReportFiles SavedHtmlReportFiles(const QString& PagePath);
 
 // The page's lines, without line ends. Chart n of Files shows wheel n - 1; the page names each
 // image by its file name alone, relative to the page, with the wheel and rating as its alt text.
@@ -29,4 +32,6 @@ QByteArray HtmlReportBytes(const QStringList& Lines);
 // when completely written. False and Error (the write-failure message) on the first failure;
 // the page is then left as it was.
 bool WriteHtmlReport(const TDAMPRTEST& DataSet, const TTest& Test, const QString& Base,
+                     QString& Error);
+bool WriteHtmlReport(const TDAMPRTEST& DataSet, const TTest& Test, const THtmlReportFiles& Files,
                      QString& Error);

@@ -131,6 +131,7 @@ public:
   }
 
   void Section(const TTest& Test, int& Y);
+  void HistoryPage(const TPrintedReport::THistoryPage& Page, int Y);
 
 private:
   void Text(const QFont& Font, int X, int Y, const QString& Text)
@@ -181,7 +182,7 @@ void TReportJob::Blocks(const TTest& Test, int& Y)
   Y += line;
   labelled("Firmware:", texts.Firmware);
   labelled("Calibration date:", texts.CalDate);
-  labelled("Calibration due:", QStringLiteral("N/A"));
+  labelled("Calibration due:", texts.CalDue);
   Y += line;
   // Across the whole sheet, through the middle of the empty line.
   FPainter.drawLine(0, Y - line / 2, FGeometry.Width, Y - line / 2);
@@ -303,6 +304,16 @@ void TReportJob::Section(const TTest& Test, int& Y)
   Table(Test, area.top() + area.height());
 }
 
+void TReportJob::HistoryPage(const TPrintedReport::THistoryPage& Page, int Y)
+{
+  const QFont heading = ReportFont(BodySize, true);
+  Text(heading, FGeometry.Left, Y, QStringLiteral("History of %1").arg(Page.Registration));
+  Y += 2 * TextHeight(heading);
+  DrawVehicleTrend(
+      FPainter, QRectF(FGeometry.Left, Y, FGeometry.Right - FGeometry.Left, FGeometry.Bottom - Y),
+      Page.Trend);
+}
+
 } // namespace
 
 bool TPrintedReport::Print(QPagedPaintDevice& Device, TPrintRange Range, QString& Error)
@@ -322,6 +333,8 @@ bool TPrintedReport::Print(QPagedPaintDevice& Device, TPrintRange Range, QString
     if (t + 1 < last)
       y = job.NewPage();
   }
+  for (const THistoryPage& page : std::as_const(FHistoryPages))
+    job.HistoryPage(page, job.NewPage());
   // A single page has no footer.
   if (job.Page() > 1)
     job.Footer();

@@ -3,6 +3,7 @@
 // print dialog, or a PDF writer. One section per test: device and test blocks, summary note, the
 // four wheel graphs in a 2 x 2 grid with their rating words, and the wheel table.
 #include "Damprtest.h"
+#include "VehicleTrend.h"
 
 #include <QRect>
 #include <QString>
@@ -49,7 +50,15 @@ public:
   // Pages of the last job.
   int PageCount() const { return FPageCount; }
 
+  // Pages after the tests: a vehicle's trend over its archived tests, under its registration.
+  struct THistoryPage {
+    QString Registration;
+    TVehicleTrend Trend;
+  };
+  void SetHistoryPages(QList<THistoryPage> Pages) { FHistoryPages = std::move(Pages); }
+
 private:
   const TDAMPRTEST& FDataSet;
   int FPageCount = 0;
+  QList<THistoryPage> FHistoryPages;
 };

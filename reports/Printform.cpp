@@ -6,6 +6,7 @@
 #include "PrintedReport.h"
 #include "UserDialogs.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -78,6 +79,10 @@ TPrint::TPrint(const TDAMPRTEST& DataSet, std::function<int()> /*SelectedTest*/,
   range->addWidget(new QLabel("Tests", gbContentSelection));
   range->addStretch(1);
 
+  chkHistory = new QCheckBox("Add each vehicle's &history page (from the archive)", this);
+  chkHistory->setObjectName("chkHistory");
+  chkHistory->hide();
+
   bbPrint = new QPushButton("&Print", this);
   bbPrint->setObjectName("bbPrint");
   bbPrint->setDefault(true);
@@ -91,6 +96,7 @@ TPrint::TPrint(const TDAMPRTEST& DataSet, std::function<int()> /*SelectedTest*/,
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(gbPrinter);
   layout->addWidget(gbContentSelection);
+  layout->addWidget(chkHistory);
   layout->addLayout(buttons);
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -110,6 +116,12 @@ void TPrint::showEvent(QShowEvent* Event)
     focused->clearFocus();
   txtPrintFrom->setText("1");
   txtPrintTo->setText(QString::number(FDataSet.RecordCount));
+}
+
+void TPrint::SetHistorySource(THistorySource Source)
+{
+  FHistorySource = std::move(Source);
+  chkHistory->setVisible(bool(FHistorySource));
 }
 
 bool TPrint::LoadPrinterList()
@@ -197,6 +209,21 @@ void TPrint::bbPrintClick()
   FPrinter.setDocName(parentWidget() ? parentWidget()->window()->windowTitle()
                                      : QCoreApplication::applicationName());
   TPrintedReport report(FDataSet);
+  if (FHistorySource && chkHistory->isChecked()) {
+    // One page per vehicle of the range, in the order the range first names it.
+    QList<TPrintedReport::THistoryPage> pages;
+    QStringList seen;
+    for (int t = range.First; t < range.Last; ++t) {
+      const QString registration = FDataSet.Tests[t].VehicleRegistration.trimmed();
+      TDAMPRTEST tests;
+      if (registration.isEmpty() || seen.contains(registration, Qt::CaseInsensitive) ||
+          !FHistorySource(registration, tests))
+        continue;
+      seen << registration;
+      pages.append({registration, VehicleTrend(tests)});
+    }
+    report.SetHistoryPages(pages);
+  }
   QString error;
   if (!report.Print(FPrinter, range, error)) {
     // The dialog stays open so another printer can be chosen.
@@ -211,5 +238,7 @@ void TPrint::bbPrintClick()
                                              ReportDocumentInfo(FDataSet, range), error))
     UserDialogs().MessageBox(this, error, QCoreApplication::applicationName(), TMsgIcon::Error,
                              TMsgButtons::OK);
+  else if (FPdfChosen)
+    emit PdfWritten(FPrinter.outputFileName());
   accept();
 }

@@ -6,6 +6,7 @@
 #include <QPrinter>
 #include <functional>
 
+class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
@@ -28,6 +29,10 @@ public:
     bool OfferPdf = true;
   };
   static const QString PdfFileEntry;
+  // Where a vehicle's archived tests come from for the history pages; without one the dialog
+  // offers none.
+  using THistorySource = std::function<bool(const QString& Registration, TDAMPRTEST& Tests)>;
+  void SetHistorySource(THistorySource Source);
   void SetPrinterSource(TPrinterSource Source) { FPrinterSource = std::move(Source); }
   // The printer a job goes to (tests send it to a PDF file).
   QPrinter& Printer() { return FPrinter; }
@@ -43,8 +48,13 @@ public:
   QPushButton* bbPrinterSetup;
   QLineEdit* txtPrintFrom;
   QLineEdit* txtPrintTo;
+  QCheckBox* chkHistory;
   QPushButton* bbPrint;
   QPushButton* bbCancel;
+
+signals:
+  // A report was printed into the PDF file at Path.
+  void PdfWritten(const QString& Path);
 
 protected:
   void showEvent(QShowEvent* Event) override;
@@ -59,4 +69,5 @@ private:
   TPrinterSource FPrinterSource;
   QString FCurrentPrinter;
   bool FPdfChosen = false;
+  THistorySource FHistorySource;
 };

@@ -9,6 +9,8 @@ TReportTexts ReportTexts(const TDAMPRTEST& DataSet, const TTest& Test)
   texts.DownloadDate = DataSet.DownloadDateTime;
   texts.Firmware = DataSet.FirmwareVersion + "." + DataSet.FirmwareVersionSuffix;
   texts.CalDate = DataSet.CalibrationDate;
+  texts.CalDue = DataSet.CalibrationDueDate.trimmed().isEmpty() ? QStringLiteral("N/A")
+                                                                : DataSet.CalibrationDueDate;
   texts.TestDateTime = Test.TestDate + " " + Test.TestTime;
   texts.ExaminerID = Test.ExaminerID;
   texts.CustomerName = Test.CustomerName;

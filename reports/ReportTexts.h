@@ -10,6 +10,7 @@ struct TReportTexts {
   QString DownloadDate;
   QString Firmware; // FirmwareVersion "." FirmwareVersionSuffix
   QString CalDate;
+  QString CalDue;       // CalibrationDueDate, or "N/A" when the data holds none
   QString TestDateTime; // TestDate " " TestTime
   QString ExaminerID;
   QString CustomerName;

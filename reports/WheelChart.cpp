@@ -13,12 +13,14 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QValueAxis>
+#include <cmath>
 
 namespace {
 
 constexpr int ImageItemKey = 0x5743; // marks the rating image among the chart's child items
 constexpr qreal ImageInset = 5;
 constexpr qreal HighDensityRatio = 4;
+constexpr double VerticalHeadroom = 0.06; // of the trace's height, on each side
 const QColor SeriesColor(0, 64, 128);
 
 // The position of the wheel's own WheelNumber, or its index when that is missing or out of range
@@ -134,6 +136,34 @@ QList<QPointF> WheelTracePoints(const TDAMPRTEST& DataSet, const TTest& Test, in
   return points;
 }
 
+TWheelTrace WheelTrace(const TDAMPRTEST& DataSet, const TTest& Test, int Index)
+{
+  TWheelTrace trace;
+  trace.Points = WheelTracePoints(DataSet, Test, Index);
+  if (trace.Points.isEmpty())
+    return trace;
+  const TWheel wheel = ReportWheel(Test, Index);
+  double rate = 0;
+  trace.InSeconds =
+      DataSet.ParseNumber(wheel.SamplingRate, rate) && rate > 0 && std::isfinite(rate);
+  const double scale = trace.InSeconds ? 1.0 / rate : 1.0;
+  for (QPointF& p : trace.Points)
+    p.setX(p.x() * scale);
+  const double magMax = DataSet.NumberOrZero(wheel.MagMax);
+  // Only the entries the counts call valid, and only those inside the samples.
+  auto peaks = [&](const std::array<TPeak, PeakCountMax>& Peaks, const QString& Count) {
+    QList<QPointF> out;
+    const int valid = int(qBound(0.0, DataSet.NumberOrZero(Count), double(PeakCountMax)));
+    for (int k = 0; k < valid; ++k)
+      if (Peaks[size_t(k)].Idx >= 0 && Peaks[size_t(k)].Idx < trace.Points.size())
+        out << QPointF(Peaks[size_t(k)].Idx * scale, magMax - Peaks[size_t(k)].M);
+    return out;
+  };
+  trace.Maxima = peaks(wheel.Maxima, wheel.NoMx);
+  trace.Minima = peaks(wheel.Minima, wheel.NoMn);
+  return trace;
+}
+
 void FillWheelChart(QChart& Chart, const TDAMPRTEST& DataSet, const TTest& Test, int Index)
 {
   const TWheel wheel = ReportWheel(Test, Index);
@@ -161,8 +191,10 @@ void FillWheelChart(QChart& Chart, const TDAMPRTEST& DataSet, const TTest& Test,
   const QList<QAbstractAxis*> ys = Chart.axes(Qt::Vertical, series);
   if (!xs.isEmpty())
     SetRange(xs.first(), 0, points.isEmpty() ? 0 : double(points.size() - 1));
+  // Headroom above and below: no peak or trough runs along the chart's border.
+  const double pad = (high - low) * VerticalHeadroom;
   if (!ys.isEmpty())
-    SetRange(ys.first(), low, high);
+    SetRange(ys.first(), low - pad, high + pad);
 }
 
 void TrimWheelChart(QChart& Chart)

@@ -26,6 +26,22 @@ void FillWheelChart(QChart& Chart, const TDAMPRTEST& DataSet, const TTest& Test,
 // a wheel that was not tested.
 QList<QPointF> WheelTracePoints(const TDAMPRTEST& DataSet, const TTest& Test, int Index);
 
+// A wheel's trace in units a reader can name: x in seconds when the wheel's sampling rate is a
+// positive number (else the sample index), y the movement as the charts plot it (MagMax - MAG,
+// in the meter's own units), and the peaks the data holds placed on the same axes.
+struct TWheelTrace {
+  QList<QPointF> Points;
+  bool InSeconds = false;
+  QList<QPointF> Maxima; // the valid entries of Maxima (NoMx of them) at their samples
+  QList<QPointF> Minima;
+  QString XTitle() const
+  {
+    return InSeconds ? QStringLiteral("Time (s)") : QStringLiteral("Sample");
+  }
+};
+inline const QString MovementAxisTitle = QStringLiteral("Movement (meter units)");
+TWheelTrace WheelTrace(const TDAMPRTEST& DataSet, const TTest& Test, int Index);
+
 // The chart library's defaults (wide margins, a rounded card inset in its view, a drop shadow)
 // leave a small chart little room for its curve. Every wheel chart, on screen and on paper, is
 // drawn without them: one white area per chart, the curve filling the plot area below the title.

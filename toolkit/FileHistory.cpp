@@ -42,15 +42,25 @@ void RememberFolder(const QString& Path)
 
 QStringList RecentFiles()
 {
-  QSettings store = Store();
-  const QStringList stored = store.value(RecentFilesKey).toStringList();
-  QStringList present;
-  for (const QString& path : stored)
-    if (QFileInfo(path).isFile() && !present.contains(path))
-      present << path;
-  if (present != stored && store.contains(RecentFilesKey))
-    store.setValue(RecentFilesKey, present);
-  return present.mid(0, RecentFileCount);
+  QStringList files;
+  for (const QString& path : Store().value(RecentFilesKey).toStringList())
+    if (!path.isEmpty() && !files.contains(path))
+      files << path;
+  return files.mid(0, RecentFileCount);
+}
+
+void ForgetRecentFile(const QString& Path)
+{
+  QStringList files = RecentFiles();
+  if (files.removeAll(Path) > 0)
+    Store().setValue(RecentFilesKey, files);
+}
+
+void ForgetMissingRecentFiles()
+{
+  QStringList files = RecentFiles();
+  if (files.removeIf([](const QString& Path) { return !QFileInfo(Path).isFile(); }) > 0)
+    Store().setValue(RecentFilesKey, files);
 }
 
 void AddRecentFile(const QString& Path)

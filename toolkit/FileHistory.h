@@ -13,8 +13,11 @@ QString StartFolder(const QString& CurrentFile);
 // Remembers the folder of Path (a file chosen in a dialog) as the folder last used.
 void RememberFolder(const QString& Path);
 
-// The recent data files, newest first; files no longer on disk are left out, and dropped from
-// the store.
+// The recent data files, newest first, whether or not they are still on disk: a file on a
+// disconnected drive comes back when the drive does.
 QStringList RecentFiles();
+// Drops Path from the recent files; the second drops every recent file no longer on disk.
+void ForgetRecentFile(const QString& Path);
+void ForgetMissingRecentFiles();
 // Puts Path first in the recent files, at most RecentFileCount of them, each once.
 void AddRecentFile(const QString& Path);

@@ -1,9 +1,12 @@
 // The main window as a screen reader meets it: every control named and described, the wheels'
 // boxes and graphs saying what they show, and Tab going through the controls as they are laid out.
 #include "AccessibleTree.h"
+#include "HistoryForm.h"
 #include "MainFormFixture.h"
 
 #include <QAccessible>
+#include <QDateEdit>
+#include <QFrame>
 
 class AccessibilityTest : public MainFormTest {
 protected:
@@ -66,30 +69,10 @@ TEST_F(AccessibilityTest, WheelBoxesAndGraphsSayWhichWheelAndWhatItShows)
 TEST_F(AccessibilityTest, TabFollowsTheLayout)
 {
   OpenThroughButton(WriteFile("garage.dpr"));
-  const QStringList expected{"bbDownload",
-                             "bbOpen",
-                             "bbSaveAs",
-                             "bbExport",
-                             "bbHtmlReport",
-                             "bbPrint",
-                             "bbAbout",
-                             "bbHistory",
-                             "leFirmware",
-                             "leSerialNo",
-                             "leCalDate",
-                             "leCustomerName",
-                             "leVehicleRegistration",
-                             "leExaminerID",
-                             "leTestDateTime",
-                             "leDownloadDate",
-                             "leRatingWheel1",
-                             "leRatingWheel2",
-                             "leRatingWheel3",
-                             "leRatingWheel4",
-                             "chartWheel1",
-                             "chartWheel2",
-                             "chartWheel4",
-                             "chartWheel3",
+  // The read-only fields are passed by; the graphs take the focus in reading order.
+  const QStringList expected{"bbDownload",   "bbOpen",      "bbSaveAs",    "bbExport",
+                             "bbHtmlReport", "bbPrint",     "bbAbout",     "bbHistory",
+                             "chartWheel1",  "chartWheel2", "chartWheel4", "chartWheel3",
                              "lvTests"};
   QStringList chain;
   QWidget* widget = Button("bbDownload");
@@ -100,4 +83,66 @@ TEST_F(AccessibilityTest, TabFollowsTheLayout)
     widget = widget->nextInFocusChain();
   } while (widget != Button("bbDownload") && chain.size() < 100);
   EXPECT_EQ(chain, expected);
+}
+
+namespace {
+
+// Every shown object a screen reader can put the focus on, whatever it is part of, without a name.
+void UnnamedFocusable(QAccessibleInterface* Node, QStringList& Found, int Depth = 0)
+{
+  // What is not shown cannot take the focus (a hidden drop-down list, say).
+  if (!Node || Depth > 64 || Node->state().invisible)
+    return;
+  if (Node->state().focusable && Node->text(QAccessible::Name).trimmed().isEmpty()) {
+    const QObject* object = Node->object();
+    Found << QStringLiteral("%1 (role %2)")
+                 .arg(object ? object->objectName() + ":" + object->metaObject()->className()
+                             : QStringLiteral("?"))
+                 .arg(int(Node->role()));
+  }
+  for (int i = 0; i < Node->childCount(); ++i)
+    UnnamedFocusable(Node->child(i), Found, Depth + 1);
+}
+
+} // namespace
+
+TEST_F(AccessibilityTest, NoteIsReadWithItsTextAndRolesSayWhatEachThingIs)
+{
+  OpenThroughButton(WriteFile("garage.dpr"));
+  QAccessibleInterface* note = QAccessible::queryAccessibleInterface(Find<QLabel>("stNote"));
+  EXPECT_TRUE(note->text(QAccessible::Name).startsWith("There are 1 shock absorber(s) failed"))
+      << note->text(QAccessible::Name).toStdString();
+
+  QStringList unnamed;
+  UnnamedFocusable(QAccessible::queryAccessibleInterface(Main.get()), unnamed);
+  EXPECT_EQ(unnamed.join('\n').toStdString(), "");
+
+  const auto role = [](QObject* Object) {
+    return QAccessible::queryAccessibleInterface(Object)->role();
+  };
+  EXPECT_EQ(role(Main.get()), QAccessible::Window); // a frame to AT-SPI
+  EXPECT_EQ(role(Find("iVelkorLogo")), QAccessible::Graphic);
+  for (int n = 1; n <= 4; ++n) {
+    QAccessibleInterface* chart =
+        QAccessible::queryAccessibleInterface(Find(QString("chartWheel%1").arg(n).toLatin1()));
+    EXPECT_EQ(chart->role(), QAccessible::Graphic);
+    EXPECT_EQ(chart->childCount(), 0) << "a graph has no parts of its own";
+  }
+  // The line between the summary fields and the ratings is a separator, not a named frame.
+  for (QFrame* frame : Find("groupSummary")->findChildren<QFrame*>(Qt::FindDirectChildrenOnly)) {
+    if (frame->frameShape() != QFrame::VLine)
+      continue;
+    QAccessibleInterface* line = QAccessible::queryAccessibleInterface(frame);
+    EXPECT_EQ(line->role(), QAccessible::Separator);
+    EXPECT_EQ(line->text(QAccessible::Name), "");
+  }
+
+  // The History window's date fields are named, not only their check boxes.
+  THistory history(nullptr, Main.get());
+  for (const char* name : {"deFrom", "deTo"}) {
+    auto* field = history.findChild<QDateEdit*>(name);
+    ASSERT_NE(field, nullptr) << name;
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(field)->text(QAccessible::Name).isEmpty())
+        << name;
+  }
 }

@@ -73,11 +73,20 @@ TEST_F(FileHistoryTest, OpenButtonOffersTheLastEightFilesThatStillExist)
   OpenThroughButton(files[4]); // opened again: first, and only once
   ASSERT_TRUE(QFile::remove(files[9]));
 
+  // A file gone from its folder stays listed, greyed, until the user asks to drop it.
   QStringList shown;
+  QStringList greyed;
   for (QAction* action : RecentActions())
-    shown << action->toolTip();
+    if (!action->isSeparator() && action->objectName() != "acForgetMissing")
+      (action->isEnabled() ? shown : greyed) << action->statusTip();
   EXPECT_EQ(shown,
             (QStringList{files[4], files[8], files[7], files[6], files[5], files[3], files[2]}));
+  EXPECT_EQ(greyed, QStringList{files[9]});
+  EXPECT_EQ(RecentActions().at(1)->toolTip(), files[9] + " (not found)");
+  QAction* forget = RecentActions().constLast();
+  ASSERT_EQ(forget->objectName(), "acForgetMissing");
+  forget->trigger();
+  EXPECT_EQ(RecentActions().size(), 7);
 
   RecentActions().at(1)->trigger();
   EXPECT_EQ(Main->DataSet().FileName, files[8]);

@@ -4,7 +4,10 @@
 #include "CompareForm.h"
 #include "HistoryForm.h"
 #include "MainFormFixture.h"
+#include "RatingTrend.h"
 #include "TestArchive.h"
+#include "TrendForm.h"
+#include "VehicleHistory.h"
 
 #include <QCheckBox>
 #include <QDialog>
@@ -66,16 +69,6 @@ protected:
         v *= swing;
     }
     return WriteFile(Name, d);
-  }
-  // Saves what the screen shows when DAMPOLOG_SCREENSHOT_DIR names a folder (run under Xvfb).
-  static void Screenshot(QWidget& Window, const char* Name)
-  {
-    const QString dir = qEnvironmentVariable("DAMPOLOG_SCREENSHOT_DIR");
-    if (dir.isEmpty() || !QTest::qWaitForWindowExposed(&Window))
-      return;
-    Window.repaint();
-    QCoreApplication::processEvents();
-    QGuiApplication::primaryScreen()->grabWindow(0).save(dir + '/' + Name + ".png");
   }
 };
 
@@ -209,6 +202,67 @@ TEST_F(HistoryTest, CompareOverlaysBothTracesAndShowsTheChange)
   EXPECT_EQ(table->item(0, 1)->text(), "GOOD");
   EXPECT_EQ(table->item(0, 2)->text(), "POOR");
   EXPECT_EQ(table->item(0, 5)->text(), "0.0%");
+  EXPECT_EQ(table->item(0, 9)->text(), "worse");
+
+  // Laid out as the main window: rear left under front left, rear right under front right.
+  auto card = [&](int n) { return compare.findChild<QWidget*>(QString("gbCompare%1").arg(n)); };
+  EXPECT_EQ(card(4)->x(), card(1)->x());
+  EXPECT_EQ(card(3)->x(), card(2)->x());
+  EXPECT_GT(card(3)->y(), card(2)->y());
+  // Before and After part by line style as well as colour; the axes say what they measure.
+  const auto pen = [&](int s) { return static_cast<QLineSeries*>(chart->series()[s])->pen(); };
+  EXPECT_NE(pen(0).style(), pen(1).style());
+  EXPECT_NE(pen(0).color(), pen(1).color());
+  EXPECT_EQ(chart->axes(Qt::Horizontal).value(0)->titleText(), "Time (s)");
+  EXPECT_TRUE(chart->axes(Qt::Vertical).value(0)->isVisible());
+  EXPECT_TRUE(compare.findChild<QLabel*>("stRatings1")->text().contains("worse"));
+  EXPECT_TRUE(compare.findChild<QLabel*>("stVehicles")->isHidden());
+  // It fits the screen it is shown on, title bar and panel included.
+  const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+  EXPECT_LE(compare.height() + 48, qMax(screen.height(), compare.minimumSizeHint().height() + 48));
+
+  // Another vehicle is named as such.
+  after.Tests[0].VehicleRegistration = "ZZ-999";
+  TCompare other(before, after, Main.get());
+  EXPECT_TRUE(other.findChild<QLabel*>("stVehicles")->text().contains("two different vehicles"));
+}
+
+TEST_F(HistoryTest, TrendOfAVehicleTakesItsOwnTestsOnlyOldestFirst)
+{
+  Open(WriteTest("a.dpr", 1, "KA-100", "01/09/2026", "0"));
+  Open(WriteTest("b.dpr", 2, "KA-100", "01/03/2026", "2"));
+  Open(WriteTest("c.dpr", 3, "KA-1000", "01/05/2026", "1")); // shares the prefix only
+  TDAMPRTEST tests;
+  QString error;
+  ASSERT_TRUE(LoadVehicleTests(" ka-100", tests, error)) << error.toStdString();
+  ASSERT_EQ(tests.Tests.size(), 2);
+  const TVehicleTrend trend = VehicleTrend(tests);
+  ASSERT_EQ(trend[0].size(), 2);
+  EXPECT_EQ(trend[0][0].When.date(), QDate(2026, 3, 1));
+  EXPECT_EQ(trend[0][0].Rating.Text, "GOOD");
+  EXPECT_EQ(trend[0][1].Rating.Text, "POOR");
+
+  TTrend window("KA-100", trend, Main.get());
+  window.show();
+  Screenshot(window, "trend");
+  EXPECT_NE(window.findChild<QChartView*>("chartTrend3"), nullptr);
+  EXPECT_TRUE(window.findChild<QLabel*>("stTrendCaption")->text().contains("2 archived test(s)"));
+}
+
+TEST(RatingTrend, BetterOrWorseByTheRatingWords)
+{
+  const struct {
+    const char* Before;
+    const char* After;
+    TRatingTrend Trend;
+  } cases[] = {
+      {"POOR", "GOOD", TRatingTrend::Better},   {"SOFT", "GOOD", TRatingTrend::Better},
+      {"GOOD", "HARD", TRatingTrend::Worse},    {"HARD", "POOR", TRatingTrend::Worse},
+      {"SOFT", "HARD", TRatingTrend::Changed},  {"GOOD", "GOOD", TRatingTrend::Same},
+      {"N/A", "GOOD", TRatingTrend::NotJudged}, {"GOOD", "UNKNOWN", TRatingTrend::NotJudged},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(RatingTrend(c.Before, c.After), c.Trend) << c.Before << " -> " << c.After;
 }
 
 } // namespace

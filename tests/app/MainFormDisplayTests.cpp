@@ -244,9 +244,14 @@ TEST_F(MainFormTest, ResizingKeepsTheTwoByTwoGridAboveTheNote)
     EXPECT_LE(c2.right(), size.width());
     EXPECT_LE(tests.right(), size.width());
     EXPECT_GT(c3.bottom(), note.top() - 12) << "the grid fills the space";
+    // The rating word sits below the curve in the corner, or beside the title on low graphs.
     const QRect label = Find("leResultWheel3")->geometry();
-    EXPECT_EQ(label.right() + 1, c3.width() - 8);
-    EXPECT_EQ(label.bottom() + 1, c3.height() - 8);
+    if (c3.height() >= MainFormDesign::SmallChartHeight) {
+      EXPECT_EQ(label.right() + 1, c3.width() - 8);
+      EXPECT_EQ(label.bottom() + 1, c3.height() - 8);
+    } else {
+      EXPECT_EQ(label.topLeft(), QPoint(8, 2));
+    }
   }
 }
 
@@ -271,6 +276,9 @@ TEST_F(MainFormTest, SmallestWindowShowsEveryControlAndCurvesFillTheirCharts)
       const QRectF plot = view->chart()->plotArea();
       EXPECT_GE(plot.width(), 0.9 * view->width());
       EXPECT_GE(plot.height(), 0.3 * view->height());
+      // The big rating word stays off the curve at every size.
+      const QRect word = Find(QString("leResultWheel%1").arg(n).toLatin1().constData())->geometry();
+      EXPECT_FALSE(plot.intersects(word)) << n;
     }
   }
 }

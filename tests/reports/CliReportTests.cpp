@@ -71,7 +71,7 @@ TEST(CliReport, HtmlPageOfTheChosenTestWithItsCharts)
   const QByteArray page = dir.ReadFile("page/output.html");
   EXPECT_TRUE(page.contains("<td>\r\nCustomer 102\r\n</td></tr>\r\n"));
   for (int n = 1; n <= 4; ++n)
-    EXPECT_TRUE(QFile::exists(dir.Path(QStringLiteral("page/chart%1.wmf").arg(n))));
+    EXPECT_TRUE(QFile::exists(dir.Path(QStringLiteral("page/chart%1.png").arg(n))));
 }
 
 TEST(CliReport, FailuresGiveTheirStatus)

@@ -15,9 +15,16 @@ namespace {
 
 const THtmlReportFiles Files = HtmlReportFiles("/opt/velkor/dampolog");
 
-// The page's lines for a test whose fields and wheel texts are given; the rest is fixed.
+const QString StandardNote =
+    "There are 1 shock absorber(s) failed and 1 shock absorber(s) doubtful. The rating difference "
+    "of the rear axle exceeds 15%.";
+const QStringList StandardValues{"52.4%", "47.0%", "20.0%", "81.0%"};
+
+// The page's lines for a test whose fields and wheel texts are given; the rest is fixed. No
+// rating values: the table has no such column; no note: the page has no note paragraph.
 QStringList ExpectedPage(const QStringList& Fields, const QStringList& Performance,
-                         const QStringList& Damping)
+                         const QStringList& Damping, const QStringList& Values = StandardValues,
+                         const QString& Note = StandardNote)
 {
   const char* labels[] = {
       "Serial No.:",     "Download Date:", "Firmware:",      "Calibration Date:",
@@ -27,13 +34,15 @@ QStringList ExpectedPage(const QStringList& Fields, const QStringList& Performan
                    "<body>", "<h1>Ardelo Dampolog</h1>", "<table border=\"0\">"};
   for (int i = 0; i < 8; ++i)
     page << QStringLiteral("<tr><td>%1</td>").arg(labels[i]) << "<td>" << Fields[i] << "</td></tr>";
-  page << "</table>"
-       << "<hr>"
+  page << "</table>";
+  if (!Note.isEmpty())
+    page << "<p class=\"note\"><b>" + Note + "</b></p>";
+  page << "<hr>"
        << "<table border=0>"
        << "<tr>";
   const char* names[] = {"Front Left", "Front Right", "Rear Right", "Rear Left"};
   auto chart = [&](int n, int wheel) {
-    page << QStringLiteral("<td><center><img src=\"dampologchart%1.wmf\" alt=\"%2 Wheel: %3\">")
+    page << QStringLiteral("<td><center><img src=\"dampologchart%1.png\" alt=\"%2 Wheel: %3\">")
                 .arg(n)
                 .arg(names[wheel], Performance[wheel])
          << "<br>Performance: " + Performance[wheel] << "<br><br><br></center></td>";
@@ -48,13 +57,18 @@ QStringList ExpectedPage(const QStringList& Fields, const QStringList& Performan
        << "</table>"
        << "<table border=\"1\" align=\"center\">"
        << "<tr>"
-       << "<td><b>Wheel</b></td><td><b>Damping Ratio</b></td><td><b>Suspension Rating</b></td>"
+       << QStringLiteral("<td><b>Wheel</b></td><td><b>Damping Ratio</b></td>%1"
+                         "<td><b>Suspension Rating</b></td>")
+              .arg(Values.isEmpty() ? "" : "<td><b>Rating Value</b></td>")
        << "</tr>";
-  for (int j = 0; j < 4; ++j)
+  for (int j = 0; j < 4; ++j) {
     page << "<tr>" << QStringLiteral("<td>%1 Wheel</td>").arg(names[j])
-         << "<td>" + Damping[j] + "</td>"
-         << "<td>" + Performance[j] + "</td>"
+         << "<td>" + Damping[j] + "</td>";
+    if (!Values.isEmpty())
+      page << "<td>" + Values[j] + "</td>";
+    page << "<td>" + Performance[j] + "</td>"
          << "</tr>";
+  }
   page << "</table>"
        << "<br>"
        << "</body>"
@@ -84,7 +98,8 @@ TEST(HtmlReportPage, UntestedWheelAndZeroDampingShowNotAvailable)
   dataSet.Tests[0].Wheels[3].DampingEfficiency = "";
   EXPECT_EQ(HtmlReportLines(dataSet, dataSet.Tests[0], Files),
             ExpectedPage(StandardFields, {"GOOD", "SOFT", "N/A", "HARD"},
-                         {"45.7%", "N/A", "N/A", "N/A"}));
+                         {"45.7%", "N/A", "N/A", "N/A"}, {"52.4%", "N/A", "N/A", "N/A"},
+                         "There are 1 shock absorber(s) doubtful."));
 }
 
 TEST(HtmlReportPage, DampingRatioIsWorkedOutAfreshUnderTheTextCondition)
@@ -98,7 +113,7 @@ TEST(HtmlReportPage, DampingRatioIsWorkedOutAfreshUnderTheTextCondition)
   dataSet.Tests[0].Wheels[3].DampingEfficiency = "1234";
   EXPECT_EQ(HtmlReportLines(dataSet, dataSet.Tests[0], Files),
             ExpectedPage(StandardFields, {"GOOD", "SOFT", "POOR", "HARD"},
-                         {"0.0%", "N/A", "N/A", "1.23E+3%"}));
+                         {"0.0%", "N/A", "N/A", "1.23E+3%"}, {"52.4%", "N/A", "N/A", "81.0%"}));
 }
 
 TEST(HtmlReportPage, PresentFlagDecidesEvenWhenTheWheelHasData)
@@ -112,12 +127,13 @@ TEST(HtmlReportPage, PresentFlagDecidesEvenWhenTheWheelHasData)
   EXPECT_EQ(lines[row + 1], "<td>N/A</td>");
 }
 
-TEST(HtmlReportPage, ChassisTypeZeroChangesNothingOnThePage)
+TEST(HtmlReportPage, ChassisTypeZeroDropsTheRatingValuesAndTheNote)
 {
   TDAMPRTEST dataSet = ReportDataSet(1);
-  const QStringList rated = HtmlReportLines(dataSet, dataSet.Tests[0], Files);
   dataSet.Tests[0].ChassisType = "0";
-  EXPECT_EQ(HtmlReportLines(dataSet, dataSet.Tests[0], Files), rated);
+  EXPECT_EQ(HtmlReportLines(dataSet, dataSet.Tests[0], Files),
+            ExpectedPage(StandardFields, {"GOOD", "SOFT", "POOR", "HARD"},
+                         {"45.7%", "38.3%", "12.5%", "71.0%"}, {}, {}));
 }
 
 TEST(HtmlReportPage, FieldTextsShowAsTypedWhateverTheyHold)
@@ -159,8 +175,8 @@ TEST(HtmlReportFiles, NamesAreAppendedToTheBasePath)
 {
   const THtmlReportFiles files = HtmlReportFiles("/usr/bin/dampolog");
   EXPECT_EQ(files.Page, "/usr/bin/dampologoutput.html");
-  EXPECT_EQ(files.Charts[0], "/usr/bin/dampologchart1.wmf");
-  EXPECT_EQ(files.Charts[3], "/usr/bin/dampologchart4.wmf");
+  EXPECT_EQ(files.Charts[0], "/usr/bin/dampologchart1.png");
+  EXPECT_EQ(files.Charts[3], "/usr/bin/dampologchart4.png");
 }
 
 TEST(HtmlReportWrite, PageAndItsFourImagesAreWrittenAndReferenced)
@@ -192,10 +208,10 @@ TEST(HtmlReportWrite, FailureReportsThePathAndKeepsThePreviousPage)
   ASSERT_TRUE(WriteHtmlReport(dataSet, dataSet.Tests[0], base, error));
   const QByteArray before = dir.ReadFile("progoutput.html");
   // A folder where an image must go makes the write fail, even for a privileged user.
-  ASSERT_TRUE(QFile::remove(base + "chart2.wmf"));
-  ASSERT_TRUE(QDir().mkdir(base + "chart2.wmf"));
+  ASSERT_TRUE(QFile::remove(base + "chart2.png"));
+  ASSERT_TRUE(QDir().mkdir(base + "chart2.png"));
   EXPECT_FALSE(WriteHtmlReport(dataSet, dataSet.Tests[1], base, error));
-  EXPECT_TRUE(error.startsWith("Failed to write to file \"" + base + "chart2.wmf\""))
+  EXPECT_TRUE(error.startsWith("Failed to write to file \"" + base + "chart2.png\""))
       << error.toStdString();
   EXPECT_EQ(dir.ReadFile("progoutput.html"), before);
 

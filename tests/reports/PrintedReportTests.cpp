@@ -149,7 +149,7 @@ TEST(PrintedReportPdf, SingleTestIsOnePageWithoutFooter)
 
   EXPECT_EQ(ValueRightOf(page, "Downloaded:"), "12/03/2026 11:00:00");
   EXPECT_EQ(ValueRightOf(page, "Firmware:"), "2.14");
-  EXPECT_EQ(ValueRightOf(page, "due:"), "N/A");
+  EXPECT_EQ(ValueRightOf(page, "due:"), "01/02/2027");
   EXPECT_EQ(ValueRightOf(page, "date/time:"), "12/03/2026 10:15:00");
   EXPECT_EQ(ValueRightOf(page, "Registration:"), "AB-101-CD");
   EXPECT_TRUE(page.Text().contains("There are 1 shock absorber(s) failed and 1 shock absorber(s) "
@@ -168,6 +168,7 @@ TEST(PrintedReportPdf, SingleTestIsOnePageWithoutFooter)
 TEST(PrintedReportPdf, UntestedWheelRowIsNotAvailableAndChassisZeroDropsRatingValue)
 {
   TDAMPRTEST dataSet = ReportDataSet(2);
+  dataSet.CalibrationDueDate = " "; // a file without a due date
   SetUntested(dataSet.Tests[0], 2);
   dataSet.Tests[1].ChassisType = "0";
   dataSet.Tests[1].Wheels[1].DampingEfficiency = "";
@@ -176,6 +177,7 @@ TEST(PrintedReportPdf, UntestedWheelRowIsNotAvailableAndChassisZeroDropsRatingVa
   ASSERT_EQ(printed.Pages.size(), 2);
   const TPdfPage& first = printed.Pages[0];
   EXPECT_EQ(TableRow(first, "Rear Right"), QStringList({"N/A", "N/A", "N/A"}));
+  EXPECT_EQ(ValueRightOf(first, "due:"), "N/A");
   EXPECT_TRUE(first.Text().contains("Rating Value"));
 
   const TPdfPage& second = printed.Pages[1];

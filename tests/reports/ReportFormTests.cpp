@@ -8,14 +8,17 @@
 #include "UserDialogs.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -303,7 +306,13 @@ TEST(PrintDialog, PdfFileAsksForANameAndPrintsTheSameReportWithoutAnyPrinter)
     }
     EXPECT_EQ(dialog.cbPrinterList->currentText(), "PDF file");
     dialog.txtPrintTo->setText("2");
+    QSignalSpy written(&dialog, &TPrint::PdfWritten);
     dialog.bbPrintClick();
+    // The main window hears where the file went.
+    EXPECT_EQ(written.size(), c.Printed ? 1 : 0);
+    if (c.Printed && !written.isEmpty()) {
+      EXPECT_EQ(written[0][0].toString(), c.Answer);
+    }
     ASSERT_EQ(dialogs.SaveDialogs.size(), 1);
     EXPECT_EQ(dialogs.SaveDialogs[0].DefaultSuffix, "pdf");
     EXPECT_EQ(dialog.isVisible(), !c.Printed);
@@ -317,6 +326,57 @@ TEST(PrintDialog, PdfFileAsksForANameAndPrintsTheSameReportWithoutAnyPrinter)
     EXPECT_EQ(selected, c.Printers) << "only the printer shown first was chosen";
     dialog.reject();
   }
+}
+
+TEST(PrintDialog, HistoryPagesFollowTheTestsOnePerVehicleWhenAskedFor)
+{
+  TRecordingDialogs dialogs;
+  TTempDir dir;
+  TDAMPRTEST dataSet = ReportDataSet(3);
+  dataSet.Tests[1].VehicleRegistration = dataSet.Tests[0].VehicleRegistration + " ";
+  TPrint dialog(dataSet, [] { return 0; });
+  EXPECT_TRUE(dialog.chkHistory->isHidden()) << "no archive, no offer";
+  QStringList asked;
+  dialog.SetHistorySource([&](const QString& Registration, TDAMPRTEST& Tests) {
+    asked << Registration;
+    Tests = ReportDataSet(2);
+    Tests.Tests[1].TestDate = "12/09/2026";
+    return true;
+  });
+  ShowPrintingToPdf(dialog, dir.Path("history.pdf"));
+  dialog.txtPrintTo->setText("3");
+  dialog.chkHistory->setChecked(true);
+  dialog.bbPrintClick();
+  EXPECT_EQ(asked, QStringList({"AB-101-CD", "AB-103-CD"}));
+  const QList<TPdfPage> pages = ReadPdf(dir.Path("history.pdf"));
+  ASSERT_EQ(pages.size(), 5);
+  EXPECT_TRUE(pages[3].Text().contains("History of AB-101-CD"));
+  EXPECT_TRUE(pages[4].Text().contains("Rear Left Wheel"));
+}
+
+TEST(ExportForm, SaveReportAsWritesThePageAndItsImagesUnderTheChosenName)
+{
+  TRecordingDialogs dialogs;
+  TTempDir dir, settings;
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.Path());
+  const TDAMPRTEST dataSet = ReportDataSet(2);
+  TExport form(dataSet, [] { return 1; });
+  form.SetReportBase(dir.Path("viewer"));
+  EXPECT_FALSE(form.bbSaveReportAs->isEnabled());
+  form.show();
+  Settle();
+  ASSERT_TRUE(QDir().mkpath(dir.Path("customer")));
+  dialogs.SavePaths << dir.Path("customer/AB 102.html");
+  form.bbSaveReportAs->click();
+  ASSERT_EQ(dialogs.SaveDialogs.size(), 1);
+  EXPECT_EQ(dialogs.SaveDialogs[0].FileName, "AB-102-CD.html");
+  const QByteArray page = dir.ReadFile("customer/AB 102.html");
+  EXPECT_TRUE(page.contains("Customer 102"));
+  for (int n = 1; n <= 4; ++n) {
+    EXPECT_TRUE(page.contains(QStringLiteral("src=\"AB%20102-chart%1.png\"").arg(n).toLatin1()));
+    EXPECT_FALSE(QImage(dir.Path(QStringLiteral("customer/AB 102-chart%1.png").arg(n))).isNull());
+  }
+  EXPECT_TRUE(dialogs.Messages.isEmpty());
 }
 
 TEST(PrintDialog, RangeThatIsNotAnIntegerPrintsNothingAndStaysOpen)

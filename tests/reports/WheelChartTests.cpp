@@ -2,6 +2,7 @@
 #include "Evaluation.h"
 #include "ReportFixture.h"
 #include "ReportImages.h"
+#include "VehicleTrend.h"
 #include "WheelChart.h"
 
 #include <QChart>
@@ -9,6 +10,7 @@
 #include <QLineSeries>
 #include <QLocale>
 #include <QValueAxis>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -191,4 +193,37 @@ TEST(WheelChartImage, ImageShowsTraceTitleAndRatingImage)
     }
   EXPECT_GT(seriesPixels, 200);
   EXPECT_GT(poorPixels, 50);
+}
+
+TEST(VehicleTrend, WheelsInDateOrderWithWhatTheWindowShows)
+{
+  TDAMPRTEST tests = ReportDataSet(4);
+  tests.Tests[0].TestDate = "01/09/2026";
+  tests.Tests[1].TestDate = "15/01/2026";
+  tests.Tests[2].TestDate = "2026-05-01"; // no place on the time axis
+  tests.Tests[3].TestDate = "01/05/2026";
+  tests.Tests[3].ChassisType = "0";                 // no rating value offered
+  tests.Tests[1].Wheels[1].DampingEfficiency = "0"; // shown as N/A
+  SetUntested(tests.Tests[0], 2);
+  const TVehicleTrend trend = VehicleTrend(tests);
+  ASSERT_EQ(trend[0].size(), 3);
+  EXPECT_EQ(trend[0][0].When.date(), QDate(2026, 1, 15));
+  EXPECT_EQ(trend[0][2].When.date(), QDate(2026, 9, 1));
+  EXPECT_DOUBLE_EQ(trend[0][0].DampingRatio, 45.678);
+  EXPECT_DOUBLE_EQ(trend[0][0].RatingValue, 52.4);
+  EXPECT_TRUE(std::isnan(trend[0][1].RatingValue)) << "chassis type 0";
+  EXPECT_TRUE(std::isnan(trend[1][0].DampingRatio));
+  EXPECT_EQ(trend[2].size(), 2) << "an untested wheel has no point";
+  EXPECT_EQ(trend[2][0].Rating.Text, "POOR");
+
+  // Charted: a band per test, and lines only through the numbers there are.
+  QChart chart;
+  FillTrendChart(chart, trend[1], "Front Right Wheel");
+  int bands = 0;
+  for (QAbstractSeries* s : chart.series())
+    bands += s->type() == QAbstractSeries::SeriesTypeArea;
+  EXPECT_EQ(bands, 3);
+  for (QAbstractSeries* s : chart.series())
+    if (s->name() == "Damping ratio")
+      EXPECT_EQ(static_cast<QLineSeries*>(s)->count(), 2);
 }

@@ -1,0 +1,79 @@
+#include "StartPanel.h"
+
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QPushButton* LinkButton(const QString& Text, QWidget* Parent)
+{
+  auto* button = new QPushButton(Text, Parent);
+  button->setFlat(true);
+  button->setCursor(Qt::PointingHandCursor);
+  button->setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding: 2px 6px; }"));
+  return button;
+}
+
+} // namespace
+
+TStartPanel::TStartPanel(QWidget* Parent) : QFrame(Parent)
+{
+  setObjectName(QStringLiteral("pnStart"));
+  setFrameShape(QFrame::StyledPanel);
+  setAutoFillBackground(true);
+  setBackgroundRole(QPalette::Base);
+
+  auto* title = new QLabel(QStringLiteral("No tests shown yet"), this);
+  QFont big = title->font();
+  big.setPointSizeF(big.pointSizeF() * 1.6);
+  big.setBold(true);
+  title->setFont(big);
+  auto* hint = new QLabel(QStringLiteral("Read the tests from the meter, or open a data file "
+                                         "(.dpr). A data file can also be dropped on this window."),
+                          this);
+  hint->setWordWrap(true);
+  auto* download = LinkButton(QStringLiteral("Download the tests from the meter..."), this);
+  download->setObjectName(QStringLiteral("bbStartDownload"));
+  download->setAccessibleDescription(QStringLiteral("Same as the Download button"));
+  auto* open = LinkButton(QStringLiteral("Open a data file..."), this);
+  open->setObjectName(QStringLiteral("bbStartOpen"));
+  open->setAccessibleDescription(QStringLiteral("Same as the Open button"));
+  connect(download, &QPushButton::clicked, this, &TStartPanel::DownloadClicked);
+  connect(open, &QPushButton::clicked, this, &TStartPanel::OpenClicked);
+
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(24, 18, 24, 18);
+  column->addWidget(title);
+  column->addWidget(hint);
+  column->addSpacing(8);
+  column->addWidget(download);
+  column->addWidget(open);
+  column->addSpacing(8);
+  FRecent = new QVBoxLayout;
+  FRecent->setSpacing(0);
+  column->addLayout(FRecent);
+  column->addStretch(1);
+}
+
+void TStartPanel::SetRecentFiles(const QStringList& Files)
+{
+  while (QLayoutItem* item = FRecent->takeAt(0)) {
+    delete item->widget();
+    delete item;
+  }
+  if (Files.isEmpty())
+    return;
+  auto* caption = new QLabel(QStringLiteral("Recent files:"), this);
+  FRecent->addWidget(caption);
+  for (const QString& path : Files) {
+    const bool present = QFileInfo(path).isFile();
+    auto* button = LinkButton(QFileInfo(path).fileName(), this);
+    button->setToolTip(present ? path : path + QStringLiteral(" (not found)"));
+    button->setAccessibleDescription(button->toolTip());
+    button->setEnabled(present);
+    connect(button, &QPushButton::clicked, this, [this, path] { emit RecentClicked(path); });
+    FRecent->addWidget(button);
+  }
+}

@@ -1,0 +1,24 @@
+#pragma once
+// The main window's status line: says where a written file went, with a button that opens its
+// folder in the file manager.
+#include <QFrame>
+
+class QLabel;
+class QPushButton;
+
+class TStatusLine : public QFrame {
+  Q_OBJECT
+public:
+  explicit TStatusLine(QWidget* Parent = nullptr);
+
+  // "<What> <path>", and the folder button for the file's folder.
+  void ShowWritten(const QString& What, const QString& Path);
+  QString Text() const;
+  QString Folder() const { return FFolder; }
+  QPushButton* FolderButton() const { return bbOpenFolder; }
+
+private:
+  QLabel* stMessage;
+  QPushButton* bbOpenFolder;
+  QString FFolder;
+};

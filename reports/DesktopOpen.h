@@ -1,0 +1,11 @@
+#pragma once
+// Hands a local file or folder to the desktop: the user's browser for a page, the file manager
+// for a folder. Where the desktop has no program for it, the user is told so in a message box
+// rather than by a warning on a terminal nobody reads.
+#include <QString>
+
+class QWidget;
+
+// What names the thing in the message ("the report page", "the folder"). False when nothing
+// could be started; the user has then been told.
+bool OpenOnDesktop(QWidget* Parent, const QString& Path, const QString& What);
