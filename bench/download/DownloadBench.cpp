@@ -133,8 +133,9 @@ void BM_Download50Unthrottled(benchmark::State& State)
     // Timed from the first test record: the mask's 1 ms per byte and the simulator building its
     // reply are not the protocol's reading speed.
     qint64 bytes = 0;
+    // Through the run: clang 14 cannot capture a structured binding.
     stream.SetOnIncData([&](TCommStream*, int Count) {
-      if (view.Started)
+      if (run.View.Started)
         bytes += Count;
     });
     stream.Connect();
@@ -197,7 +198,7 @@ void BM_SilentMeter(benchmark::State& State)
       start = std::chrono::steady_clock::now();
       cpuStart = ProcessCpuSeconds();
     });
-    QTimer::singleShot(4000, Qt::PreciseTimer, [&requests] { requests.AbortRequested = true; });
+    QTimer::singleShot(4000, Qt::PreciseTimer, [&run] { run.Requests.AbortRequested = true; });
     QString line;
     protocol.ReadLine(line);
     const double seconds =

@@ -427,7 +427,7 @@ TEST_F(MeterProtocolTest, CancelAtTheReplysFirstPumpIsReadBeforeTheBufferedLines
     bool pressed = false;
     view.OnPump = [&](TRecordingView& V) {
       if (!V.Pages.isEmpty() && !std::exchange(pressed, true))
-        requests.AbortRequested = true;
+        run.Requests.AbortRequested = true; // clang 14 cannot capture a structured binding
     };
     EXPECT_FALSE(list ? protocol.DownloadTestList(TCommMethod::Serial)
                       : protocol.DownloadSelectedTests(TCommMethod::Serial));

@@ -253,7 +253,7 @@ TEST(MeterSimulator, CancelDuringHandshakeWithASilentMeter)
   const auto start = std::chrono::steady_clock::now();
   view.OnPump = [&](TRecordingView&) {
     if (std::chrono::steady_clock::now() - start > std::chrono::milliseconds(150))
-      requests.CancelConnectRequested = true;
+      run.Requests.CancelConnectRequested = true; // clang 14 cannot capture a structured binding
   };
   EXPECT_FALSE(protocol.WaitForReady(TCommMethod::Serial));
   EXPECT_TRUE(view.Closed);
@@ -321,7 +321,7 @@ TEST(MeterSimulator, QuietLineDoesNotWakeTheProtocol)
 {
   TSilentMeter run;
   auto& [master, data, requests, view, stream, protocol] = run;
-  QTimer::singleShot(500, [&requests] { requests.AbortRequested = true; });
+  QTimer::singleShot(500, [&run] { run.Requests.AbortRequested = true; });
   QString line;
   EXPECT_FALSE(protocol.ReadLine(line));
   EXPECT_LE(view.Pumps, 3);
