@@ -242,7 +242,7 @@ public:
     QByteArray zip = file.readAll();
     const QByteArray application =
         "<Application>" + FProgram.toHtmlEscaped().toUtf8() + "</Application>";
-    const bool renamed = RewriteZipEntry(zip, "docProps/app.xml", [&](QByteArray& Xml) {
+    const bool named = RewriteZipEntry(zip, "docProps/app.xml", [&](QByteArray& Xml) {
       const qsizetype start = Xml.indexOf("<Application>");
       const qsizetype end = Xml.indexOf("</Application>", start);
       if (start < 0 || end < 0)
@@ -250,7 +250,7 @@ public:
       Xml.replace(start, end + 14 - start, application);
       return true;
     });
-    if (!renamed)
+    if (!named)
       return true;
     return file.seek(0) && file.write(zip) == zip.size() && file.resize(zip.size()) && file.flush();
   }
