@@ -6,6 +6,7 @@
 #include "CriticalSection.h"
 #include "Event.h"
 #include "NotifyEvent.h"
+#include "ScopeGuard.h"
 #include "Thread.h"
 
 #include <QObject>
@@ -73,24 +74,17 @@ protected:
 
   void Execute() override
   {
-    struct TEnd {
-      TLayerReaderThread& Thread;
-      ~TEnd()
+    const TScopeExit end([this] {
       {
-        {
-          std::lock_guard lock(Thread.FTakenMutex);
-          Thread.FEnded = true;
-        }
-        Thread.FTaken.notify_all();
+        std::lock_guard lock(FTakenMutex);
+        FEnded = true;
       }
-    } end{*this};
+      FTaken.notify_all();
+    });
     try {
       Run();
-    } catch (const Exception& E) {
-      Fail(std::shared_ptr<const Exception>(E.Clone()));
-      throw;
-    } catch (const std::exception& E) {
-      Fail(std::make_shared<Exception>(QString::fromLocal8Bit(E.what())));
+    } catch (...) {
+      Fail(CurrentException());
       throw;
     }
   }

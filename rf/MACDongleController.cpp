@@ -1,6 +1,7 @@
 #include "MACDongleController.h"
 
 #include "LayerReaderThread.h"
+#include "ScopeGuard.h"
 
 #include <algorithm>
 #include <chrono>
@@ -223,10 +224,7 @@ bool TMACDongleController::WriteRFPacket(TMACDongleRFPacket Packet, bool Process
   if (!reader)
     return false;
   FSendSection.Enter(ProcessMessages);
-  struct TLeave {
-    TPumpedCriticalSection& Section;
-    ~TLeave() { Section.Leave(); }
-  } leave{FSendSection};
+  const TScopeExit leave([this] { FSendSection.Leave(); });
 
   const TMACDongleMessage request =
       BuildDataRequest(FActivePANID, FMyMACAddress, Packet, FDataSequenceNumber);

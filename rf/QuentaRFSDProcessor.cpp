@@ -1,5 +1,7 @@
 #include "QuentaRFSDProcessor.h"
 
+#include "ScopeGuard.h"
+
 #include <algorithm>
 #include <mutex>
 #include <shared_mutex>
@@ -188,16 +190,10 @@ void TQuentaRFSDProcessor::Execute()
       }
     }
     SetState(TQuentaRFSDState::Stopped);
-  } catch (const Exception& E) {
+  } catch (...) {
     {
       std::lock_guard lock(FFailureLock);
-      FFailure = E.Message();
-    }
-    SetState(TQuentaRFSDState::Failed);
-  } catch (const std::exception& E) {
-    {
-      std::lock_guard lock(FFailureLock);
-      FFailure = QString::fromLocal8Bit(E.what());
+      FFailure = CurrentExceptionMessage();
     }
     SetState(TQuentaRFSDState::Failed);
   }
@@ -478,10 +474,7 @@ bool TQuentaRFSDProcessor::Flush(bool ProcessMessages)
   if (FFlushRunning.load() || FTransmitBytes.empty())
     return false;
   FFlushRunning.store(true);
-  struct TRunning {
-    std::atomic<bool>& Flag;
-    ~TRunning() { Flag.store(false); }
-  } running{FFlushRunning};
+  const TScopeExit running([this] { FFlushRunning.store(false); });
 
   const size_t count = std::min(FTransmitBytes.size(), static_cast<size_t>(MaxStreamDataPayload));
   TQuentaRFSDScrambler scrambler = FTransmitScrambler;

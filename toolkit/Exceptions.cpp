@@ -22,3 +22,21 @@ void RaiseLastOSError(const QString& Context)
 {
   throw EOSError(errno, Context);
 }
+
+std::shared_ptr<const Exception> CurrentException()
+{
+  try {
+    throw;
+  } catch (const Exception& E) {
+    return std::shared_ptr<const Exception>(E.Clone());
+  } catch (const std::exception& E) {
+    return std::make_shared<Exception>(QString::fromLocal8Bit(E.what()));
+  } catch (...) {
+    return std::make_shared<Exception>(QStringLiteral("Unknown failure in a worker thread"));
+  }
+}
+
+QString CurrentExceptionMessage()
+{
+  return CurrentException()->Message();
+}

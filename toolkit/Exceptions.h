@@ -2,6 +2,7 @@
 // The exception classes every layer throws. Users catch Exception and show Message().
 #include <QString>
 #include <exception>
+#include <memory>
 
 class Exception : public std::exception {
 public:
@@ -44,3 +45,8 @@ private:
 
 // Throws EOSError for the calling thread's errno.
 [[noreturn]] void RaiseLastOSError(const QString& Context = QString());
+
+// Inside a catch block: the exception being handled as one of ours (a copy of ours, the text of
+// a standard one, a fixed text for anything else).
+std::shared_ptr<const Exception> CurrentException();
+QString CurrentExceptionMessage();

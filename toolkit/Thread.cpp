@@ -30,12 +30,8 @@ void TThread::Run()
   std::shared_ptr<const Exception> captured;
   try {
     Execute();
-  } catch (const Exception& E) {
-    captured.reset(E.Clone());
-  } catch (const std::exception& E) {
-    captured = std::make_shared<Exception>(QString::fromLocal8Bit(E.what()));
   } catch (...) {
-    captured = std::make_shared<Exception>(QStringLiteral("Unknown failure in a worker thread"));
+    captured = CurrentException();
   }
   {
     std::lock_guard lock(FStateMutex);

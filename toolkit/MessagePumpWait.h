@@ -1,5 +1,5 @@
 #pragma once
-// Waits of the radio layers that may run on the UI thread. With ProcessMessages on the UI thread
+// Waits that may run on the UI thread. With ProcessMessages on the UI thread
 // the event loop keeps running while the wait sleeps (a Cancel button can act); it wakes when an
 // awaited event is set, not by polling. Anywhere else the wait simply sleeps on the events.
 #include "CriticalSection.h"
