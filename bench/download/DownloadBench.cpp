@@ -40,7 +40,7 @@ public:
   void SetProgressRange(int) override {}
   void SetProgressPosition(int) override {}
   void ShowPage(TMeterPage) override {}
-  void ShowPortPage(int) override {}
+  void ShowPortPage(TCommMethod) override {}
   void UpdateButtons() override {}
   void CloseWizard() override {}
   void ClearTestList() override { Rows = 0; }
@@ -125,7 +125,7 @@ void BM_Download50Unthrottled(benchmark::State& State)
     TBenchDownload run(sim.Path);
     auto& [data, requests, view, protocol, stream] = run;
     stream.Connect();
-    protocol.DownloadTestList(0);
+    protocol.DownloadTestList(TCommMethod::Serial);
     stream.Disconnect();
     // The test list shows "Downloading Test #1:" too: start the clock again at the first test
     // record of the selected download.
@@ -139,7 +139,7 @@ void BM_Download50Unthrottled(benchmark::State& State)
         bytes += Count;
     });
     stream.Connect();
-    const bool ok = protocol.DownloadSelectedTests(0);
+    const bool ok = protocol.DownloadSelectedTests(TCommMethod::Serial);
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - view.FirstTest).count();
     const double cpuStart = view.CpuAtFirstTest;
@@ -166,7 +166,7 @@ void BM_Download960BytesPerSecond(benchmark::State& State)
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(8);
     view.Requests = &requests;
     view.Deadline = &deadline;
-    protocol.DownloadSelectedTests(0);
+    protocol.DownloadSelectedTests(TCommMethod::Serial);
     // From the first test record: the handshake and the mask's 1 ms per byte are not waiting.
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - view.FirstTest).count();
