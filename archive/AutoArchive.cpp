@@ -4,8 +4,8 @@
 #include "ArchiveSpool.h"
 #include "Event.h"
 #include "TestArchive.h"
-#include "Thread.h"
 
+#include <QCoreApplication>
 #include <QtGlobal>
 #include <deque>
 #include <mutex>
@@ -37,13 +37,16 @@ struct TAutoArchive::TState {
   TAutoArchive* Owner = nullptr; // UI thread only; null once the owner is gone
 };
 
-class TAutoArchive::TWriterThread : public TThread {
+// The writer: a thread of its own that the owner joins, or leaves to end on its own when the
+// archive is stuck at exit; it holds nothing of the owner's but the shared state.
+class TAutoArchive::TWriterThread {
 public:
   explicit TWriterThread(std::shared_ptr<TState> State) : FState(std::move(State)) {}
-  ~TWriterThread() override { WaitFor(); }
 
-protected:
-  void Execute() override
+  static void Run(std::unique_ptr<TWriterThread> Writer) { Writer->Execute(); }
+
+private:
+  void Execute()
   {
     for (;;) {
       TJob job;
@@ -75,7 +78,6 @@ protected:
     FState->Stopped.SetEvent();
   }
 
-private:
   bool OpenArchive(const QString& Url, QString& Failure)
   {
     try {
@@ -115,10 +117,14 @@ private:
       }
     }
     const std::shared_ptr<TState> state = FState;
-    Queue([state, failure, spooled] {
-      if (state->Owner)
-        state->Owner->Written(failure, spooled);
-    });
+    // To the application's thread, the owner's; dropped once the owner is gone.
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [state, failure, spooled] {
+          if (state->Owner)
+            state->Owner->Written(failure, spooled);
+        },
+        Qt::QueuedConnection);
   }
 
   // Tests spooled for the archive in use go there once it can be written.
@@ -148,8 +154,7 @@ TAutoArchive::TAutoArchive(TWarning OnWarning)
     : FState(std::make_shared<TState>()), FOnWarning(std::move(OnWarning))
 {
   FState->Owner = this;
-  FWriter = std::make_unique<TWriterThread>(FState);
-  FWriter->Start();
+  FWriter = std::thread(&TWriterThread::Run, std::make_unique<TWriterThread>(FState));
 }
 
 TAutoArchive::~TAutoArchive()
@@ -162,7 +167,7 @@ TAutoArchive::~TAutoArchive()
 
 QString TAutoArchive::Finish(int TimeoutMs)
 {
-  if (!FWriter)
+  if (!FWriter.joinable())
     return QString();
   {
     std::lock_guard lock(FState->Mutex);
@@ -170,7 +175,7 @@ QString TAutoArchive::Finish(int TimeoutMs)
   }
   FState->Wake.SetEvent();
   if (FState->Stopped.WaitFor(TimeoutMs) == TWaitResult::wrSignaled) {
-    FWriter.reset();
+    FWriter.join();
     return QString();
   }
   // The archive is stuck: what the writer holds and what waits behind it goes to the spool,
@@ -182,7 +187,7 @@ QString TAutoArchive::Finish(int TimeoutMs)
     if (FState->Busy)
       left.push_front(FState->Current);
   }
-  (void)FWriter.release();
+  FWriter.detach();
   int tests = 0;
   QString archive;
   QStringList failures;
@@ -223,7 +228,7 @@ QString TAutoArchive::WarningText(const QString& Failure, bool Spooled)
 
 void TAutoArchive::Keep(const TDAMPRTEST& DataSet, const QString& Source)
 {
-  if (!ArchivingEnabled() || DataSet.Tests.isEmpty() || !FWriter)
+  if (!ArchivingEnabled() || DataSet.Tests.isEmpty() || !FWriter.joinable())
     return;
   const QString url = ChosenArchiveUrl();
   {

@@ -10,6 +10,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <thread>
 
 class TAutoArchive {
 public:
@@ -48,5 +49,5 @@ private:
   std::shared_ptr<TState> FState;
   bool FWarned = false; // UI thread only
   TWarning FOnWarning;
-  std::unique_ptr<TWriterThread> FWriter;
+  std::thread FWriter;
 };

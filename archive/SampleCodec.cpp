@@ -167,7 +167,7 @@ QByteArray EncodeSamples(const TWheel& Wheel)
     AppendSeries(out, *series);
   // A smooth trace's deltas repeat: compressed, a wheel's row fits a page beside others.
   if (out.size() > MinCompressed) {
-    const QByteArray packed = qCompress(out);
+    const QByteArray packed = qCompress(out, 1); // the fastest level finds the repeats
     if (packed.size() + 1 < out.size())
       return char(CompressedFormat) + packed;
   }

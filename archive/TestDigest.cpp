@@ -10,7 +10,7 @@ namespace archivedigest {
 
 namespace {
 
-constexpr qsizetype SumBytes = 16;
+constexpr qsizetype SumBytes = 16; // of an MD5, or the first of a SHA-256
 
 class TCanonical {
 public:
@@ -38,10 +38,17 @@ public:
     for (const auto& c : Columns)
       Text(Record.*c.Field);
   }
-  QByteArray Result(qsizetype Bytes = SumBytes) const { return FHash.result().left(Bytes); }
+  QByteArray Result() const { return FHash.result().left(SumBytes); }
+
+  // A test's samples are hashed whenever it is opened: a fast digest is enough to notice damage,
+  // the identity of a test (a few texts) takes a strong one.
+  explicit TCanonical(QCryptographicHash::Algorithm Algorithm = QCryptographicHash::Md5)
+      : FHash(Algorithm)
+  {
+  }
 
 private:
-  QCryptographicHash FHash{QCryptographicHash::Sha256};
+  QCryptographicHash FHash;
 };
 
 // Which of a test's weighed fields hold something, in a fixed order for any two copies.
@@ -69,12 +76,12 @@ std::vector<bool> Filled(const TTest& Test, qsizetype Wheels)
 
 QByteArray IdentityKey(const TDAMPRTEST& Meter, const TTest& Test)
 {
-  TCanonical c;
+  TCanonical c(QCryptographicHash::Sha256);
   c.Text(Meter.SerialNumber);
   c.Number(Test.TestNumber);
   c.Text(Test.TestDate);
   c.Text(Test.TestTime);
-  return c.Result(32);
+  return c.Result();
 }
 
 QByteArray TestSum(const TDAMPRTEST& Meter, const TTest& Test)
