@@ -40,6 +40,31 @@ QLineEdit* Field(QWidget* Parent, const char* Name, const QString& Accessible)
   return edit;
 }
 
+// Where the password will go, said before the examiner types it.
+QString KeyringNote()
+{
+  return SecretServiceAvailable()
+             ? QStringLiteral("The password is kept in the desktop's keyring, never in the "
+                              "settings file.")
+             : QStringLiteral("No secret service (keyring) runs on this desktop: the password "
+                              "can be kept in %1, readable only by you.")
+                   .arg(PgpassPath());
+}
+
+// The environment's archive wins over the settings; empty when none is set.
+QString OverrideNote()
+{
+  const QString environment = qEnvironmentVariable("DAMPOLOG_ARCHIVE");
+  if (environment.isEmpty())
+    return QString();
+  TArchiveLocation overriding;
+  QString ignored;
+  ParseArchiveUrl(environment, overriding, ignored);
+  return QStringLiteral("DAMPOLOG_ARCHIVE is set: while it is, this program keeps tests in "
+                        "\"%1\", whatever is chosen here.")
+      .arg(ArchiveShortName(overriding));
+}
+
 } // namespace
 
 TArchiveSettings::TArchiveSettings(QWidget* Parent)
@@ -76,12 +101,7 @@ TArchiveSettings::TArchiveSettings(QWidget* Parent)
   stKeyring = new QLabel(this);
   stKeyring->setObjectName(QStringLiteral("stKeyring"));
   stKeyring->setWordWrap(true);
-  stKeyring->setText(SecretServiceAvailable()
-                         ? QStringLiteral("The password is kept in the desktop's keyring, never "
-                                          "in the settings file.")
-                         : QStringLiteral("No secret service (keyring) runs on this desktop: the "
-                                          "password can be kept in %1, readable only by you.")
-                               .arg(PgpassPath()));
+  stKeyring->setText(KeyringNote());
 
   auto* local = new QHBoxLayout;
   local->addSpacing(24);
@@ -113,14 +133,8 @@ TArchiveSettings::TArchiveSettings(QWidget* Parent)
   stOverride = new QLabel(this);
   stOverride->setObjectName(QStringLiteral("stOverride"));
   stOverride->setWordWrap(true);
-  const QString environment = qEnvironmentVariable("DAMPOLOG_ARCHIVE");
-  TArchiveLocation overriding;
-  QString ignored;
-  ParseArchiveUrl(environment, overriding, ignored);
-  stOverride->setText(QStringLiteral("DAMPOLOG_ARCHIVE is set: while it is, this program keeps "
-                                     "tests in \"%1\", whatever is chosen here.")
-                          .arg(ArchiveShortName(overriding)));
-  stOverride->setVisible(!environment.isEmpty());
+  stOverride->setText(OverrideNote());
+  stOverride->setVisible(!stOverride->text().isEmpty());
   auto* actions = new QHBoxLayout;
   actions->addWidget(bbTest);
   actions->addWidget(bbImport);
