@@ -63,7 +63,8 @@ TEST_F(DesktopViewsTest, ExportSaysWhereTheFileWentAndOffersItsFolder)
 TEST_F(DesktopViewsTest, CtrlQQuitsAndTheWindowComesBackWhereItWas)
 {
   Main->resize(1000, 700);
-  QApplication::processEvents();
+  Main->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Main.get()));
   const QSize size = Main->size();
   QTest::keyClick(Main.get(), Qt::Key_Q, Qt::ControlModifier);
   EXPECT_FALSE(Main->isVisible());
