@@ -129,6 +129,11 @@ bool TMain::eventFilter(QObject* Watched, QEvent* Event)
     QChartView* view = FCharts[n];
     if (!view || (Watched != view && Watched != view->viewport()))
       continue;
+    if (Watched == view &&
+        (Event->type() == QEvent::FocusIn || Event->type() == QEvent::FocusOut)) {
+      view->setStyleSheet(ChartFrameStyle(Event->type() == QEvent::FocusIn));
+      return false;
+    }
     if (Event->type() == QEvent::MouseButtonDblClick) {
       OpenWheelZoom(n);
       return true;

@@ -66,6 +66,12 @@ void MainFormDesign::SetTextColor(QWidget* Widget, QRgb Color)
   Widget->setPalette(palette);
 }
 
+QString MainFormDesign::ChartFrameStyle(bool Focused)
+{
+  return Focused ? QStringLiteral("QChartView { border: 3px solid palette(highlight); }")
+                 : QStringLiteral("QChartView { border: 1px solid palette(mid); }");
+}
+
 // Resources of a static library are registered by hand, and only at global scope.
 static void InitAppResources()
 {
@@ -256,9 +262,7 @@ void TMain::CreateCharts()
     view->setGeometry(Margin, ChartTop, 400, 150);
     // Tab reaches each graph with a visible mark; Enter or a double-click opens it large.
     view->setFocusPolicy(Qt::StrongFocus);
-    view->setStyleSheet(
-        QStringLiteral("QChartView { border: 1px solid palette(mid); }"
-                       "QChartView:focus { border: 2px solid palette(highlight); }"));
+    view->setStyleSheet(ChartFrameStyle(false));
     view->setToolTip(QStringLiteral("Double-click or press Enter to open the graph large"));
     view->installEventFilter(this);
     view->viewport()->installEventFilter(this);

@@ -2,6 +2,7 @@
 // The main window's designed geometry and the helpers its two source files share.
 #include <QColor>
 #include <QSize>
+#include <QString>
 
 class QWidget;
 
@@ -25,6 +26,9 @@ inline constexpr int StatusLineHeight = 24;
 // Below this a graph has no room for the rating word under its curve.
 inline constexpr int SmallChartHeight = 160;
 inline constexpr QRgb Maroon = 0xff800000;
+
+// A graph's frame: thin, or a broad mark in the highlight colour while it has the focus.
+QString ChartFrameStyle(bool Focused);
 
 // Sets the colour of the widget's text, for edits and labels alike.
 void SetTextColor(QWidget* Widget, QRgb Color);

@@ -257,7 +257,7 @@ void TWheelZoom::BuildChart(const TDAMPRTEST& DataSet, const TTest& Test)
                       QColor(255, 160, 0), {});
   all << FCursorMark;
 
-  double low = 0, high = 1, right = 1;
+  double low = 0, high = 1, right = 0;
   bool first = true;
   for (const QList<QPointF>* points : {&FTrace.Points, &other.Points})
     for (const QPointF& p : *points) {
@@ -269,7 +269,7 @@ void TWheelZoom::BuildChart(const TDAMPRTEST& DataSet, const TTest& Test)
   const double pad = high > low ? (high - low) * 0.08 : 1;
   auto* x = new QValueAxis(chart);
   x->setTitleText(FTrace.XTitle());
-  x->setRange(0, right);
+  x->setRange(0, right > 0 ? right : 1);
   auto* y = new QValueAxis(chart);
   y->setTitleText(MovementAxisTitle);
   y->setRange(low - pad, high + pad);

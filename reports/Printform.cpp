@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFileInfo>
+#include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -31,6 +32,37 @@ int RangeNumber(const QLineEdit& Box)
   if (!ok)
     throw EConvertError("'" + Box.text() + "' is not a valid integer value");
   return value;
+}
+
+// Paper size and orientation of a PDF file; true when the user confirmed them.
+bool PdfPageSetup(QPrinter& Printer, QWidget* Parent)
+{
+  QDialog dialog(Parent);
+  dialog.setWindowTitle("Page Setup");
+  auto* paper = new QComboBox(&dialog);
+  const QPageSize::PageSizeId sizes[] = {QPageSize::A4, QPageSize::Letter, QPageSize::A3,
+                                         QPageSize::Legal, QPageSize::A5};
+  for (QPageSize::PageSizeId id : sizes) {
+    paper->addItem(QPageSize::name(id), int(id));
+    if (Printer.pageLayout().pageSize().id() == id)
+      paper->setCurrentIndex(paper->count() - 1);
+  }
+  auto* orientation = new QComboBox(&dialog);
+  orientation->addItems({"Portrait", "Landscape"});
+  orientation->setCurrentIndex(Printer.pageLayout().orientation() == QPageLayout::Landscape);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  auto* form = new QFormLayout(&dialog);
+  form->addRow("&Paper:", paper);
+  form->addRow("&Orientation:", orientation);
+  form->addRow(buttons);
+  if (dialog.exec() != QDialog::Accepted)
+    return false;
+  Printer.setPageSize(QPageSize(QPageSize::PageSizeId(paper->currentData().toInt())));
+  Printer.setPageOrientation(orientation->currentIndex() == 1 ? QPageLayout::Landscape
+                                                              : QPageLayout::Portrait);
+  return true;
 }
 
 } // namespace
@@ -188,6 +220,11 @@ bool TPrint::AskPdfFileName()
 
 void TPrint::bbPrinterSetupClick()
 {
+  // The system's page setup serves printers only; a PDF file gets its paper and orientation here.
+  if (FPdfChosen) {
+    PdfPageSetup(FPrinter, this);
+    return;
+  }
   QPageSetupDialog setup(&FPrinter, this);
   if (setup.exec() == QDialog::Accepted)
     LoadPrinterList();

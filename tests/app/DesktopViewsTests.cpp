@@ -57,13 +57,20 @@ TEST_F(DesktopViewsTest, ExportSaysWhereTheFileWentAndOffersItsFolder)
   ASSERT_TRUE(QFile::exists(target));
   EXPECT_EQ(Main->StatusText(), "Exported to " + target);
   EXPECT_TRUE(Find<QPushButton>("bbOpenFolder")->isVisible());
+  // The graph with the focus is marked.
+  auto* graph = Find<QChartView>("chartWheel2");
+  const QString plain = graph->styleSheet();
+  QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);
+  QApplication::sendEvent(graph, &focusIn);
+  EXPECT_NE(graph->styleSheet(), plain);
   Screenshot(*Main, "status");
 }
 
 TEST_F(DesktopViewsTest, CtrlQQuitsAndTheWindowComesBackWhereItWas)
 {
   Main->resize(1000, 700);
-  QApplication::processEvents();
+  Main->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Main.get()));
   const QSize size = Main->size();
   QTest::keyClick(Main.get(), Qt::Key_Q, Qt::ControlModifier);
   EXPECT_FALSE(Main->isVisible());

@@ -3,17 +3,15 @@
 #include "AppTestData.h"
 #include "FakeUserDialogs.h"
 #include "MainForm.h"
+#include "Screenshot.h"
 #include "TempDir.h"
 
 #include <QChart>
 #include <QChartView>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QSettings>
-#include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 #include <memory>
@@ -62,17 +60,6 @@ protected:
     return Find<QChartView>(QStringLiteral("chartWheel%1").arg(Number).toLatin1())->chart();
   }
   QTreeWidget* Tests() const { return Find<QTreeWidget>("lvTests"); }
-
-  // Under a real X server with DAMPOLOG_SCREENSHOT_DIR set, saves the screen as Name.png there.
-  static void Screenshot(QWidget& Window, const char* Name)
-  {
-    const QString dir = qEnvironmentVariable("DAMPOLOG_SCREENSHOT_DIR");
-    if (dir.isEmpty() || !QTest::qWaitForWindowExposed(&Window))
-      return;
-    Window.repaint();
-    QCoreApplication::processEvents();
-    QGuiApplication::primaryScreen()->grabWindow(0).save(dir + '/' + Name + ".png");
-  }
 
   TFakeUserDialogs Dialogs;
   TTempDir Settings;

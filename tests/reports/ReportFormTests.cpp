@@ -4,6 +4,7 @@
 #include "PdfText.h"
 #include "Printform.h"
 #include "ReportFixture.h"
+#include "Screenshot.h"
 #include "TempDir.h"
 #include "UserDialogs.h"
 
@@ -346,6 +347,7 @@ TEST(PrintDialog, HistoryPagesFollowTheTestsOnePerVehicleWhenAskedFor)
   ShowPrintingToPdf(dialog, dir.Path("history.pdf"));
   dialog.txtPrintTo->setText("3");
   dialog.chkHistory->setChecked(true);
+  Screenshot(dialog, "print");
   dialog.bbPrintClick();
   EXPECT_EQ(asked, QStringList({"AB-101-CD", "AB-103-CD"}));
   const QList<TPdfPage> pages = ReadPdf(dir.Path("history.pdf"));
@@ -366,6 +368,7 @@ TEST(ExportForm, SaveReportAsWritesThePageAndItsImagesUnderTheChosenName)
   form.show();
   Settle();
   ASSERT_TRUE(QDir().mkpath(dir.Path("customer")));
+  Screenshot(form, "htmlreport");
   dialogs.SavePaths << dir.Path("customer/AB 102.html");
   form.bbSaveReportAs->click();
   ASSERT_EQ(dialogs.SaveDialogs.size(), 1);
