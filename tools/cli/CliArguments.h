@@ -1,8 +1,6 @@
 #pragma once
 // The values dampolog-cli's commands read from their arguments, apart from any work the commands
 // do, so that they can be checked on their own.
-#include "MACDongleStack.h"
-
 #include <QCommandLineParser>
 #include <QList>
 #include <QSet>
@@ -28,7 +26,7 @@ struct TRadioOptions {
   std::optional<uint16_t> PANID;
   std::optional<uint8_t> Channel;
   std::optional<uint32_t> TimeOut;
-  uint32_t ConnectTimeOut = DefaultRadioConnectTimeOutMs; // so an absent unit ends the command
+  uint32_t ConnectTimeOut = 30000; // the radio stack's default, so an absent unit ends the command
   std::optional<uint32_t> RequestTimeOut;
   std::optional<uint32_t> RequestRetries;
   std::optional<uint32_t> DisconnectRetries;

@@ -52,6 +52,8 @@ int RunRadio(const QStringList& Arguments)
 
 } // namespace
 
+static_assert(TRadioOptions().ConnectTimeOut == DefaultRadioConnectTimeOutMs);
+
 TRadioRegistrar::TRadioRegistrar(const TRadioSubcommand& Subcommand)
 {
   Subcommands().emplace(Subcommand.Name, Subcommand);
