@@ -1,8 +1,8 @@
 #include "HistoryForm.h"
 
 #include "ArchiveReader.h"
-#include "ArchiveSpool.h"
 #include "ArchiveSettingsDialog.h"
+#include "ArchiveSpool.h"
 #include "CompareForm.h"
 #include "TestArchive.h"
 #include "TrendForm.h"

@@ -1,7 +1,7 @@
 // Building the main window's controls at their designed places.
 #include "Accessibility.h"
-#include "ArchiveSettingsDialog.h"
 #include "AccessibleRoles.h"
+#include "ArchiveSettingsDialog.h"
 #include "FileHistory.h"
 #include "LogoWidget.h"
 #include "MainForm.h"

@@ -1,7 +1,7 @@
 #include "TestArchive.h"
 
-#include "ArchiveRows.h"
 #include "ArchiveConnection.h"
+#include "ArchiveRows.h"
 #include "ArchiveSchema.h"
 #include "SampleCodec.h"
 #include "TestDigest.h"

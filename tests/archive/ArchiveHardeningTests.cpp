@@ -92,8 +92,9 @@ TEST_P(THardened, SearchFindsWhatPeopleType)
     const QList<TArchivedTestRow> rows = Find(*archive, c.Vehicle, c.Customer);
     SCOPED_TRACE((c.Vehicle + u'|' + c.Customer).toStdString());
     ASSERT_EQ(rows.size(), c.Finds.isEmpty() ? 0 : 1);
-    if (!rows.isEmpty())
+    if (!rows.isEmpty()) {
       EXPECT_EQ(rows[0].VehicleRegistration, c.Finds); // kept as it was written
+    }
   }
 }
 

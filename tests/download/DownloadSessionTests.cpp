@@ -101,7 +101,8 @@ TEST_F(DownloadSessionTest, ACompleteDownloadOrABreakBeforeTheFirstTestKeepsNoth
     EXPECT_EQ(Session->DownloadTests().Ok(), whole);
     EXPECT_TRUE(Session->Received().Tests.isEmpty());
     EXPECT_FALSE(Session->HasPartial());
-    if (whole)
+    if (whole) {
       EXPECT_EQ(Numbers(Data), (QList<quint32>{1, 2, 3}));
+    }
   }
 }

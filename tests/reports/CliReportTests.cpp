@@ -58,8 +58,7 @@ TEST(CliReport, PdfOfARangeInPortraitAndLandscape)
   EXPECT_GT(two[0].Size.width(), two[0].Size.height());
   EXPECT_TRUE(two[0].Text().contains("Customer 102"));
   EXPECT_TRUE(two[2].Text().contains("Customer 103"));
-  EXPECT_EQ(ReadPdfInfo(dir.Path("two.pdf")).value("Keywords"),
-            "AB-102-CD, 12/03/2026, AB-103-CD");
+  EXPECT_EQ(ReadPdfInfo(dir.Path("two.pdf")).value("Keywords"), "AB-102-CD, 12/03/2026, AB-103-CD");
 }
 
 TEST(CliReport, HtmlPageOfTheChosenTestWithItsCharts)
