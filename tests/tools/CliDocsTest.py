@@ -15,9 +15,7 @@ GROUP = re.compile(r"\[\s*(\w+) options\s*\]")
 # Options that the manual page and the completion describe before --help lists them, because
 # they are being added elsewhere at the same time. Once --help lists one, this check fails until
 # it is taken out of here.
-AHEAD = {
-    "radio": {"--dongle-timeout"},
-}
+AHEAD = {}
 
 errors = []
 
