@@ -4,6 +4,7 @@
 #include "ArchiveChoice.h"
 #include "ArchiveConnection.h"
 #include "ArchiveConnectionTest.h"
+#include "ArchiveSchema.h"
 #include "ArchiveTestSupport.h"
 #include "ArchiveTransfer.h"
 #include "Pgpass.h"
@@ -132,7 +133,8 @@ TEST_F(SharedArchiveTest, ConnectionTestSaysWhatItFoundOrWhatFailed)
   TTestArchive(Shop()).Import(MakeSampleDataSet({3, 20}), "test");
   const TConnectionReport report = ProbeArchive(Shop());
   EXPECT_EQ(report.Tests, 3);
-  EXPECT_TRUE(report.Message.contains("Archive schema 1, 3 tests."))
+  EXPECT_TRUE(report.Message.contains(
+      QStringLiteral("Archive schema %1, 3 tests.").arg(archiveschema::SchemaVersion)))
       << report.Message.toStdString();
   EXPECT_FALSE(report.ServerVersion.isEmpty());
 }
