@@ -2,6 +2,7 @@
 // older archives.
 #include "ArchiveRows.h"
 #include "ArchiveSchema.h"
+#include "LogCategories.h"
 #include "SampleCodec.h"
 #include "TestArchive.h"
 #include "TestDigest.h"
@@ -281,6 +282,8 @@ TArchiveImport TTestArchive::Import(const TDAMPRTEST& DataSet, const QString& So
     Rollback();
     throw;
   }
+  qCDebug(lcArchive) << Source << ":" << result.Added << "added," << result.Updated << "updated,"
+                     << result.AlreadyThere << "already there";
   return result;
 }
 

@@ -2,6 +2,7 @@
 
 #include "CriticalSection.h"
 #include "FIFOByteBuffer.h"
+#include "LogCategories.h"
 #include "SerialTransfer.h"
 #include "ShowException.h"
 #include "Thread.h"
@@ -266,6 +267,7 @@ void TSerialCommStream::Connect()
     Disconnect();
     throw;
   }
+  qCDebug(lcComm) << "opened" << path << "at" << FLine.BaudRate << "baud";
 }
 
 void TSerialCommStream::ConfigureSerialPort()
@@ -281,8 +283,10 @@ void TSerialCommStream::Disconnect()
   FReaderThread.reset();
   FWriterThread.reset();
   const int fd = FHandle.exchange(-1);
-  if (fd >= 0)
+  if (fd >= 0) {
+    qCDebug(lcComm) << "closing" << DevicePath() << (FLineState.Lost.load() ? "(line lost)" : "");
     CloseSerialPort(fd, FClaim, TPendingOutput::Discard);
+  }
 }
 
 bool TSerialCommStream::IsConnected()

@@ -1,5 +1,7 @@
 #include "DownloadSession.h"
 
+#include "LogCategories.h"
+
 #include <QCoreApplication>
 #include <algorithm>
 #include <limits>
@@ -150,6 +152,8 @@ TSessionOutcome TDownloadSession::Run(TExchange What)
       ok && What == TExchange::SelectedTests && legacyBefore && !FProtocol.LegacyFirmware();
   TSessionOutcome outcome = Finish(ok && FStopReason == TSessionEnd::Done);
   outcome.Opened = true;
+  qCDebug(lcDownload) << (What == TExchange::TestList ? "test list" : "selected tests")
+                      << "ended:" << int(outcome.End) << outcome.Message;
   if (What == TExchange::SelectedTests)
     KeepWholeTests(outcome.Ok());
   return outcome;

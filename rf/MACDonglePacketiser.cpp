@@ -1,6 +1,7 @@
 #include "MACDonglePacketiser.h"
 
 #include "LayerReaderThread.h"
+#include "LogCategories.h"
 #include "SerialCommStream.h"
 
 bool TMACDonglePacketFramer::Feed(unsigned char Byte, TCommStreamPacket& Packet)
@@ -19,7 +20,7 @@ bool TMACDonglePacketFramer::Feed(unsigned char Byte, TCommStreamPacket& Packet)
     return true;
   }
   if (FAssembly.size() >= MaxPacketSize) {
-    qWarning("Dropped a dongle packet longer than %zu bytes.", MaxPacketSize);
+    qCWarning(lcRf, "Dropped a dongle packet longer than %zu bytes.", MaxPacketSize);
     ++FOversized;
     Reset();
     return false;

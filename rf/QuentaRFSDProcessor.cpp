@@ -1,5 +1,6 @@
 #include "QuentaRFSDProcessor.h"
 
+#include "LogCategories.h"
 #include "ScopeGuard.h"
 
 #include <algorithm>
@@ -459,8 +460,12 @@ TQuentaRFSDProcessor::TAnswer TQuentaRFSDProcessor::Exchange(const TMACDongleRFP
     // An answer after a resend may belong to either sending: it measures nothing.
     if (answer == TAnswer::Accepted && resends == 0)
       FResendTimer.Measured(NowMs() - sent);
-    if (answer != TAnswer::None || NowMs() >= giveUp)
+    if (answer != TAnswer::None || NowMs() >= giveUp) {
+      if (answer == TAnswer::None)
+        qCDebug(lcRf) << "no answer after" << resends << "resends in" << NowMs() - start << "ms";
       return answer;
+    }
+    qCDebug(lcRf) << "resend" << resends + 1 << "after" << NowMs() - sent << "ms";
   }
 }
 

@@ -48,10 +48,11 @@ protected:
     TPostgresServer& server = SharedPostgresServer(error, started);
     EXPECT_TRUE(started) << error.toStdString();
     static bool made = false;
-    if (!made)
+    if (!made) {
       for (const char* statement :
            {"CREATE ROLE examiner LOGIN PASSWORD 'right'", "CREATE DATABASE shop OWNER examiner"})
         EXPECT_TRUE(server.Execute(statement, error)) << error.toStdString();
+    }
     made = true;
     return server;
   }
@@ -133,9 +134,11 @@ TEST_F(ArchiveSettingsTest, OkKeepsTheChoiceWithoutItsPasswordAndHistoryNamesIt)
   EXPECT_TRUE(Find<QLineEdit>(again, "lePassword")->text().isEmpty());
   THistory history([](const TDAMPRTEST&) { return true; });
   history.Search();
+  QTRY_VERIFY_WITH_TIMEOUT(!history.Busy(), 30000); // the archive answers on a thread of its own
   EXPECT_EQ(history.windowTitle(), "History - examiner@" + server.SocketFolder() + "/shop");
   StoreArchiveUrl("postgresql://examiner@/garage?host=" + server.SocketFolder());
   history.Search();
+  QTRY_VERIFY_WITH_TIMEOUT(!history.Busy(), 30000);
   EXPECT_TRUE(history.windowTitle().endsWith("/garage (unreachable)"));
   EXPECT_TRUE(Find<QLabel>(history, "stStatus")->text().contains("garage"));
 }
