@@ -1,5 +1,6 @@
 // The download session against the simulated meter: a break inside a test keeps the tests that
-// arrived whole before it, and a second part fetches only the missing ones.
+// arrived whole before it, and a second part fetches only the missing ones (older firmware sends
+// them all again, and nothing is kept twice).
 #include "DownloadSession.h"
 #include "MeterTestSupport.h"
 
@@ -105,4 +106,22 @@ TEST_F(DownloadSessionTest, ACompleteDownloadOrABreakBeforeTheFirstTestKeepsNoth
       EXPECT_EQ(Numbers(Data), (QList<quint32>{1, 2, 3}));
     }
   }
+}
+
+TEST_F(DownloadSessionTest, OlderFirmwareSendsEverythingAgainAndNothingArrivesTwice)
+{
+  // Without test selection every part brings all tests, and this one breaks in each part's third.
+  TSimulatedMeter meter(
+      {"--generate", "5", "--firmware", "2", "--break-in-test", "3", "--break-kind", "stall"});
+  ListTests(meter);
+  Tick({0, 4});
+  TSessionOutcome outcome = Session->DownloadTests();
+  EXPECT_EQ(outcome.End, TSessionEnd::MeterSilent);
+  EXPECT_EQ(Numbers(Session->Received()), (QList<quint32>{1, 2}));
+  EXPECT_EQ(Session->Wanted(), 5); // what the meter sends, not what was ticked
+  EXPECT_EQ(Session->MissingRows(), (QList<int>{2, 3, 4}));
+  outcome = Session->DownloadTests(true);
+  EXPECT_EQ(outcome.End, TSessionEnd::MeterSilent);
+  EXPECT_EQ(Numbers(Session->Received()), (QList<quint32>{1, 2}));
+  EXPECT_EQ(Session->MissingRows(), (QList<int>{2, 3, 4}));
 }
