@@ -96,21 +96,11 @@ QChartView* OverlaidChart(const TDAMPRTEST& Before, const TDAMPRTEST& After, int
   QLineSeries* series[] = {
       Trace(*chart, name("Before", Before), BeforeColor, Qt::DashLine, 1.3, before.Points),
       Trace(*chart, name("After", After), AfterColor, Qt::SolidLine, 2.0, after.Points)};
-  double low = 0, high = 1, right = 0;
-  bool first = true;
-  for (const QList<QPointF>* points : {&before.Points, &after.Points})
-    for (const QPointF& p : *points) {
-      low = first ? p.y() : qMin(low, p.y());
-      high = first ? p.y() : qMax(high, p.y());
-      right = qMax(right, p.x());
-      first = false;
-    }
-  // Headroom above and below, so that no peak runs along the frame.
-  const double pad = high > low ? (high - low) * 0.08 : 1;
   // The axis ends where the longer trace does.
+  const TTraceRange range = SharedTraceRange({&before.Points, &after.Points});
   QValueAxis* x = Axis(*chart, seconds ? QStringLiteral("Time (s)") : QStringLiteral("Sample"),
-                       Qt::AlignBottom, 0, right > 0 ? right : 1);
-  QValueAxis* y = Axis(*chart, MovementAxisTitle, Qt::AlignLeft, low - pad, high + pad);
+                       Qt::AlignBottom, 0, range.Right);
+  QValueAxis* y = Axis(*chart, MovementAxisTitle, Qt::AlignLeft, range.Low, range.High);
   x->applyNiceNumbers();
   y->applyNiceNumbers();
   for (QLineSeries* s : series) {

@@ -257,22 +257,13 @@ void TWheelZoom::BuildChart(const TDAMPRTEST& DataSet, const TTest& Test)
                       QColor(255, 160, 0), {});
   all << FCursorMark;
 
-  double low = 0, high = 1, right = 0;
-  bool first = true;
-  for (const QList<QPointF>* points : {&FTrace.Points, &other.Points})
-    for (const QPointF& p : *points) {
-      low = first ? p.y() : qMin(low, p.y());
-      high = first ? p.y() : qMax(high, p.y());
-      right = qMax(right, p.x());
-      first = false;
-    }
-  const double pad = high > low ? (high - low) * 0.08 : 1;
+  const TTraceRange range = SharedTraceRange({&FTrace.Points, &other.Points});
   auto* x = new QValueAxis(chart);
   x->setTitleText(FTrace.XTitle());
-  x->setRange(0, right > 0 ? right : 1);
+  x->setRange(0, range.Right);
   auto* y = new QValueAxis(chart);
   y->setTitleText(MovementAxisTitle);
-  y->setRange(low - pad, high + pad);
+  y->setRange(range.Low, range.High);
   chart->addAxis(x, Qt::AlignBottom);
   chart->addAxis(y, Qt::AlignLeft);
   for (QAbstractSeries* s : all) {

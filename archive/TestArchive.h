@@ -103,6 +103,8 @@ private:
   void Exec(const QString& Statement, const char* What);
   void BeginWrite();
   void Rollback();
+  // Work between BeginWrite and COMMIT; anything it throws rolls back first.
+  void InWriteTransaction(const std::function<void()>& Work);
   void Migrate();
   void Rekey();
   int StoredSchemaVersion();

@@ -85,6 +85,18 @@ int TTestArchive::StoredSchemaVersion()
   return query.next() ? query.value(0).toInt() : 0;
 }
 
+void TTestArchive::InWriteTransaction(const std::function<void()>& Work)
+{
+  BeginWrite();
+  try {
+    Work();
+    Exec(QStringLiteral("COMMIT"), "written");
+  } catch (...) {
+    Rollback();
+    throw;
+  }
+}
+
 void TTestArchive::Migrate()
 {
   const int stored = StoredSchemaVersion();
@@ -100,8 +112,7 @@ void TTestArchive::Migrate()
                              "version of this program and cannot be brought up to date where it "
                              "cannot be written.")
                   .arg(FLocation.Display()));
-  BeginWrite();
-  try {
+  InWriteTransaction([&] {
     if (FLocation.Kind == TArchiveKind::PostgreSQL)
       Exec(QStringLiteral("SELECT pg_advisory_xact_lock(7304151)"), "written");
     // Another program may have brought it up to date while this one waited for the lock.
@@ -131,11 +142,7 @@ void TTestArchive::Migrate()
       if (!query.exec())
         Fail("written", query.lastError());
     }
-    Exec(QStringLiteral("COMMIT"), "written");
-  } catch (...) {
-    Rollback();
-    throw;
-  }
+  });
 }
 
 void TTestArchive::Rekey()
@@ -273,15 +280,10 @@ TArchiveImport TTestArchive::Import(const TDAMPRTEST& DataSet, const QString& So
   if (DataSet.Tests.isEmpty())
     return result;
   const QString now = QDateTime::currentDateTimeUtc().toString(Qt::ISODate);
-  BeginWrite();
-  try {
+  InWriteTransaction([&] {
     for (const TTest& t : DataSet.Tests)
       WriteTest(DataSet, t, Source, now, result);
-    Exec(QStringLiteral("COMMIT"), "written");
-  } catch (...) {
-    Rollback();
-    throw;
-  }
+  });
   qCDebug(lcArchive) << Source << ":" << result.Added << "added," << result.Updated << "updated,"
                      << result.AlreadyThere << "already there";
   return result;
@@ -289,8 +291,7 @@ TArchiveImport TTestArchive::Import(const TDAMPRTEST& DataSet, const QString& So
 
 void TTestArchive::Remove(const QList<qint64>& Ids)
 {
-  BeginWrite();
-  try {
+  InWriteTransaction([&] {
     QSqlQuery query(FDatabase);
     for (const char* statement :
          {"DELETE FROM wheels WHERE test_id = ?", "DELETE FROM tests WHERE id = ?"}) {
@@ -302,9 +303,5 @@ void TTestArchive::Remove(const QList<qint64>& Ids)
           Fail("written", query.lastError());
       }
     }
-    Exec(QStringLiteral("COMMIT"), "written");
-  } catch (...) {
-    Rollback();
-    throw;
-  }
+  });
 }

@@ -136,6 +136,21 @@ QList<QPointF> WheelTracePoints(const TDAMPRTEST& DataSet, const TTest& Test, in
   return points;
 }
 
+TTraceRange SharedTraceRange(std::initializer_list<const QList<QPointF>*> Traces)
+{
+  double low = 0, high = 1, right = 0;
+  bool first = true;
+  for (const QList<QPointF>* points : Traces)
+    for (const QPointF& p : *points) {
+      low = first ? p.y() : qMin(low, p.y());
+      high = first ? p.y() : qMax(high, p.y());
+      right = qMax(right, p.x());
+      first = false;
+    }
+  const double pad = high > low ? (high - low) * 0.08 : 1;
+  return {low - pad, high + pad, right > 0 ? right : 1};
+}
+
 TWheelTrace WheelTrace(const TDAMPRTEST& DataSet, const TTest& Test, int Index)
 {
   TWheelTrace trace;

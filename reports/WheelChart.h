@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPointF>
 #include <QStringList>
+#include <initializer_list>
 #include <memory>
 
 class QChart;
@@ -41,6 +42,15 @@ struct TWheelTrace {
 };
 inline const QString MovementAxisTitle = QStringLiteral("Movement (meter units)");
 TWheelTrace WheelTrace(const TDAMPRTEST& DataSet, const TTest& Test, int Index);
+
+// The range several traces share on one chart: the lowest and highest value with headroom on
+// both sides, so that no peak runs along the frame, and the last x (1 where there is none).
+struct TTraceRange {
+  double Low = 0;
+  double High = 1;
+  double Right = 1;
+};
+TTraceRange SharedTraceRange(std::initializer_list<const QList<QPointF>*> Traces);
 
 // The chart library's defaults (wide margins, a rounded card inset in its view, a drop shadow)
 // leave a small chart little room for its curve. Every wheel chart, on screen and on paper, is

@@ -223,7 +223,9 @@ TEST(VehicleTrend, WheelsInDateOrderWithWhatTheWindowShows)
   for (QAbstractSeries* s : chart.series())
     bands += s->type() == QAbstractSeries::SeriesTypeArea;
   EXPECT_EQ(bands, 3);
-  for (QAbstractSeries* s : chart.series())
-    if (s->name() == "Damping ratio")
+  for (QAbstractSeries* s : chart.series()) {
+    if (s->name() == "Damping ratio") {
       EXPECT_EQ(static_cast<QLineSeries*>(s)->count(), 2);
+    }
+  }
 }
