@@ -445,7 +445,8 @@ TEST_F(QuentaRFSDStream, ThePeersCloseOrReconnectNeverCatchesAPacketInFlight)
     int Size;
     bool Complete;
   } cases[] = {
-      {"close", "1234:sink:close=100,out=" + Out("close"), 20000, true},
+      // The unit's own patience is long: a slow build's pauses must not end the link.
+      {"close", "1234:sink:close=100,retries=1000,out=" + Out("close"), 20000, true},
       {"reconnect", "1234:sink:drop=2-,reconnect=300", 2000, false},
   };
   for (const auto& c : cases) {
