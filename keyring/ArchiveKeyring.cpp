@@ -9,6 +9,7 @@
 #include <QDBusConnectionInterface>
 #include <QDBusReply>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QThread>
 #include <QTimer>
 #include <future>
@@ -147,15 +148,21 @@ TKeyringAnswer Run(const std::function<void(QKeychain::Job*&)>& Make,
 
 QString ArchiveKeyringKey(const TArchiveLocation& Location)
 {
+  // One substitution for all: a user or host text holding "%3" stays as it is.
   return QStringLiteral("%1@%2:%3/%4")
       .arg(EffectiveArchiveUser(Location),
-           Location.Host.isEmpty() ? QStringLiteral("localhost") : Location.Host)
-      .arg(Location.Port)
-      .arg(Location.Database);
+           Location.Host.isEmpty() ? QStringLiteral("localhost") : Location.Host,
+           QString::number(Location.Port), Location.Database);
 }
 
 bool SecretServiceAvailable()
 {
+  // Without a session bus to reach (a server, a bare console, a test run) there is no secret
+  // service either; asking QtDBus would start its connection thread for nothing.
+  const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+  if (qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS").isEmpty() &&
+      (runtime.isEmpty() || !QFileInfo::exists(runtime + QStringLiteral("/bus"))))
+    return false;
   const QDBusConnection bus = QDBusConnection::sessionBus();
   if (!bus.isConnected() || !bus.interface())
     return false;
