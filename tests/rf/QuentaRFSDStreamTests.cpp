@@ -435,7 +435,7 @@ TEST_F(QuentaRFSDStream, APulledDongleEndsEveryWaitWithTheLineLostMessage)
 
 TEST_F(QuentaRFSDStream, ThePeersCloseOrReconnectNeverCatchesAPacketInFlight)
 {
-  // The unit asks to close 100 ms in, while one long write keeps a packet in flight: refused
+  // The unit asks to close 600 ms in, while one long write keeps a packet in flight: refused
   // until every byte went. Then a unit that drops our packets asks to connect again while a
   // flush waits for its acknowledgement: the flush ends at once (the unit dropped the link's
   // state), instead of holding the reconnect until its own patience runs out.
@@ -445,8 +445,9 @@ TEST_F(QuentaRFSDStream, ThePeersCloseOrReconnectNeverCatchesAPacketInFlight)
     int Size;
     bool Complete;
   } cases[] = {
-      // The unit's own patience is long: a slow build's pauses must not end the link.
-      {"close", "1234:sink:close=100,retries=1000,out=" + Out("close"), 20000, true},
+      // 20,000 bytes take seconds on this air: the close comes well inside them, after the
+      // write has begun even on a slow build, and the unit keeps asking however long it takes.
+      {"close", "1234:sink:close=600,retries=1000,out=" + Out("close"), 20000, true},
       {"reconnect", "1234:sink:drop=2-,reconnect=300", 2000, false},
   };
   for (const auto& c : cases) {
