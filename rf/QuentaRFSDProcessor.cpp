@@ -248,7 +248,7 @@ void TQuentaRFSDProcessor::DispatchPacket(TMACDongleController& Controller,
   link.Peer = FPeer.load();
   link.ReceiveSequence = FReceiveSequence;
   // A packet in flight counts, though the queue may be empty while its flush waits.
-  link.TransmitPending = FTransmitCount.load() > 0 || FFlushRunning.load();
+  link.TransmitPending = FTransmitCount.load() > 0 || FFlushRunning.load() || FWriteRunning.load();
   const TDispatch decision = Dispatch(link, Packet.Address, Packet.Data);
   switch (decision.Action) {
   case TDispatchAction::Ignore:
@@ -394,6 +394,8 @@ int TQuentaRFSDProcessor::WriteData(const unsigned char* Data, int Count, bool P
   if (!Data || Count <= 0 || GetState() != TQuentaRFSDState::Connected)
     return 0;
   TTransmitHold lock(*this, ProcessMessages);
+  FWriteRunning.store(true);
+  const TScopeExit running([this] { FWriteRunning.store(false); });
   int written = 0;
   for (; written < Count; ++written) {
     // A full packet's worth goes out before the next byte is queued.

@@ -194,6 +194,9 @@ private:
   TQuentaRFSDScrambler FTransmitScrambler;
   std::atomic<quint64> FPeer{0};
   std::atomic<bool> FFlushRunning{false};
+  // A WriteData call is queueing bytes: between two of its packets the queue is empty for a
+  // moment, yet more bytes are on their way.
+  std::atomic<bool> FWriteRunning{false};
   std::atomic<bool> FPeerSilent{false};
 
   // Receive side: the sequence number and scrambler are the worker's alone, except while a
