@@ -71,7 +71,7 @@ public:
   void SetProgressRange(int) override {}
   void SetProgressPosition(int) override {}
   void ShowPage(TMeterPage) override {}
-  void ShowPortPage(int) override {}
+  void ShowPortPage(TCommMethod) override {}
   void UpdateButtons() override {}
   void CloseWizard() override { Closed = true; }
   void ClearTestList() override { Rows = 0; }
@@ -165,14 +165,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
 
   bool listed = true;
   if (mode != 2) {
-    listed = protocol.DownloadTestList(0);
+    listed = protocol.DownloadTestList(TCommMethod::Serial);
     CheckOutcome(protocol, view);
     if (listed)
       CheckList(data, view);
   }
   if (mode != 1 && listed) {
     stream.Connect();
-    if (protocol.DownloadSelectedTests(0))
+    if (protocol.DownloadSelectedTests(TCommMethod::Serial))
       CheckDownload(data);
     CheckOutcome(protocol, view);
   }
