@@ -90,7 +90,9 @@ bool ParseArchiveUrl(const QString& Url, TArchiveLocation& Location, QString& Er
   Location = TArchiveLocation();
   const QString url = Url.trimmed();
   if (url.startsWith(QLatin1String("sqlite:"))) {
-    Location.Path = url.mid(7);
+    // Blanks around the path go, as around the whole text: "sqlite: /a" is /a, and the path
+    // shown reads back as the same archive.
+    Location.Path = url.mid(7).trimmed();
     if (Location.Path.isEmpty()) {
       Error = QStringLiteral("sqlite: needs a file path");
       return false;
