@@ -103,6 +103,11 @@ bool ParseArchiveUrl(const QString& Url, TArchiveLocation& Location, QString& Er
       return false;
     }
     Location.Path = QDir::cleanPath(QDir::current().absoluteFilePath(Location.Path));
+    // A name ending in a blank would not survive being shown and typed again.
+    if (Location.Path.back().isSpace()) {
+      Error = QStringLiteral("an archive file name must not end in a blank");
+      return false;
+    }
     return true;
   }
   if (url.startsWith(QLatin1String("postgresql://")) ||
