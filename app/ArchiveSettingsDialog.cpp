@@ -297,10 +297,8 @@ void TArchiveSettings::bbImportClick()
                  .arg(result.Added)
                  .arg(result.AlreadyThere)
                  .arg(cancelled ? QStringLiteral(" (stopped on request)") : QString());
-    } catch (const Exception& E) {
-      text = E.Message();
-    } catch (const std::exception& E) {
-      text = QString::fromLocal8Bit(E.what());
+    } catch (...) {
+      text = CurrentExceptionMessage();
     }
     calls.Post([&loop, &outcome, text] {
       outcome = text;

@@ -48,6 +48,47 @@ THistory::THistory(TOpenTests OnOpen, QWidget* Parent)
   setWindowTitle(QStringLiteral("History"));
   resize(760, 520);
 
+  QFormLayout* fields = CreateFilterFields();
+  lvResults = new QTreeWidget(this);
+  lvResults->setObjectName(QStringLiteral("lvResults"));
+  lvResults->setRootIsDecorated(false);
+  lvResults->setUniformRowHeights(true);
+  lvResults->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  lvResults->setHeaderLabels({"Test date", "Time", "Vehicle registration", "Customer",
+                              "Examiner ID", "Serial number", "Test #"});
+  lvResults->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  lvResults->setAccessibleName(QStringLiteral("Archived tests"));
+
+  stStatus = new QLabel(this);
+  stStatus->setObjectName(QStringLiteral("stStatus"));
+  stStatus->setWordWrap(true);
+  chkArchiving = new QCheckBox(
+      QStringLiteral("&Keep every download and opened data file in the archive"), this);
+  chkArchiving->setObjectName(QStringLiteral("chkArchiving"));
+  chkArchiving->setChecked(ArchivingEnabled());
+  connect(chkArchiving, &QCheckBox::toggled, this, [](bool On) { SetArchivingEnabled(On); });
+
+  QDialogButtonBox* buttons = CreateButtons();
+  auto* status = new QHBoxLayout;
+  status->addWidget(stStatus, 1);
+  status->addWidget(bbCancel);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(fields);
+  layout->addWidget(lvResults, 1);
+  layout->addLayout(status);
+  layout->addWidget(chkArchiving);
+  layout->addWidget(buttons);
+
+  ConnectSearchTriggers();
+  connect(lvResults, &QTreeWidget::itemSelectionChanged, this, &THistory::UpdateButtons);
+  connect(lvResults, &QTreeWidget::itemActivated, this, &THistory::bbOpenTestsClick);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  UpdateButtons();
+}
+
+QFormLayout* THistory::CreateFilterFields()
+{
   leVehicle = new QLineEdit(this);
   leVehicle->setObjectName(QStringLiteral("leVehicle"));
   leCustomer = new QLineEdit(this);
@@ -58,10 +99,10 @@ THistory::THistory(TOpenTests OnOpen, QWidget* Parent)
   chkFrom->setObjectName(QStringLiteral("chkFrom"));
   deFrom = DateEdit(this, "deFrom");
   deFrom->setDate(QDate::currentDate().addYears(-1));
+  deFrom->setAccessibleName(QStringLiteral("From date"));
   chkTo = new QCheckBox(QStringLiteral("&To:"), this);
   chkTo->setObjectName(QStringLiteral("chkTo"));
   deTo = DateEdit(this, "deTo");
-  deFrom->setAccessibleName(QStringLiteral("From date"));
   deTo->setAccessibleName(QStringLiteral("To date"));
 
   auto* fields = new QFormLayout;
@@ -76,74 +117,55 @@ THistory::THistory(TOpenTests OnOpen, QWidget* Parent)
   dates->addWidget(deTo);
   dates->addStretch();
   fields->addRow(QStringLiteral("Test date:"), dates);
+  return fields;
+}
 
-  lvResults = new QTreeWidget(this);
-  lvResults->setObjectName(QStringLiteral("lvResults"));
-  lvResults->setRootIsDecorated(false);
-  lvResults->setUniformRowHeights(true);
-  lvResults->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  lvResults->setHeaderLabels({"Test date", "Time", "Vehicle registration", "Customer",
-                              "Examiner ID", "Serial number", "Test #"});
-  lvResults->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-  lvResults->setAccessibleName(QStringLiteral("Archived tests"));
-
-  stStatus = new QLabel(this);
-  stStatus->setObjectName(QStringLiteral("stStatus"));
-  stStatus->setWordWrap(true);
-
-  chkArchiving = new QCheckBox(
-      QStringLiteral("&Keep every download and opened data file in the archive"), this);
-  chkArchiving->setObjectName(QStringLiteral("chkArchiving"));
-  chkArchiving->setChecked(ArchivingEnabled());
-  connect(chkArchiving, &QCheckBox::toggled, this, [](bool On) { SetArchivingEnabled(On); });
-
-  bbOpenTests = new QPushButton(QStringLiteral("&Open"), this);
-  bbOpenTests->setObjectName(QStringLiteral("bbOpenTests"));
-  bbOpenTests->setToolTip(QStringLiteral("Open the chosen tests in the main window"));
-  bbCompare = new QPushButton(QStringLiteral("&Compare"), this);
-  bbCompare->setObjectName(QStringLiteral("bbCompare"));
-  bbCompare->setToolTip(QStringLiteral("Compare the two chosen tests wheel by wheel"));
-  bbCancel = new QPushButton(QStringLiteral("C&ancel"), this);
-  bbCancel->setObjectName(QStringLiteral("bbCancel"));
-  bbCancel->setToolTip(QStringLiteral("Stop waiting for the archive"));
+QDialogButtonBox* THistory::CreateButtons()
+{
+  const auto button = [this](const char* Text, const char* Name, const char* Tip) {
+    auto* b = new QPushButton(QLatin1String(Text), this);
+    b->setObjectName(QLatin1String(Name));
+    b->setToolTip(QLatin1String(Tip));
+    // Enter in a field searches at once; it never closes the window or opens by surprise.
+    b->setAutoDefault(false);
+    return b;
+  };
+  bbOpenTests = button("&Open", "bbOpenTests", "Open the chosen tests in the main window");
+  bbCompare = button("&Compare", "bbCompare", "Compare the two chosen tests wheel by wheel");
+  bbCancel = button("C&ancel", "bbCancel", "Stop waiting for the archive");
   bbCancel->setVisible(false);
-  auto* bbSettings = new QPushButton(QStringLiteral("Archive &settings..."), this);
-  bbSettings->setObjectName(QStringLiteral("bbArchiveSettings"));
-  connect(bbSettings, &QPushButton::clicked, this, [this] {
+  QPushButton* settings = button("Archive &settings...", "bbArchiveSettings",
+                                 "Choose the archive: this PC's file or a shared server");
+  QPushButton* trend =
+      button("Tre&nd", "bbTrend", "Chart every archived test of the chosen test's vehicle");
+  trend->setEnabled(false);
+
+  connect(bbOpenTests, &QPushButton::clicked, this, &THistory::bbOpenTestsClick);
+  connect(bbCompare, &QPushButton::clicked, this, &THistory::bbCompareClick);
+  connect(bbCancel, &QPushButton::clicked, this, &THistory::bbCancelClick);
+  connect(settings, &QPushButton::clicked, this, [this] {
     if (ShowArchiveSettings(this))
       Search();
   });
-  auto* trend = new QPushButton(QStringLiteral("Tre&nd"), this);
-  trend->setObjectName(QStringLiteral("bbTrend"));
-  trend->setToolTip(QStringLiteral("Chart every archived test of the chosen test's vehicle"));
   connect(trend, &QPushButton::clicked, this, [this] {
     if (QTreeWidgetItem* item = lvResults->currentItem())
       ShowVehicleTrend(this, item->text(2));
   });
   connect(lvResults, &QTreeWidget::currentItemChanged, trend,
           [trend](QTreeWidgetItem* Item) { trend->setEnabled(Item != nullptr); });
-  trend->setEnabled(false);
+
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-  buttons->addButton(bbSettings, QDialogButtonBox::ResetRole);
+  buttons->addButton(settings, QDialogButtonBox::ResetRole);
   buttons->addButton(trend, QDialogButtonBox::ActionRole);
   buttons->addButton(bbOpenTests, QDialogButtonBox::ActionRole);
   buttons->addButton(bbCompare, QDialogButtonBox::ActionRole);
-  // Enter in a field searches at once; it never closes the window or opens by surprise.
-  for (QPushButton* b :
-       {bbSettings, trend, bbOpenTests, bbCompare, buttons->button(QDialogButtonBox::Close)})
-    b->setAutoDefault(false);
-  bbCancel->setAutoDefault(false);
-  auto* status = new QHBoxLayout;
-  status->addWidget(stStatus, 1);
-  status->addWidget(bbCancel);
+  buttons->button(QDialogButtonBox::Close)->setAutoDefault(false);
+  return buttons;
+}
 
-  auto* layout = new QVBoxLayout(this);
-  layout->addLayout(fields);
-  layout->addWidget(lvResults, 1);
-  layout->addLayout(status);
-  layout->addWidget(chkArchiving);
-  layout->addWidget(buttons);
-
+// Typing waits for a short pause before searching; Enter, a date or its check box at once.
+void THistory::ConnectSearchTriggers()
+{
   FSearchTimer->setSingleShot(true);
   FSearchTimer->setInterval(150);
   connect(FSearchTimer, &QTimer::timeout, this, &THistory::Search);
@@ -156,13 +178,6 @@ THistory::THistory(TOpenTests OnOpen, QWidget* Parent)
     connect(check, &QCheckBox::toggled, FSearchTimer, qOverload<>(&QTimer::start));
     connect(date, &QDateEdit::dateChanged, FSearchTimer, qOverload<>(&QTimer::start));
   }
-  connect(lvResults, &QTreeWidget::itemSelectionChanged, this, &THistory::UpdateButtons);
-  connect(lvResults, &QTreeWidget::itemActivated, this, &THistory::bbOpenTestsClick);
-  connect(bbOpenTests, &QPushButton::clicked, this, &THistory::bbOpenTestsClick);
-  connect(bbCompare, &QPushButton::clicked, this, &THistory::bbCompareClick);
-  connect(bbCancel, &QPushButton::clicked, this, &THistory::bbCancelClick);
-  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-  UpdateButtons();
 }
 
 THistory::~THistory() = default;

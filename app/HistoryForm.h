@@ -10,6 +10,8 @@
 #include <memory>
 
 class QCheckBox;
+class QDialogButtonBox;
+class QFormLayout;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
@@ -43,6 +45,9 @@ protected:
   void showEvent(QShowEvent* Event) override;
 
 private:
+  QFormLayout* CreateFilterFields();
+  QDialogButtonBox* CreateButtons();
+  void ConnectSearchTriggers();
   void UpdateButtons();
   QList<qint64> SelectedIds() const; // oldest first
   // Loads the tests Ids name (each its own data set when Apart) on the reader, then Then.

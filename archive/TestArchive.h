@@ -25,6 +25,7 @@ struct TArchiveImport {
   int Added = 0;
   int AlreadyThere = 0; // archived before, or repeated within the same data set
   int Updated = 0;      // archived before, and now replaced by a copy that carries more
+  QList<qint64> Ids;    // each test's archive ID, in the data set's order
 };
 
 // Reading needs no archive to be created or changed: a missing one is an error, one on

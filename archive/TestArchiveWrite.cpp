@@ -237,6 +237,7 @@ void TTestArchive::WriteTest(const TDAMPRTEST& DataSet, const TTest& Test, const
     const qint64 id = insert.value(0).toLongLong();
     insert.finish();
     WriteWheels(id, Test);
+    Result.Ids << id;
     ++Result.Added;
     if (OnTestAdded)
       OnTestAdded(Result.Added);
@@ -255,6 +256,7 @@ void TTestArchive::WriteTest(const TDAMPRTEST& DataSet, const TTest& Test, const
   TTest archived;
   QString key;
   const TRead read = id ? LoadTest(id, meter, archived, key) : TRead::Missing;
+  Result.Ids << id;
   if (read == TRead::Missing ||
       (read == TRead::Sound && !archivedigest::CarriesMore(Test, archived))) {
     ++Result.AlreadyThere;

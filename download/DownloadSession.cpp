@@ -204,12 +204,11 @@ TSessionOutcome TDownloadSession::OpenRadio()
   FConnecting = true;
   try {
     FRadio.Stream.Connect();
-  } catch (const Exception& E) {
-    outcome.Message = E.Message();
-    outcome.Advice = SerialOpenAdvice(E);
-    outcome.PortRefused = dynamic_cast<const EOSError*>(&E) != nullptr;
-  } catch (const std::exception& E) {
-    outcome.Message = QString::fromLocal8Bit(E.what());
+  } catch (...) {
+    const std::shared_ptr<const Exception> failure = CurrentException();
+    outcome.Message = failure->Message();
+    outcome.Advice = SerialOpenAdvice(*failure);
+    outcome.PortRefused = dynamic_cast<const EOSError*>(failure.get()) != nullptr;
   }
   FConnecting = false;
   FConnectClock.invalidate();

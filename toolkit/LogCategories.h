@@ -8,4 +8,3 @@ Q_DECLARE_LOGGING_CATEGORY(lcComm)     // dampolog.comm: serial lines opened, cl
 Q_DECLARE_LOGGING_CATEGORY(lcRf)       // dampolog.rf: dongle packets, connects, resends
 Q_DECLARE_LOGGING_CATEGORY(lcDownload) // dampolog.download: each exchange and how it ended
 Q_DECLARE_LOGGING_CATEGORY(lcArchive)  // dampolog.archive: imports, the spool, the writer
-Q_DECLARE_LOGGING_CATEGORY(lcMessages) // dampolog.messages: messages shown to nobody

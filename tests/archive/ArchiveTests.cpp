@@ -98,12 +98,15 @@ TEST_P(TArchive, TheSameTestIsKeptOnce)
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Change);
     const auto archive = Open();
-    archive->Import(original, "first");
+    const QList<qint64> first = archive->Import(original, "first").Ids;
     TDAMPRTEST changed = original;
     c.Apply(changed);
     const TArchiveImport result = archive->Import(changed, "second");
     EXPECT_EQ(result.Added, c.Added);
     EXPECT_EQ(result.AlreadyThere, 1 - c.Added);
+    // The ID of the test that was there already, or a new one.
+    ASSERT_EQ(result.Ids.size(), 1);
+    EXPECT_EQ(result.Ids[0] == first.value(0), c.Added == 0);
   }
   // A test repeated within one data set counts as already there.
   TDAMPRTEST twice = MakeSampleDataSet({1, 5}, 5);
@@ -111,6 +114,8 @@ TEST_P(TArchive, TheSameTestIsKeptOnce)
   const TArchiveImport result = Open()->Import(twice, "twice");
   EXPECT_EQ(result.Added, 1);
   EXPECT_EQ(result.AlreadyThere, 1);
+  EXPECT_EQ(result.Ids.size(), 2);
+  EXPECT_EQ(result.Ids.value(0), result.Ids.value(1));
 }
 
 TEST_P(TArchive, SearchMatchesPrefixesWhateverTheCaseNewestFirst)

@@ -53,6 +53,19 @@ protected:
     Get<QComboBox>("cbRadioPort")->setCurrentIndex(1);
     Get<QLineEdit>("leRadioSerialNo")->setText(SerialNo);
   }
+  // Connects over the radio with a short request time-out and a 2 s meter-silence limit, and
+  // ticks every test of the list.
+  void ListAndTickAll()
+  {
+    Wizard->RadioLink().Stream.SetRequestTimeOut(100);
+    // The meter's silence limit is the cable's, whatever the radio's retry settings.
+    Wizard->Session().SetSilenceRule({2000, false});
+    Click("bbNext");
+    ASSERT_EQ(Page(), "tsTestSelection") << Shown().join('|').toStdString();
+    auto* list = Get<QTableWidget>("lvTestSelection");
+    for (int row = 0; row < list->rowCount(); ++row)
+      list->item(row, 0)->setCheckState(Qt::Checked);
+  }
   QVariant Stored(const char* Key)
   {
     return QSettings("Velkor", "Ardelo Suspension Meter").value(QLatin1String(Key));
@@ -134,14 +147,7 @@ TEST_F(WizardRadio, AMeterThatVanishesOrFallsSilentMidDownloadEndsIt)
     SCOPED_TRACE(c.SimOptions.join(' ').toStdString());
     TChildProcess sim(RADIO_SIM_PATH, c.SimOptions + QStringList{"--generate", "3"});
     ShowRadioPage(sim.ReadLine(5000), "555");
-    Wizard->RadioLink().Stream.SetRequestTimeOut(100);
-    // The meter's silence limit is the cable's, whatever the radio's retry settings.
-    Wizard->Session().SetSilenceRule({2000, false});
-    Click("bbNext");
-    ASSERT_EQ(Page(), "tsTestSelection") << Shown().join('|').toStdString();
-    auto* list = Get<QTableWidget>("lvTestSelection");
-    for (int row = 0; row < list->rowCount(); ++row)
-      list->item(row, 0)->setCheckState(Qt::Checked);
+    ASSERT_NO_FATAL_FAILURE(ListAndTickAll());
     const qsizetype before = Shown().size();
     Click("bbNext");
     EXPECT_NE(Page(), "tsDownloading");
@@ -160,13 +166,7 @@ TEST_F(WizardRadio, AUnitThatVanishesAfterATestLeavesThatTestInTheArchive)
   {
     TChildProcess sim(RADIO_SIM_PATH, simOptions);
     ShowRadioPage(sim.ReadLine(5000), "555");
-    Wizard->RadioLink().Stream.SetRequestTimeOut(100);
-    Wizard->Session().SetSilenceRule({2000, false});
-    Click("bbNext");
-    ASSERT_EQ(Page(), "tsTestSelection") << Shown().join('|').toStdString();
-    auto* list = Get<QTableWidget>("lvTestSelection");
-    for (int row = 0; row < list->rowCount(); ++row)
-      list->item(row, 0)->setCheckState(Qt::Checked);
+    ASSERT_NO_FATAL_FAILURE(ListAndTickAll());
     Click("bbNext");
     ASSERT_EQ(Page(), "tsPartial") << Shown().join('|').toStdString();
     EXPECT_EQ(Shown(), QStringList{"The unit did not acknowledge the data."});

@@ -12,11 +12,6 @@ import tempfile
 OPTION = re.compile(r"--[a-z][a-z-]*")
 GROUP = re.compile(r"\[\s*(\w+) options\s*\]")
 
-# Options that the manual page and the completion describe before --help lists them, because
-# they are being added elsewhere at the same time. Once --help lists one, this check fails until
-# it is taken out of here.
-AHEAD = {}
-
 errors = []
 
 
@@ -65,9 +60,7 @@ def from_help(cli):
             listed = set(OPTION.findall(found.group(1))) if found else set()
             if not found:
                 errors.append(f"--help: \"[{name} options]\" but no \"{name} options:\" list")
-            for stale in sorted(AHEAD.get(name, set()) & listed):
-                errors.append(f"--help now lists {stale}: take it out of AHEAD in {__file__}")
-            groups[name] = listed | AHEAD.get(name, set())
+            groups[name] = listed
         return groups[name]
 
     _, top = run(cli, "--help")

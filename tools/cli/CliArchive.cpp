@@ -405,24 +405,32 @@ bool CheckArchiveOption(const QString& Url)
   return true;
 }
 
-void ArchiveDownload(const TDAMPRTEST& DataSet, const QString& Url, const QString& Source)
+TArchivedDownload ArchiveDownload(const TDAMPRTEST& DataSet, const QString& Url,
+                                  const QString& Source)
 {
+  TArchivedDownload archived;
   if (Url.isEmpty() && !ArchivingEnabled())
-    return;
+    return archived;
   const QString url = ChosenArchiveUrl(Url);
   try {
     TTestArchive archive(url);
-    archive.Import(DataSet, Source);
+    archived.Ids = archive.Import(DataSet, Source).Ids;
+    archived.InArchive = true;
     // Tests that waited for this archive go in now that it can be written.
     if (const int moved = archivespool::MoveSpooled(archive, url); moved > 0)
       Err() << "dampolog-cli: " << moved << " tests moved from the local spool into the archive"
             << Qt::endl;
-    return;
   } catch (const EArchive& E) {
+    // Once this download is in, a spool that cannot move yet is only tried again later.
+    if (archived.InArchive)
+      return archived;
     Err() << "dampolog-cli: warning: the download was not archived. " << E.Message() << Qt::endl;
   }
+  if (archived.InArchive)
+    return archived;
   try {
     archivespool::Spool(url, DataSet, Source);
+    archived.Spooled = true;
     Err() << "dampolog-cli: the download is kept in the local spool "
           << archivespool::SpoolPath(url) << " and moves to the archive when it can be written"
           << Qt::endl;
@@ -430,6 +438,7 @@ void ArchiveDownload(const TDAMPRTEST& DataSet, const QString& Url, const QStrin
     Err() << "dampolog-cli: warning: the download could not be kept in the local spool either. "
           << E.Message() << Qt::endl;
   }
+  return archived;
 }
 
 } // namespace cli

@@ -14,8 +14,17 @@ inline constexpr int esNoMatch = 51;       // no archived test matched
 // on the command line is refused: every user of the machine can read it there).
 bool CheckArchiveOption(const QString& Url);
 
-// Puts a finished download into the archive Url chooses (empty: the usual choice); a failure is
-// a warning on stderr and nothing else.
-void ArchiveDownload(const TDAMPRTEST& DataSet, const QString& Url, const QString& Source);
+// Where ArchiveDownload put a download.
+struct TArchivedDownload {
+  bool InArchive = false;
+  QList<qint64> Ids;    // the tests' archive IDs, when InArchive
+  bool Spooled = false; // in the local spool until the archive can be written
+};
+
+// Puts a download into the archive Url chooses (empty: the usual choice, which may be off); an
+// archive that cannot be written gets it into the local spool. A failure is a warning on stderr
+// and nothing else.
+TArchivedDownload ArchiveDownload(const TDAMPRTEST& DataSet, const QString& Url,
+                                  const QString& Source);
 
 } // namespace cli

@@ -1,8 +1,6 @@
 // dampolog-cli download: the download session without windows. Lists the meter's tests, downloads
 // the chosen rows and writes the data file; nothing is written unless every test arrived, or
 // --keep-partial asks for the tests that arrived whole before a break.
-#include "ArchiveLocation.h"
-#include "ArchiveSpool.h"
 #include "CliArchive.h"
 #include "CliArguments.h"
 #include "CliCommand.h"
@@ -10,7 +8,6 @@
 #include "Damprtest.h"
 #include "DownloadSession.h"
 #include "ShowException.h"
-#include "TestArchive.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -211,25 +208,6 @@ int ParseDownload(const QStringList& Arguments, TDownloadArgs& Args)
   return cli::esSuccess;
 }
 
-// The archive IDs of DataSet's tests, once imported into the archive Url chooses.
-QList<qint64> ArchiveIds(const TDAMPRTEST& DataSet, const QString& Url)
-{
-  TTestArchive archive(ChosenArchiveUrl(Url));
-  archive.Import(DataSet, QStringLiteral("download (partial)"));
-  QList<qint64> ids;
-  for (const TTest& test : DataSet.Tests) {
-    TArchiveFilter filter;
-    filter.Vehicle = test.VehicleRegistration;
-    for (const TArchivedTestRow& row : archive.Search(filter))
-      if (row.SerialNumber == DataSet.SerialNumber && row.TestNumber == test.TestNumber &&
-          row.TestDate == test.TestDate && row.TestTime == test.TestTime) {
-        ids << row.ID;
-        break;
-      }
-  }
-  return ids;
-}
-
 // The tests that arrived whole before a break: archived, written with --keep-partial, and the
 // user told how many and where they went.
 void KeepPartial(const TDownloadSession& Session, TSessionEnd End, const TDownloadArgs& Args)
@@ -237,25 +215,19 @@ void KeepPartial(const TDownloadSession& Session, TSessionEnd End, const TDownlo
   const TDAMPRTEST& received = Session.Received();
   QString text = PartialDownloadText(int(received.Tests.size()), Session.Wanted(), End);
   bool kept = false;
-  if (!Args.NoArchive && (!Args.Archive.isEmpty() || ArchivingEnabled())) {
-    try {
+  if (!Args.NoArchive) {
+    // As a whole download: into the archive, else into the local spool until it can be written.
+    const cli::TArchivedDownload archived =
+        cli::ArchiveDownload(received, Args.Archive, QStringLiteral("download (partial)"));
+    if (archived.InArchive) {
       QStringList ids;
-      for (qint64 id : ArchiveIds(received, Args.Archive))
+      for (qint64 id : archived.Ids)
         ids << QString::number(id);
       text += "; they are in the archive (IDs " + ids.join(", ") + ")";
-      kept = true;
-    } catch (const EArchive& E) {
-      cli::Err() << "dampolog-cli: warning: the received tests were not archived. " << E.Message()
-                 << Qt::endl;
-      // As with a whole download: kept in the local spool until the archive can be written.
-      try {
-        const QString url = ChosenArchiveUrl(Args.Archive);
-        archivespool::Spool(url, received, QStringLiteral("download (partial)"));
-        text += "; they wait in the local spool " + archivespool::SpoolPath(url);
-        kept = true;
-      } catch (const EArchive&) {
-      }
+    } else if (archived.Spooled) {
+      text += QStringLiteral("; they wait in the local spool");
     }
+    kept = archived.InArchive || archived.Spooled;
   }
   if (Args.KeepPartial) {
     TDAMPRTEST file = received; // the writer marks what it saved

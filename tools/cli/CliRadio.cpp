@@ -1,6 +1,8 @@
 // dampolog-cli radio: dispatches to its subcommands and holds what they share.
 #include "CliRadio.h"
 
+#include "CliRadioLink.h"
+
 #include <map>
 #include <string>
 
@@ -62,12 +64,7 @@ TRadioRegistrar::TRadioRegistrar(const TRadioSubcommand& Subcommand)
 TRadioDongle::TRadioDongle(const QString& Device, const TRadioOptions& Options)
     : TMACDongleStack(Device)
 {
-  if (Options.PANID)
-    Controller.SetPANID(*Options.PANID);
-  if (Options.Channel)
-    Controller.SetChannel(*Options.Channel);
-  if (Options.TimeOut)
-    Controller.SetTimeOut(*Options.TimeOut);
+  Apply(LinkSettings(Options));
 }
 
 int ReportRadioFailure(const Exception& E)

@@ -88,18 +88,10 @@ QList<TBadIndication> BadIndications(const QStringList& Values)
   return kinds;
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+// The dongle's, the air's and the units' options, each a fault or a setting of its own.
+QList<QCommandLineOption> DongleOptions()
 {
-  InstallQuietMessageHandler();
-  QCoreApplication app(argc, argv);
-  QCommandLineParser parser;
-  SetUpSimulatorParser(
-      Program, parser,
-      "A simulated USB 802.15.4 dongle on a pseudo-terminal, with the air and radio units.\n"
-      "LIST counts data requests from 1: 3, 1,4-6, 5- (five onwards) or all.");
-  const QList<QCommandLineOption> options{
+  return {
       {"link", "Also make a symbolic link at PATH to the terminal.", "PATH"},
       {"unit",
        "A unit: SERIAL[:MODE[:KEY=VALUE,...]], repeatable. MODE mirror (default), sink, echo, "
@@ -138,6 +130,20 @@ int main(int argc, char** argv)
       {"log", "Print every message and frame on standard output."},
       {"stats", "Print counts of messages and frames on standard error at the end."},
   };
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+  InstallQuietMessageHandler();
+  QCoreApplication app(argc, argv);
+  QCommandLineParser parser;
+  SetUpSimulatorParser(
+      Program, parser,
+      "A simulated USB 802.15.4 dongle on a pseudo-terminal, with the air and radio units.\n"
+      "LIST counts data requests from 1: 3, 1,4-6, 5- (five onwards) or all.");
+  const QList<QCommandLineOption> options = DongleOptions();
   for (const QCommandLineOption& option : options)
     parser.addOption(option);
   // A meter unit serves the same data as the meter simulator, chosen by the same options.
