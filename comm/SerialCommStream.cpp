@@ -1,17 +1,15 @@
 #include "SerialCommStream.h"
 
-#include "CriticalSection.h"
 #include "FIFOByteBuffer.h"
 #include "LogCategories.h"
+#include "QueuedNotifier.h"
+#include "ScopeGuard.h"
 #include "SerialTransfer.h"
 #include "ShowException.h"
 #include "Thread.h"
 #include "WakeEvent.h"
 
 #include <algorithm>
-#include <deque>
-#include <mutex>
-#include <shared_mutex>
 #include <utility>
 #include <vector>
 
@@ -83,9 +81,6 @@ public:
   {
     TerminateAndWake();
     WaitFor();
-    FAlive->store(false);
-    if (QueuedCallCount() > 0)
-      RemoveQueuedCalls();
   }
 
   virtual void TerminateAndWake()
@@ -94,11 +89,7 @@ public:
     FWake.SetEvent();
   }
 
-  void SetHandler(TIncDataNotifyEvent Handler)
-  {
-    std::unique_lock lock(FHandlerLock);
-    FHandler = std::move(Handler);
-  }
+  void SetHandler(TIncDataNotifyEvent Handler) { FHandler.Set(std::move(Handler)); }
 
   TFIFOByteBuffer& ReceiveQueue() { return FReceiveQueue; }
 
@@ -106,6 +97,12 @@ protected:
   void Execute() override
   {
     // A dead descriptor fails the burst's first read; the closing empty read is announced too.
+    // Whatever a failed burst had read is announced before the failure.
+    const TScopeExit announce([this] {
+      if (FUnannounced)
+        FDataEvent.SetEvent();
+      FNotifier.Flush();
+    });
     try {
       ReadUntilStopped(
           FHandle, FWake, FBuffer, [this] { return Terminated(); },
@@ -120,40 +117,21 @@ protected:
   }
 
 private:
-  // One call of the UI thread at a time takes every notification recorded until then: a line
-  // that brings its bytes one at a time does not wake the UI for each of them.
+  // The data event and the UI thread hear of a burst once, at its closing read (or when a read
+  // filled the buffer: a long burst does not keep its bytes from the consumer).
   void Notify(int Count)
   {
-    FDataEvent.SetEvent();
-    std::shared_lock handlerLock(FHandlerLock);
-    if (!FHandler)
+    if (TIncDataNotifyEvent handler = FHandler.Get())
+      FNotifier.Record(
+          [item = FIncDataNotifyEvent_CallList_Item{std::move(handler), Count}, stream = FStream] {
+            item.Handler(stream, item.NumberOfBytes);
+          });
+    FUnannounced = FUnannounced || Count > 0;
+    if (Count > 0 && size_t(Count) < FBuffer.size())
       return;
-    {
-      std::unique_lock callLock(FCallListLock);
-      FCallList.push_back({FHandler, Count});
-      if (std::exchange(FDeliveryQueued, true))
-        return;
-    }
-    Queue([this] { Deliver(); });
-  }
-
-  // UI thread. Nothing of this object is touched after the first handler (it may disconnect);
-  // the rest are called only while the reader lives.
-  void Deliver()
-  {
-    std::deque<FIncDataNotifyEvent_CallList_Item> items;
-    {
-      std::unique_lock callLock(FCallListLock);
-      items.swap(FCallList);
-      FDeliveryQueued = false;
-    }
-    const std::shared_ptr<std::atomic<bool>> alive = FAlive;
-    TSerialCommStream* const stream = FStream;
-    for (auto& item : items) {
-      if (!alive->load())
-        return;
-      item.Handler(stream, item.NumberOfBytes);
-    }
+    if (std::exchange(FUnannounced, false))
+      FDataEvent.SetEvent();
+    FNotifier.Flush();
   }
 
   TSerialCommStream* const FStream;
@@ -163,14 +141,12 @@ private:
   const QString FPath;
   TWakeEvent FWake;
   TFIFOByteBuffer FReceiveQueue;
-  TMultiReadExclusiveWriteSynchronizer FHandlerLock;
-  TIncDataNotifyEvent FHandler;
-  TMultiReadExclusiveWriteSynchronizer FCallListLock;
-  std::deque<FIncDataNotifyEvent_CallList_Item> FCallList;
-  bool FDeliveryQueued = false;
-  const std::shared_ptr<std::atomic<bool>> FAlive = std::make_shared<std::atomic<bool>>(true);
+  TSharedHandler<TIncDataNotifyEvent> FHandler;
   TEvent& FDataEvent;
   std::vector<unsigned char> FBuffer;
+  bool FUnannounced = false; // reader thread only
+  // Last, so it goes first: no queued call runs once the rest is gone.
+  TQueuedNotifier FNotifier;
 };
 
 // ---------------------------------------------------------------------------------------------

@@ -83,9 +83,9 @@ public:
   // Bytes moved per system call by the reader and the writer.
   static constexpr int TransferChunkSize = 25600;
   // The reader's default rest after each burst: a meter that sends its bytes one at a time (960
-  // a second) is then read, and its user woken, ten bytes at a time rather than one; far below
-  // any reply time-out.
-  static constexpr quint32 DefaultReadGatherMs = 10;
+  // a second) is then read, and its user woken, some forty bytes (five or six lines) at a time
+  // rather than one. A reply's tail waits at most this long: far below any reply time-out.
+  static constexpr quint32 DefaultReadGatherMs = 40;
 
 private:
   class TReaderThread;

@@ -6,12 +6,12 @@
 #include "CriticalSection.h"
 #include "Event.h"
 #include "NotifyEvent.h"
+#include "QueuedNotifier.h"
 #include "ScopeGuard.h"
 #include "Thread.h"
 
 #include <QObject>
 #include <condition_variable>
-#include <deque>
 #include <memory>
 #include <mutex>
 #include <shared_mutex>
@@ -32,15 +32,10 @@ public:
     Terminate();
     FWake.SetEvent();
     WaitFor();
-    if (QueuedCallCount() > 0)
-      RemoveQueuedCalls();
+    FNotifier.Drop();
   }
 
-  void SetHandler(TNotifyEvent Handler)
-  {
-    std::unique_lock lock(FHandlerLock);
-    FHandler = std::move(Handler);
-  }
+  void SetHandler(TNotifyEvent Handler) { FHandler.Set(std::move(Handler)); }
 
   // Returns once the reader has let go of the old source, so the caller may free it.
   void SetSource(TSource* Source)
@@ -94,20 +89,11 @@ protected:
   // after a reader has seen the item is not called for it.
   template <typename TPush> void Publish(TPush Push)
   {
-    TNotifyEvent handler;
-    {
-      std::shared_lock handlerLock(FHandlerLock);
-      handler = FHandler;
-    }
+    TNotifyEvent handler = FHandler.Get();
     Push();
     FLayerEvent.SetEvent();
-    if (!handler)
-      return;
-    {
-      std::unique_lock callLock(FCallListLock);
-      FCallList.push_back(std::move(handler));
-    }
-    Queue([this] { Dispatch(); });
+    if (handler)
+      FNotifier.Post([handler = std::move(handler), sender = FSender] { handler(sender); });
   }
 
 private:
@@ -160,27 +146,10 @@ private:
     WakeWaiters();
   }
 
-  // UI thread. Nothing of this object is touched after the handler: it may disconnect.
-  void Dispatch()
-  {
-    TNotifyEvent handler;
-    {
-      std::unique_lock callLock(FCallListLock);
-      if (FCallList.empty())
-        return;
-      handler = std::move(FCallList.front());
-      FCallList.pop_front();
-    }
-    handler(FSender);
-  }
-
   QObject* const FSender;
   TEvent& FLayerEvent;
   TEvent FWake{false, false};
-  TMultiReadExclusiveWriteSynchronizer FHandlerLock;
-  TNotifyEvent FHandler;
-  TMultiReadExclusiveWriteSynchronizer FCallListLock;
-  std::deque<TNotifyEvent> FCallList;
+  TSharedHandler<TNotifyEvent> FHandler;
   TMultiReadExclusiveWriteSynchronizer FSourceLock;
   TSource* FSource;
   // The source the reader last took up, for SetSource to wait on.
@@ -190,4 +159,6 @@ private:
   bool FEnded = false;
   mutable std::mutex FFailureMutex;
   std::shared_ptr<const Exception> FFailure;
+  // Last, so it goes first: no queued call runs once the rest is gone.
+  TQueuedNotifier FNotifier;
 };

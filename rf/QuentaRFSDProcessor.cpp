@@ -18,57 +18,6 @@ constexpr size_t PacketQueueLimit = 8;
 
 // ---------------------------------------------------------------------------------------------
 
-// One kind of notification: the stream's event is set, and if a handler is assigned a call of
-// it is queued to the UI thread. Pending calls are delivered in order, one per raise.
-template <typename THandler> struct TQuentaRFSDProcessor::TNotifier {
-  TNotifier(TQuentaRFSDProcessor& Owner, TEvent& Event, THandler Handler)
-      : FOwner(Owner), FEvent(Event), FHandler(std::move(Handler))
-  {
-  }
-
-  void SetHandler(THandler Handler)
-  {
-    std::unique_lock lock(FHandlerLock);
-    FHandler = std::move(Handler);
-  }
-
-  template <typename... TArgs> void Raise(TArgs... Args)
-  {
-    FEvent.SetEvent();
-    std::shared_lock handlerLock(FHandlerLock);
-    if (!FHandler)
-      return;
-    {
-      std::lock_guard lock(FPendingLock);
-      FPending.push_back([Handler = FHandler, Args...] { Handler(Args...); });
-    }
-    FOwner.Queue([this] { Deliver(); });
-  }
-
-  // UI thread. Nothing of the processor is touched after the handler: it may disconnect.
-  void Deliver()
-  {
-    std::function<void()> call;
-    {
-      std::lock_guard lock(FPendingLock);
-      if (FPending.empty())
-        return;
-      call = std::move(FPending.front());
-      FPending.pop_front();
-    }
-    call();
-  }
-
-  TQuentaRFSDProcessor& FOwner;
-  TEvent& FEvent;
-  TMultiReadExclusiveWriteSynchronizer FHandlerLock;
-  THandler FHandler;
-  std::mutex FPendingLock;
-  std::deque<std::function<void()>> FPending;
-};
-
-// ---------------------------------------------------------------------------------------------
-
 TQuentaRFSDProcessor::TQuentaRFSDProcessor(TCommStream* Sender,
                                            const std::atomic<bool>& ProcessMessages,
                                            TNotifyTargets Targets, quint32 DisconnectRetries,
@@ -77,12 +26,11 @@ TQuentaRFSDProcessor::TQuentaRFSDProcessor(TCommStream* Sender,
     : FSender(Sender), FProcessMessages(ProcessMessages), FController(Controller),
       FRequestTimeOut(RequestTimeOut), FRequestRetries(RequestRetries),
       FDisconnectRetries(DisconnectRetries),
-      FDataNotifier(std::make_unique<TNotifier<TIncDataNotifyEvent>>(*this, Targets.DataEvent,
-                                                                     Targets.OnIncData)),
-      FConnectionNotifier(std::make_unique<TNotifier<TNotifyEvent>>(
-          *this, Targets.RemoteConnectionEvent, Targets.OnRemoteConnection)),
-      FDisconnectionNotifier(std::make_unique<TNotifier<TNotifyEvent>>(
-          *this, Targets.RemoteDisconnectionEvent, Targets.OnRemoteDisconnection))
+      FDataEvent(Targets.DataEvent), FRemoteConnectionEvent(Targets.RemoteConnectionEvent),
+      FRemoteDisconnectionEvent(Targets.RemoteDisconnectionEvent),
+      FOnIncData(std::move(Targets.OnIncData)),
+      FOnRemoteConnection(std::move(Targets.OnRemoteConnection)),
+      FOnRemoteDisconnection(std::move(Targets.OnRemoteDisconnection))
 {
   FResendTimer.SetRequestTimeOut(RequestTimeOut);
   Start();
@@ -146,17 +94,17 @@ void TQuentaRFSDProcessor::SetMACDongleController(TMACDongleController* Controll
 
 void TQuentaRFSDProcessor::SetOnIncData(TIncDataNotifyEvent Handler)
 {
-  FDataNotifier->SetHandler(std::move(Handler));
+  FOnIncData.Set(std::move(Handler));
 }
 
 void TQuentaRFSDProcessor::SetOnRemoteConnection(TNotifyEvent Handler)
 {
-  FConnectionNotifier->SetHandler(std::move(Handler));
+  FOnRemoteConnection.Set(std::move(Handler));
 }
 
 void TQuentaRFSDProcessor::SetOnRemoteDisconnection(TNotifyEvent Handler)
 {
-  FDisconnectionNotifier->SetHandler(std::move(Handler));
+  FOnRemoteDisconnection.Set(std::move(Handler));
 }
 
 void TQuentaRFSDProcessor::StopThread()
@@ -260,7 +208,7 @@ void TQuentaRFSDProcessor::DispatchPacket(TMACDongleController& Controller,
     AcceptConnection(decision, Packet.Address, wasConnected);
     Reply(Controller, Packet.Address, decision.Reply);
     if (!wasConnected)
-      FConnectionNotifier->Raise(static_cast<QObject*>(FSender));
+      Announce(FRemoteConnectionEvent, FOnRemoteConnection, static_cast<QObject*>(FSender));
     return;
   }
   case TDispatchAction::RefuseDisconnectPending:
@@ -271,7 +219,8 @@ void TQuentaRFSDProcessor::DispatchPacket(TMACDongleController& Controller,
     FConnected.store(false);
     Reply(Controller, Packet.Address, decision.Reply);
     SetState(TQuentaRFSDState::Listening);
-    FDisconnectionNotifier->Raise(static_cast<QObject*>(FSender));
+    Announce(FRemoteDisconnectionEvent, FOnRemoteDisconnection,
+             static_cast<QObject*>(FSender));
     return;
   case TDispatchAction::QueueResponse:
     FResponses.PushBounded(Packet, PacketQueueLimit);
@@ -351,7 +300,19 @@ void TQuentaRFSDProcessor::Reply(TMACDongleController& Controller, quint64 To,
 
 void TQuentaRFSDProcessor::NotifyData(int Count)
 {
-  FDataNotifier->Raise(FSender, Count);
+  Announce(FDataEvent, FOnIncData, FSender, Count);
+}
+
+// The event is set, and a call of the handler (if one is assigned) queued to the UI thread.
+// Arrivals, connections and disconnections share one queue: their handlers run in the order the
+// worker saw them.
+template <typename THandler, typename... TArgs>
+void TQuentaRFSDProcessor::Announce(TEvent& Event, const TSharedHandler<THandler>& Handler,
+                                    TArgs... Args)
+{
+  Event.SetEvent();
+  if (THandler handler = Handler.Get())
+    FNotifier.Post([handler = std::move(handler), Args...] { handler(Args...); });
 }
 
 void TQuentaRFSDProcessor::QueuePendingFlush()

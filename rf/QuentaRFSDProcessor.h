@@ -18,6 +18,7 @@
 #include "MACDongleController.h"
 #include "MessagePumpWait.h"
 #include "NotifyEvent.h"
+#include "QueuedNotifier.h"
 #include "QuentaRFSDResendTimer.h"
 #include "QuentaRFSDRules.h"
 #include "QuentaRFSDScrambler.h"
@@ -135,7 +136,6 @@ protected:
   void Execute() override;
 
 private:
-  template <typename THandler> struct TNotifier;
   struct TTransmitHold;
 
   void SetState(TQuentaRFSDState State);
@@ -153,6 +153,8 @@ private:
   void AcceptConnection(const QuentaRFSD::TDispatch& Decision, quint64 Sender, bool Again);
   void Reply(TMACDongleController& Controller, quint64 To, const QuentaRFSD::TPacket& Packet);
   void NotifyData(int Count);
+  template <typename THandler, typename... TArgs>
+  void Announce(TEvent& Event, const TSharedHandler<THandler>& Handler, TArgs... Args);
   void QueuePendingFlush();
   bool SendOnce(const TMACDongleRFPacket& Packet, bool ProcessMessages);
   enum class TAnswer { None, Accepted, Refused, Stopped };
@@ -233,15 +235,20 @@ private:
   std::atomic<quint32> FDisconnectRetries;
   TQuentaRFSDResendTimer FResendTimer;
 
-  std::unique_ptr<TNotifier<TIncDataNotifyEvent>> FDataNotifier;
-  std::unique_ptr<TNotifier<TNotifyEvent>> FConnectionNotifier;
-  std::unique_ptr<TNotifier<TNotifyEvent>> FDisconnectionNotifier;
+  TEvent& FDataEvent;
+  TEvent& FRemoteConnectionEvent;
+  TEvent& FRemoteDisconnectionEvent;
+  TSharedHandler<TIncDataNotifyEvent> FOnIncData;
+  TSharedHandler<TNotifyEvent> FOnRemoteConnection;
+  TSharedHandler<TNotifyEvent> FOnRemoteDisconnection;
 
   mutable std::mutex FFailureLock;
   QString FFailure;
   std::shared_ptr<const Exception> FLinkFailure;
 
   TQuentaRFSDConnectGuard FConnectGuard;
+  // Last, so it goes first: no queued call runs once the rest is gone.
+  TQueuedNotifier FNotifier;
 };
 
 // Holds the transmit side for one operation; see TPumpedCriticalSection for the waiting.

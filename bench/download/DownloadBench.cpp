@@ -5,7 +5,8 @@
 // BM_Download50Unthrottled: the same reply taken by the protocol (one byte per Read, the UI
 //   pumped meanwhile), from its first test record to the last. Compare bytes_per_second with the
 //   reference's.
-// BM_Download960BytesPerSecond: a download at 9600 baud for a fixed stretch of wall time; the
+// BM_Download960BytesPerSecond: a download at 9600 baud, one byte at a time (a UART without a
+//   receive FIFO), for a fixed stretch of wall time; the
 //   counter cpu_share is this process's CPU time (all threads) over the wall time.
 // BM_SilentMeter: the protocol waiting for a reply line that never comes, on a pseudo-terminal
 //   whose far end stays open and quiet; the counter cpu_ms_per_s is the CPU time this costs.
@@ -156,8 +157,8 @@ void BM_Download50Unthrottled(benchmark::State& State)
 void BM_Download960BytesPerSecond(benchmark::State& State)
 {
   // Firmware without test selection sends every test at once, so no list is needed first.
-  TSimProcess sim(METER_SIM_PATH, {"--generate", "50", "--bytes-per-second", "960", "--firmware",
-                                   "2", "--suffix", "50"});
+  TSimProcess sim(METER_SIM_PATH, {"--generate", "50", "--bytes-per-second", "960", "--uart-burst",
+                                   "1", "--firmware", "2", "--suffix", "50"});
   for (auto _ : State) {
     TBenchDownload run(sim.Path);
     auto& [data, requests, view, protocol, stream] = run;

@@ -1,4 +1,5 @@
 #include "AsyncCalls.h"
+#include "QueuedNotifier.h"
 #include "Pump.h"
 
 #include <QThread>
@@ -67,6 +68,42 @@ TEST(AsyncCalls, ACallMayDestroyItsOwnPoster)
   });
   calls->Post([&] { ++ran; });
   ASSERT_TRUE(PumpUntil([&] { return !calls; }));
+  PumpFor(30);
+  EXPECT_EQ(ran, 1);
+}
+
+// A worker's notifications: in order, many per queued call, and none after the notifier went.
+TEST(QueuedNotifier, DeliversInOrderWithOneQueuedCallForWhatWasRecordedMeanwhile)
+{
+  TQueuedNotifier notifier;
+  std::vector<int> order;
+  notifier.Record([&] { order.push_back(0); }); // waits for a delivery
+  PumpFor(20);
+  EXPECT_TRUE(order.empty());
+  std::thread worker([&] {
+    for (int i = 1; i <= 500; ++i)
+      notifier.Post([&, i] { order.push_back(i); });
+  });
+  worker.join();
+  EXPECT_EQ(notifier.PendingCount(), 501);
+  ASSERT_TRUE(PumpUntil([&] { return order.size() == 501; }));
+  for (int i = 0; i <= 500; ++i)
+    ASSERT_EQ(order[i], i);
+}
+
+TEST(QueuedNotifier, AHandlerMayDestroyItsNotifierAndDroppedCallsNeverRun)
+{
+  auto notifier = std::make_unique<TQueuedNotifier>();
+  int ran = 0;
+  notifier->Record([&] {
+    ++ran;
+    notifier.reset();
+  });
+  notifier->Post([&] { ++ran; });
+  ASSERT_TRUE(PumpUntil([&] { return !notifier; }));
+  TQueuedNotifier dropped;
+  dropped.Post([&] { ran += 10; });
+  dropped.Drop();
   PumpFor(30);
   EXPECT_EQ(ran, 1);
 }

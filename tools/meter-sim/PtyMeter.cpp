@@ -8,7 +8,6 @@
 namespace {
 
 constexpr int WriteChunk = 4096;
-constexpr qint64 UartBurst = 14;
 // How long the break-in-test hang-up waits after the last byte, so the reader has taken it.
 constexpr int HangUpSettleMs = 300;
 
@@ -87,7 +86,7 @@ int TPtyMeter::Send()
     const qint64 due = qint64(elapsed * double(FOptions.BytesPerSecond)) - FOutPos;
     // Bytes leave in small bursts, as from a UART's receive FIFO or a USB serial adapter,
     // rather than one wake-up per byte.
-    const qint64 burst = std::min<qint64>(UartBurst, FOut.size() - FOutPos);
+    const qint64 burst = std::min<qint64>(FOptions.UartBurst, FOut.size() - FOutPos);
     if (due < burst) {
       const double next = double(FOutPos + burst) / double(FOptions.BytesPerSecond) - elapsed;
       return std::max(1, int(next * 1000.0));

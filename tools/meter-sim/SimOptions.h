@@ -11,6 +11,8 @@ struct TSimOptions {
   bool Raw = false;
   // 0: as fast as the reader takes the bytes.
   qint64 BytesPerSecond = 0;
+  // Bytes per burst at a set line speed: 14 as from a UART's receive FIFO, 1 as from one without.
+  qint64 UartBurst = 14;
   // Noise bytes just before the first ready prompt, spoiling it.
   bool Noise = false;
   // An error code whose value is sent as BadText instead ("0x223", "0x471", ...).

@@ -27,6 +27,10 @@ int main(int argc, char** argv)
                                 "PATH")
           << QCommandLineOption("bytes-per-second",
                                 "Line speed; 960 behaves like 9600 baud; 0 unthrottled.", "N", "0")
+          << QCommandLineOption("uart-burst",
+                                "Bytes sent together at a set line speed (1: a UART without a "
+                                "FIFO).",
+                                "N", "14")
           << QCommandLineOption("stats", "Report each reply's size and send rate on stderr.")
           << QCommandLineOption("log-commands", "Print every command received on standard output.");
   for (const QCommandLineOption& option : options)
@@ -40,6 +44,8 @@ int main(int argc, char** argv)
   sim.BytesPerSecond = parser.value("bytes-per-second").toLongLong(&ok);
   if (!ok || sim.BytesPerSecond < 0)
     failure = "--bytes-per-second needs a number";
+  else if (sim.UartBurst = parser.value("uart-burst").toLongLong(&ok); !ok || sim.UartBurst < 1)
+    failure = "--uart-burst needs a number of at least 1";
   else
     ReadMeterDataOptions(parser, sim, data, failure);
   if (!failure.isEmpty())
