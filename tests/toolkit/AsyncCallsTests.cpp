@@ -1,6 +1,6 @@
 #include "AsyncCalls.h"
-#include "QueuedNotifier.h"
 #include "Pump.h"
+#include "QueuedNotifier.h"
 
 #include <QThread>
 #include <gtest/gtest.h>
