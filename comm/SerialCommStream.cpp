@@ -122,10 +122,8 @@ private:
   void Notify(int Count)
   {
     if (TIncDataNotifyEvent handler = FHandler.Get())
-      FNotifier.Record(
-          [item = FIncDataNotifyEvent_CallList_Item{std::move(handler), Count}, stream = FStream] {
-            item.Handler(stream, item.NumberOfBytes);
-          });
+      FNotifier.Record([item = FIncDataNotifyEvent_CallList_Item{std::move(handler), Count},
+                        stream = FStream] { item.Handler(stream, item.NumberOfBytes); });
     FUnannounced = FUnannounced || Count > 0;
     if (Count > 0 && size_t(Count) < FBuffer.size())
       return;

@@ -25,8 +25,8 @@ TQuentaRFSDProcessor::TQuentaRFSDProcessor(TCommStream* Sender,
                                            TMACDongleController* Controller)
     : FSender(Sender), FProcessMessages(ProcessMessages), FController(Controller),
       FRequestTimeOut(RequestTimeOut), FRequestRetries(RequestRetries),
-      FDisconnectRetries(DisconnectRetries),
-      FDataEvent(Targets.DataEvent), FRemoteConnectionEvent(Targets.RemoteConnectionEvent),
+      FDisconnectRetries(DisconnectRetries), FDataEvent(Targets.DataEvent),
+      FRemoteConnectionEvent(Targets.RemoteConnectionEvent),
       FRemoteDisconnectionEvent(Targets.RemoteDisconnectionEvent),
       FOnIncData(std::move(Targets.OnIncData)),
       FOnRemoteConnection(std::move(Targets.OnRemoteConnection)),
@@ -219,8 +219,7 @@ void TQuentaRFSDProcessor::DispatchPacket(TMACDongleController& Controller,
     FConnected.store(false);
     Reply(Controller, Packet.Address, decision.Reply);
     SetState(TQuentaRFSDState::Listening);
-    Announce(FRemoteDisconnectionEvent, FOnRemoteDisconnection,
-             static_cast<QObject*>(FSender));
+    Announce(FRemoteDisconnectionEvent, FOnRemoteDisconnection, static_cast<QObject*>(FSender));
     return;
   case TDispatchAction::QueueResponse:
     FResponses.PushBounded(Packet, PacketQueueLimit);

@@ -18,10 +18,10 @@
 #include "MACDongleController.h"
 #include "MessagePumpWait.h"
 #include "NotifyEvent.h"
-#include "QueuedNotifier.h"
 #include "QuentaRFSDResendTimer.h"
 #include "QuentaRFSDRules.h"
 #include "QuentaRFSDScrambler.h"
+#include "QueuedNotifier.h"
 #include "Thread.h"
 
 #include <atomic>
