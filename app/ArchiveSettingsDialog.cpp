@@ -84,42 +84,11 @@ TArchiveSettings::TArchiveSettings(QWidget* Parent)
   rbShared = new QRadioButton(QStringLiteral("&Shared archive on a PostgreSQL server"), this);
   rbShared->setObjectName(QStringLiteral("rbShared"));
 
-  leHost = Field(this, "leHost", QStringLiteral("Host"));
-  lePort = Field(this, "lePort", QStringLiteral("Port"));
-  lePort->setMaxLength(5);
-  leDatabase = Field(this, "leDatabase", QStringLiteral("Database"));
-  leUser = Field(this, "leUser", QStringLiteral("User"));
-  lePassword = Field(this, "lePassword", QStringLiteral("Password"));
-  lePassword->setEchoMode(QLineEdit::Password);
-  lePassword->setPlaceholderText(QStringLiteral("unchanged"));
-  chkSsl = new QCheckBox(QStringLiteral("Use SS&L"), this);
-  chkSsl->setObjectName(QStringLiteral("chkSsl"));
-  cbSslMode = new QComboBox(this);
-  cbSslMode->setObjectName(QStringLiteral("cbSslMode"));
-  cbSslMode->addItems(InsistingSslModes);
-  cbSslMode->setAccessibleName(QStringLiteral("SSL mode"));
-  stKeyring = new QLabel(this);
-  stKeyring->setObjectName(QStringLiteral("stKeyring"));
-  stKeyring->setWordWrap(true);
-  stKeyring->setText(KeyringNote());
-
   auto* local = new QHBoxLayout;
   local->addSpacing(24);
   local->addWidget(stLocalPath, 1);
   local->addWidget(bbOpenFolder);
-  auto* ssl = new QHBoxLayout;
-  ssl->addWidget(chkSsl);
-  ssl->addWidget(cbSslMode);
-  ssl->addStretch();
-  auto* server = new QFormLayout;
-  server->setContentsMargins(24, 0, 0, 0);
-  server->addRow(QStringLiteral("&Host:"), leHost);
-  server->addRow(QStringLiteral("P&ort:"), lePort);
-  server->addRow(QStringLiteral("&Database:"), leDatabase);
-  server->addRow(QStringLiteral("&User:"), leUser);
-  server->addRow(QStringLiteral("Pass&word:"), lePassword);
-  server->addRow(QString(), ssl);
-  server->addRow(QString(), stKeyring);
+  QFormLayout* server = ServerFields();
 
   bbTest = new QPushButton(QStringLiteral("Test &connection"), this);
   bbTest->setObjectName(QStringLiteral("bbTest"));
@@ -171,6 +140,44 @@ TArchiveSettings::TArchiveSettings(QWidget* Parent)
 }
 
 TArchiveSettings::~TArchiveSettings() = default;
+
+// The shared archive's server, user, password and encryption.
+QFormLayout* TArchiveSettings::ServerFields()
+{
+  leHost = Field(this, "leHost", QStringLiteral("Host"));
+  lePort = Field(this, "lePort", QStringLiteral("Port"));
+  lePort->setMaxLength(5);
+  leDatabase = Field(this, "leDatabase", QStringLiteral("Database"));
+  leUser = Field(this, "leUser", QStringLiteral("User"));
+  lePassword = Field(this, "lePassword", QStringLiteral("Password"));
+  lePassword->setEchoMode(QLineEdit::Password);
+  lePassword->setPlaceholderText(QStringLiteral("unchanged"));
+  chkSsl = new QCheckBox(QStringLiteral("Use SS&L"), this);
+  chkSsl->setObjectName(QStringLiteral("chkSsl"));
+  cbSslMode = new QComboBox(this);
+  cbSslMode->setObjectName(QStringLiteral("cbSslMode"));
+  cbSslMode->addItems(InsistingSslModes);
+  cbSslMode->setAccessibleName(QStringLiteral("SSL mode"));
+  stKeyring = new QLabel(this);
+  stKeyring->setObjectName(QStringLiteral("stKeyring"));
+  stKeyring->setWordWrap(true);
+  stKeyring->setText(KeyringNote());
+
+  auto* ssl = new QHBoxLayout;
+  ssl->addWidget(chkSsl);
+  ssl->addWidget(cbSslMode);
+  ssl->addStretch();
+  auto* server = new QFormLayout;
+  server->setContentsMargins(24, 0, 0, 0);
+  server->addRow(QStringLiteral("&Host:"), leHost);
+  server->addRow(QStringLiteral("P&ort:"), lePort);
+  server->addRow(QStringLiteral("&Database:"), leDatabase);
+  server->addRow(QStringLiteral("&User:"), leUser);
+  server->addRow(QStringLiteral("Pass&word:"), lePassword);
+  server->addRow(QString(), ssl);
+  server->addRow(QString(), stKeyring);
+  return server;
+}
 
 void TArchiveSettings::ShowLocation(const TArchiveLocation& Location)
 {

@@ -11,6 +11,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QFormLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -33,6 +34,7 @@ public:
   void accept() override;
 
 private:
+  QFormLayout* ServerFields();
   void ShowLocation(const TArchiveLocation& Location);
   void UpdateControls();
   // The location the fields name, or false after saying why next to the buttons.

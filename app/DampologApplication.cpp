@@ -29,10 +29,8 @@ bool CallShowingExceptions(const std::function<bool()>& Deliver)
 {
   try {
     return Deliver();
-  } catch (const Exception& E) {
-    ShowTopLevelException(E.Message());
-  } catch (const std::exception& E) {
-    ShowTopLevelException(QString::fromLocal8Bit(E.what()));
+  } catch (const std::exception&) {
+    ShowTopLevelException(CurrentExceptionMessage());
   }
   return false;
 }

@@ -3,7 +3,6 @@
 #include "ArchiveKeyring.h"
 #include "CommandLine.h"
 #include "DampologApplication.h"
-#include "Exceptions.h"
 #include "Forms.h"
 #include "Registrysettings.h"
 
@@ -29,15 +28,11 @@ int main(int argc, char** argv)
   UseKeyringForArchivePasswords();
   MoveSettingsPasswordToKeyring();
   std::unique_ptr<TDampologForms> forms;
-  try {
-    forms = std::make_unique<TDampologForms>();
-  } catch (const Exception& E) {
-    ShowTopLevelException(E.Message());
+  if (!CallShowingExceptions([&forms] {
+        forms = std::make_unique<TDampologForms>();
+        return true;
+      }))
     return 1;
-  } catch (const std::exception& E) {
-    ShowTopLevelException(QString::fromLocal8Bit(E.what()));
-    return 1;
-  }
   forms->Main.show();
 
   if (!line.File.isEmpty()) {

@@ -52,4 +52,11 @@ QString Placeholders(qsizetype Count)
   return marks.join(QStringLiteral(", "));
 }
 
+void BindKeys(QSqlQuery& Query, std::span<const archiveschema::TKeyColumn> Columns,
+              const TTest& Test)
+{
+  for (const auto& c : Columns)
+    Query.addBindValue(StoredText(c.Key(Test.*c.Field)));
+}
+
 } // namespace archiverows

@@ -16,8 +16,8 @@ QString HeldText(const QString& Stored);
 
 QString Placeholders(qsizetype Count);
 
-template <typename TRecord>
-QStringList Names(std::span<const archiveschema::TTextColumn<TRecord>> Columns)
+// The names of Columns, of any of the schema's kinds.
+template <typename TColumn> QStringList Names(std::span<const TColumn> Columns)
 {
   QStringList names;
   for (const auto& c : Columns)
@@ -43,10 +43,26 @@ int ReadTexts(const QSqlQuery& Query, int First,
   return First;
 }
 
-// The columns of a test's row after its texts, in the order the statements use.
-inline const QStringList TestNumbers{"test_number",    "wheels_count",   "wheel_present1",
-                                     "wheel_present2", "wheel_present3", "wheel_present4"};
-inline const QStringList WheelTail{"m1", "m2",           "m3",    "c1",     "c2",
-                                   "c3", "sample_count", "peaks", "samples"};
+template <typename TRecord>
+void BindNumbers(QSqlQuery& Query, std::span<const archiveschema::TNumberColumn<TRecord>> Columns,
+                 const TRecord& Record)
+{
+  for (const auto& c : Columns)
+    Query.addBindValue(c.Get(Record));
+}
+
+// Reads the numbers from column First on; returns the next column.
+template <typename TRecord>
+int ReadNumbers(const QSqlQuery& Query, int First,
+                std::span<const archiveschema::TNumberColumn<TRecord>> Columns, TRecord& Record)
+{
+  for (const auto& c : Columns)
+    c.Set(Record, Query.value(First++));
+  return First;
+}
+
+// Binds the search keys of Test for Columns.
+void BindKeys(QSqlQuery& Query, std::span<const archiveschema::TKeyColumn> Columns,
+              const TTest& Test);
 
 } // namespace archiverows

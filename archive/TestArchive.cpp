@@ -80,7 +80,8 @@ void MakePrivateFile(const QString& Path)
     ::close(fd);
 }
 
-const QStringList TestRowColumns = Names(MeterColumns()) + Names(TestColumns()) + TestNumbers;
+const QStringList TestRowColumns =
+    Names(MeterColumns()) + Names(TestColumns()) + Names(TestNumberColumns());
 
 } // namespace
 
@@ -301,10 +302,7 @@ QList<TArchivedTestRow> TTestArchive::Search(const TArchiveFilter& Filter)
     TTest test;
     int c = ReadTexts(query, 1, MeterColumns(), meter);
     c = ReadTexts(query, c, TestColumns(), test);
-    test.TestNumber = quint32(query.value(c++).toLongLong());
-    test.WheelsCount = query.value(c++).toInt();
-    for (qint32& present : test.WheelPresent)
-      present = query.value(c++).toInt();
+    c = ReadNumbers(query, c, TestNumberColumns(), test);
     TArchivedTestRow row;
     row.ID = query.value(0).toLongLong();
     row.TestDate = test.TestDate;
@@ -343,7 +341,8 @@ TTestArchive::TRead TTestArchive::LoadTest(qint64 Id, TDAMPRTEST& Meter, TTest& 
           .arg(TestRowColumns.join(QStringLiteral(", ")));
   static const QString wheelsStatement =
       QStringLiteral("SELECT %1 FROM wheels WHERE test_id = ? ORDER BY position")
-          .arg((QStringList{"position"} + Names(WheelColumns()) + WheelTail)
+          .arg((QStringList{"position"} + Names(WheelColumns()) + Names(WheelNumberColumns()) +
+                Names(SeriesColumns()))
                    .join(QStringLiteral(", ")));
   QSqlQuery& query = Prepared(FTestQuery, testStatement);
   query.addBindValue(Id);
@@ -355,10 +354,7 @@ TTestArchive::TRead TTestArchive::LoadTest(qint64 Id, TDAMPRTEST& Meter, TTest& 
   }
   int c = ReadTexts(query, 0, MeterColumns(), Meter);
   c = ReadTexts(query, c, TestColumns(), Test);
-  Test.TestNumber = quint32(query.value(c++).toLongLong());
-  Test.WheelsCount = query.value(c++).toInt();
-  for (qint32& present : Test.WheelPresent)
-    present = query.value(c++).toInt();
+  c = ReadNumbers(query, c, TestNumberColumns(), Test);
   DateTimeKey = query.value(c).toString() + u' ' + query.value(c + 1).toString();
   const QByteArray testSum = query.value(c + 2).toByteArray();
   const QByteArray wheelsSum = query.value(c + 3).toByteArray();
@@ -373,10 +369,7 @@ TTestArchive::TRead TTestArchive::LoadTest(qint64 Id, TDAMPRTEST& Meter, TTest& 
   while (sound && wheels.next()) {
     TWheel w;
     int k = ReadTexts(wheels, 1, WheelColumns(), w);
-    for (auto* values : {&w.M, &w.C})
-      for (qint32& v : *values)
-        v = wheels.value(k++).toInt();
-    w.SampleCount = wheels.value(k++).toInt();
+    k = ReadNumbers(wheels, k, WheelNumberColumns(), w);
     sound = wheels.value(0).toInt() == Test.Wheels.size() &&
             archivecodec::DecodePeaks(wheels.value(k).toByteArray(), w) &&
             archivecodec::DecodeSamples(wheels.value(k + 1).toByteArray(), w);

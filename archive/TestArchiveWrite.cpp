@@ -16,30 +16,40 @@ using namespace archiverows;
 
 namespace {
 
-const QStringList TestWriteColumns =
-    Names(MeterColumns()) + Names(TestColumns()) + TestNumbers +
-    QStringList{"date_key", "time_key",    "registration_key", "customer_key", "examiner_key",
-                "source",   "archived_at", "identity_key",     "test_sum",     "wheels_sum"};
+const QStringList TestWriteColumns = Names(MeterColumns()) + Names(TestColumns()) +
+                                     Names(TestNumberColumns()) + Names(KeyColumns()) +
+                                     Names(SourceColumns()) + Names(DigestColumns());
 
 const QString TestInsert =
     QStringLiteral("INSERT INTO tests (%1) VALUES (%2) ON CONFLICT DO NOTHING RETURNING id")
         .arg(TestWriteColumns.join(QStringLiteral(", ")), Placeholders(TestWriteColumns.size()));
 
-const QString TestUpdate = [] {
+QString TestUpdate(const QStringList& Columns)
+{
   QStringList assignments;
-  for (const QString& column : TestWriteColumns)
+  for (const QString& column : Columns)
     assignments << column + QStringLiteral(" = ?");
   return QStringLiteral("UPDATE tests SET %1 WHERE id = ?")
       .arg(assignments.join(QStringLiteral(", ")));
-}();
+}
+
+// Identity and checksums; a test whose wheels no longer decode gets no wheels checksum, so it
+// stays reported as damaged.
+void BindDigests(QSqlQuery& Query, const TDAMPRTEST& Meter, const TTest& Test, bool WheelsRead)
+{
+  Query.addBindValue(archivedigest::IdentityKey(Meter, Test));
+  Query.addBindValue(archivedigest::TestSum(Meter, Test));
+  Query.addBindValue(WheelsRead ? QVariant(archivedigest::WheelsSum(Test))
+                                : QVariant(QMetaType(QMetaType::QByteArray)));
+}
 
 // A test's wheels go in with one statement: one round trip to a server instead of four.
 constexpr int WheelsPerInsert = WheelCountFixed;
 
 QString WheelInsert(int Rows)
 {
-  const QStringList columns =
-      QStringList{"test_id", "position"} + Names(WheelColumns()) + WheelTail;
+  const QStringList columns = Names(WheelIdColumns()) + Names(WheelColumns()) +
+                              Names(WheelNumberColumns()) + Names(SeriesColumns());
   QStringList rows;
   for (int i = 0; i < Rows; ++i)
     rows << u'(' + Placeholders(columns.size()) + u')';
@@ -157,9 +167,7 @@ void TTestArchive::Rekey()
       ids << query.value(0).toLongLong();
   }
   QSqlQuery update(FDatabase);
-  if (!update.prepare(QStringLiteral(
-          "UPDATE tests SET registration_key = ?, customer_key = ?, examiner_key = ?, "
-          "time_key = ?, identity_key = ?, test_sum = ?, wheels_sum = ? WHERE id = ?")))
+  if (!update.prepare(TestUpdate(Names(KeyColumns()) + Names(DigestColumns()))))
     Fail("written", update.lastError());
   for (const qint64 id : std::as_const(ids)) {
     TDAMPRTEST meter;
@@ -168,15 +176,8 @@ void TTestArchive::Rekey()
     const TRead read = LoadTest(id, meter, test, key);
     if (read == TRead::Missing)
       continue;
-    update.addBindValue(StoredText(RegistrationKey(test.VehicleRegistration)));
-    update.addBindValue(StoredText(SearchKey(test.CustomerName)));
-    update.addBindValue(StoredText(SearchKey(test.ExaminerID)));
-    update.addBindValue(StoredText(TimeKey(test.TestTime)));
-    update.addBindValue(archivedigest::IdentityKey(meter, test));
-    update.addBindValue(archivedigest::TestSum(meter, test));
-    // Wheels that no longer decode get no checksum: they stay reported as damaged.
-    update.addBindValue(read == TRead::Unreadable ? QVariant(QMetaType(QMetaType::QByteArray))
-                                                  : QVariant(archivedigest::WheelsSum(test)));
+    BindKeys(update, KeyColumns(), test);
+    BindDigests(update, meter, test, read != TRead::Unreadable);
     update.addBindValue(id);
     if (!update.exec())
       Fail("written", update.lastError());
@@ -188,20 +189,11 @@ void TTestArchive::BindTest(QSqlQuery& Query, const TDAMPRTEST& DataSet, const T
 {
   BindTexts(Query, MeterColumns(), DataSet);
   BindTexts(Query, TestColumns(), Test);
-  Query.addBindValue(qint64(Test.TestNumber));
-  Query.addBindValue(Test.WheelsCount);
-  for (const qint32 present : Test.WheelPresent)
-    Query.addBindValue(present);
-  Query.addBindValue(StoredText(DateKey(Test.TestDate)));
-  Query.addBindValue(StoredText(TimeKey(Test.TestTime)));
-  Query.addBindValue(StoredText(RegistrationKey(Test.VehicleRegistration)));
-  Query.addBindValue(StoredText(SearchKey(Test.CustomerName)));
-  Query.addBindValue(StoredText(SearchKey(Test.ExaminerID)));
-  Query.addBindValue(StoredText(Source));
+  BindNumbers(Query, TestNumberColumns(), Test);
+  BindKeys(Query, KeyColumns(), Test);
+  Query.addBindValue(StoredText(Source)); // the source columns
   Query.addBindValue(Now);
-  Query.addBindValue(archivedigest::IdentityKey(DataSet, Test));
-  Query.addBindValue(archivedigest::TestSum(DataSet, Test));
-  Query.addBindValue(archivedigest::WheelsSum(Test));
+  BindDigests(Query, DataSet, Test, true);
 }
 
 void TTestArchive::WriteWheels(qint64 Id, const TTest& Test)
@@ -214,11 +206,8 @@ void TTestArchive::WriteWheels(qint64 Id, const TTest& Test)
       wheel.addBindValue(Id);
       wheel.addBindValue(p);
       BindTexts(wheel, WheelColumns(), w);
-      for (const auto* values : {&w.M, &w.C})
-        for (const qint32 v : *values)
-          wheel.addBindValue(v);
-      wheel.addBindValue(w.SampleCount);
-      wheel.addBindValue(archivecodec::EncodePeaks(w));
+      BindNumbers(wheel, WheelNumberColumns(), w);
+      wheel.addBindValue(archivecodec::EncodePeaks(w)); // the series columns
       wheel.addBindValue(archivecodec::EncodeSamples(w));
     }
     if (!wheel.exec())
@@ -262,7 +251,8 @@ void TTestArchive::WriteTest(const TDAMPRTEST& DataSet, const TTest& Test, const
     ++Result.AlreadyThere;
     return;
   }
-  QSqlQuery& update = Prepared(FUpdateQuery, TestUpdate, "written");
+  static const QString testUpdate = TestUpdate(TestWriteColumns);
+  QSqlQuery& update = Prepared(FUpdateQuery, testUpdate, "written");
   BindTest(update, DataSet, Test, Source, Now);
   update.addBindValue(id);
   if (!update.exec())

@@ -1,6 +1,7 @@
 #include "MeterPorts.h"
 
 #include "CommStream.h"
+#include "Exceptions.h"
 #include "SerialCommStream.h"
 
 #include <QtGlobal>
@@ -67,14 +68,13 @@ QString ConnectPort(TCommStream& Stream, QString* Advice)
   try {
     Stream.Connect();
     return QString();
-  } catch (const Exception& E) {
-    if (Advice)
-      *Advice = SerialOpenAdvice(E);
-    return E.Message();
   } catch (const std::bad_alloc&) {
     return QStringLiteral("Out of memory");
-  } catch (const std::exception& E) {
-    return QString::fromLocal8Bit(E.what());
+  } catch (const std::exception&) {
+    const std::shared_ptr<const Exception> failure = CurrentException();
+    if (Advice)
+      *Advice = SerialOpenAdvice(*failure);
+    return failure->Message();
   } catch (...) {
     return QStringLiteral("Unknown failure");
   }

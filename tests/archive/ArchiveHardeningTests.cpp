@@ -188,6 +188,25 @@ QStringList FirstSchemaStatements()
   return statements;
 }
 
+// Each column of Table in an SQLite file as its name, type and NOT NULL, in the table's order.
+QStringList ColumnsOf(const QString& Path, const char* Table)
+{
+  QStringList columns;
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("cols"));
+    db.setDatabaseName(Path);
+    EXPECT_TRUE(db.open());
+    QSqlQuery query(db);
+    EXPECT_TRUE(query.exec(QStringLiteral("PRAGMA table_info(%1)").arg(QLatin1String(Table))));
+    while (query.next())
+      columns << QStringLiteral("%1 %2 %3")
+                     .arg(query.value(1).toString(), query.value(2).toString(),
+                          query.value(3).toString());
+  }
+  QSqlDatabase::removeDatabase(QStringLiteral("cols"));
+  return columns;
+}
+
 TEST_P(THardened, AnArchiveOfTheFirstSchemaIsBroughtUpToDate)
 {
   QStringList statements = FirstSchemaStatements();
@@ -211,6 +230,13 @@ TEST_P(THardened, AnArchiveOfTheFirstSchemaIsBroughtUpToDate)
     Execute(s);
 
   const auto archive = Open();
+  if (!Postgres()) {
+    // A new file lays its columns out as the first schema did, with the later ones after them.
+    const QString fresh = FDir.Path("fresh.sqlite");
+    TTestArchive(QStringLiteral("sqlite:") + fresh);
+    for (const char* table : {"tests", "wheels"})
+      EXPECT_EQ(ColumnsOf(fresh, table), ColumnsOf(FUrl.mid(7), table)) << table;
+  }
   const QList<TArchivedTestRow> all = archive->Search({});
   ASSERT_EQ(all.size(), 4);
   TDAMPRTEST d;

@@ -1,8 +1,6 @@
 // dampolog-cli radio: dispatches to its subcommands and holds what they share.
 #include "CliRadio.h"
 
-#include "CliRadioLink.h"
-
 #include <map>
 #include <string>
 
@@ -59,6 +57,19 @@ static_assert(TRadioOptions().ConnectTimeOut == DefaultRadioConnectTimeOutMs);
 TRadioRegistrar::TRadioRegistrar(const TRadioSubcommand& Subcommand)
 {
   Subcommands().emplace(Subcommand.Name, Subcommand);
+}
+
+TRadioLinkSettings LinkSettings(const TRadioOptions& Options)
+{
+  TRadioLinkSettings settings;
+  settings.PANID = Options.PANID;
+  settings.Channel = Options.Channel;
+  settings.DongleTimeOut = Options.TimeOut;
+  settings.ConnectTimeOut = Options.ConnectTimeOut;
+  settings.RequestTimeOut = Options.RequestTimeOut;
+  settings.RequestRetries = Options.RequestRetries;
+  settings.DisconnectRetries = Options.DisconnectRetries;
+  return settings;
 }
 
 TRadioDongle::TRadioDongle(const QString& Device, const TRadioOptions& Options)

@@ -19,6 +19,9 @@ struct TRadioRegistrar {
   explicit TRadioRegistrar(const TRadioSubcommand& Subcommand);
 };
 
+// The radio options as the radio components' settings.
+TRadioLinkSettings LinkSettings(const TRadioOptions& Options);
+
 // The dongle's layers on Device with the controller's radio options applied.
 struct TRadioDongle : TMACDongleStack {
   TRadioDongle(const QString& Device, const TRadioOptions& Options);

@@ -21,19 +21,6 @@ void OnSigInt(int)
 
 } // namespace
 
-TRadioLinkSettings LinkSettings(const TRadioOptions& Options)
-{
-  TRadioLinkSettings settings;
-  settings.PANID = Options.PANID;
-  settings.Channel = Options.Channel;
-  settings.DongleTimeOut = Options.TimeOut;
-  settings.ConnectTimeOut = Options.ConnectTimeOut;
-  settings.RequestTimeOut = Options.RequestTimeOut;
-  settings.RequestRetries = Options.RequestRetries;
-  settings.DisconnectRetries = Options.DisconnectRetries;
-  return settings;
-}
-
 TRadioLink::TRadioLink(const QString& Device, const TRadioOptions& Options, quint32 SerialNo)
 {
   Dongle.Stream.SetPortName(Device);

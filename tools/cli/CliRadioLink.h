@@ -13,9 +13,6 @@ namespace cli {
 // Data the unit did not acknowledge, after the stream's own retries.
 inline const char* const NotAcknowledgedText = UnitNotAcknowledgedText;
 
-// The radio options as the radio components' settings.
-TRadioLinkSettings LinkSettings(const TRadioOptions& Options);
-
 // The dongle's layers on Device with the stream-data comm stream on top, for the unit SerialNo.
 struct TRadioLink : TRadioUnitLink {
   TRadioLink(const QString& Device, const TRadioOptions& Options, quint32 SerialNo);
