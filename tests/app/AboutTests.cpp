@@ -23,7 +23,7 @@ QString ClickLinkWith(int Result, TFakeUserDialogs& Dialogs, QString* Opened = n
   auto* link = about.findChild<TLinkLabel*>("lWebSiteLink");
   EXPECT_NE(link, nullptr);
   emit link->Clicked();
-  return Dialogs.Messages.isEmpty() ? QString() : Dialogs.Messages.constLast().Text;
+  return Dialogs.Messages().isEmpty() ? QString() : Dialogs.Messages().constLast().Text;
 }
 
 } // namespace
@@ -45,10 +45,10 @@ TEST(About, FailedLinkShowsPrefixAndReasonInAnErrorBox)
   EXPECT_EQ(ClickLinkWith(31, dialogs, &opened),
             Prefix + "There is no application associated with the given file name extension.");
   EXPECT_EQ(opened, QString::fromLatin1(VelkorWebSite));
-  ASSERT_EQ(dialogs.Messages.size(), 1);
-  EXPECT_EQ(dialogs.Messages[0].Caption, "Ardelo Dampolog");
-  EXPECT_EQ(dialogs.Messages[0].Icon, TMsgIcon::Error);
-  EXPECT_EQ(dialogs.Messages[0].Buttons, TMsgButtons::OK);
+  ASSERT_EQ(dialogs.Messages().size(), 1);
+  EXPECT_EQ(dialogs.Messages()[0].Caption, "Ardelo Dampolog");
+  EXPECT_EQ(dialogs.Messages()[0].Icon, TMsgIcon::Error);
+  EXPECT_EQ(dialogs.Messages()[0].Buttons, TMsgButtons::OK);
 
   EXPECT_EQ(ClickLinkWith(4, dialogs), Prefix + "Unknown error.");
   EXPECT_EQ(ClickLinkWith(-3, dialogs), Prefix + "Unknown error.");
@@ -61,7 +61,7 @@ TEST(About, OpenedLinkShowsNothing)
   TFakeUserDialogs dialogs;
   ClickLinkWith(33, dialogs);
   ClickLinkWith(42, dialogs);
-  EXPECT_TRUE(dialogs.Messages.isEmpty());
+  EXPECT_TRUE(dialogs.Messages().isEmpty());
 }
 
 TEST(About, AddressesTheDesktopCannotTakeMapToNotFound)

@@ -13,7 +13,7 @@ TEST(ExceptionDisplay, TopLevelExceptionsAreShownAndTheEventCountsAsUnhandled)
   EXPECT_TRUE(CallShowingExceptions([] { return true; }));
   EXPECT_FALSE(CallShowingExceptions([]() -> bool { throw EConvertError("'x' is not valid"); }));
   EXPECT_FALSE(CallShowingExceptions([]() -> bool { throw std::runtime_error("plain failure"); }));
-  EXPECT_EQ(dialogs.Exceptions, (QStringList{"'x' is not valid", "plain failure"}));
+  EXPECT_EQ(dialogs.Exceptions(), (QStringList{"'x' is not valid", "plain failure"}));
 }
 
 TEST(ExceptionDisplay, WorkerExceptionsUseTheSameBox)
@@ -22,5 +22,5 @@ TEST(ExceptionDisplay, WorkerExceptionsUseTheSameBox)
   InstallExceptionDisplay();
   ApplicationShowException(ECommStream("Port closed"));
   SetApplicationShowException({});
-  EXPECT_EQ(dialogs.Exceptions, QStringList{"Port closed"});
+  EXPECT_EQ(dialogs.Exceptions(), QStringList{"Port closed"});
 }

@@ -90,7 +90,7 @@ TEST_F(HistoryTest, OpenedFilesGoInOnceAndAFailingArchiveWarnsOnce)
     SCOPED_TRACE(c.Name);
     QFile::remove(Temp.Path("archive.sqlite"));
     Main = std::make_unique<TMain>();
-    Dialogs.Messages.clear();
+    Dialogs.Shown.clear();
     SetArchivingEnabled(c.Enabled);
     if (c.Broken) // a folder where the archive file should be
       QDir(Temp.Path()).mkdir("archive.sqlite");
@@ -98,10 +98,10 @@ TEST_F(HistoryTest, OpenedFilesGoInOnceAndAFailingArchiveWarnsOnce)
     for (int i = 0; i < 2; ++i) // the second open neither adds nor warns again
       Open(path);
     EXPECT_EQ(Main->windowTitle(), "opened - Ardelo Dampolog");
-    EXPECT_EQ(Dialogs.Messages.size(), c.Warnings);
+    EXPECT_EQ(Dialogs.Messages().size(), c.Warnings);
     if (c.Warnings) {
-      EXPECT_EQ(Dialogs.Messages[0].Icon, TMsgIcon::Warning);
-      EXPECT_TRUE(Dialogs.Messages[0].Text.contains(Temp.Path("archive.sqlite")));
+      EXPECT_EQ(Dialogs.Messages()[0].Icon, TMsgIcon::Warning);
+      EXPECT_TRUE(Dialogs.Messages()[0].Text.contains(Temp.Path("archive.sqlite")));
       QDir(Temp.Path()).rmdir("archive.sqlite");
     } else {
       EXPECT_EQ(Archived(), c.Archived);

@@ -43,13 +43,13 @@ TEST_F(MainFormTest, StartsBlankWithOnlyDownloadOpenAndAboutEnabled)
     EXPECT_FALSE(Find(name)->isVisible()) << name;
   EXPECT_EQ(Main->SelectedTest(), -1);
   EXPECT_TRUE(Main->close()) << "nothing to save, nothing asked";
-  EXPECT_TRUE(Dialogs.Messages.isEmpty());
+  EXPECT_TRUE(Dialogs.Messages().isEmpty());
 }
 
 TEST_F(MainFormTest, OpenedFileShowsDeviceTestListAndFirstTest)
 {
   OpenThroughButton(WriteFile("garage.dpr"));
-  EXPECT_TRUE(Dialogs.Messages.isEmpty());
+  EXPECT_TRUE(Dialogs.Messages().isEmpty());
   EXPECT_EQ(Main->windowTitle(), "garage - Ardelo Dampolog");
 
   EXPECT_EQ(Text("leFirmware"), "2.1.b");
@@ -148,7 +148,7 @@ TEST_F(MainFormTest, OddTextsAndUnconvertibleNumbersDisplayWithoutHarm)
   t.Wheels[3].DampingEfficiency = "-5";
   data.SerialNumber = QString(180, QChar(u'9'));
   OpenThroughButton(WriteFile("odd.dpr", data));
-  ASSERT_TRUE(Dialogs.Messages.isEmpty()) << Dialogs.Messages.constFirst().Text.toStdString();
+  ASSERT_TRUE(Dialogs.Messages().isEmpty()) << Dialogs.Messages().constFirst().Text.toStdString();
 
   EXPECT_EQ(Text("leCustomerName"), QString(150, QChar(u'W')));
   EXPECT_EQ(Text("leSerialNo"), QString(180, QChar(u'9')));

@@ -58,7 +58,7 @@ TEST_F(MainFormFileTest, ClosingUnsavedDataAsksAndEachAnswerDoesWhatItSays)
   Dialogs.Answers = {TMsgResult::Cancel};
   EXPECT_FALSE(Main->close());
   EXPECT_EQ(Dialogs.Questions(), QStringList{SaveQuestion});
-  EXPECT_EQ(Dialogs.Messages[0].Caption, Title);
+  EXPECT_EQ(Dialogs.Messages()[0].Caption, Title);
 
   Dialogs.Answers = {TMsgResult::Yes};
   Dialogs.SavePaths = {std::nullopt};
@@ -167,10 +167,10 @@ TEST_F(MainFormFileTest, FailedOpenShowsItsMessageAndKeepsWhatIsShown)
     OpenThroughButton(path);
 
   EXPECT_EQ(Dialogs.Errors(), expected);
-  for (const TShownMessage& m : Dialogs.Messages)
+  for (const TShownMessage& m : Dialogs.Messages())
     EXPECT_EQ(m.Caption, Title);
-  ASSERT_EQ(Dialogs.Exceptions.size(), 1) << "a value that is not an integer";
-  EXPECT_FALSE(Dialogs.Exceptions[0].isEmpty());
+  ASSERT_EQ(Dialogs.Exceptions().size(), 1) << "a value that is not an integer";
+  EXPECT_FALSE(Dialogs.Exceptions()[0].isEmpty());
 
   EXPECT_EQ(Main->windowTitle(), "good - " + Title);
   EXPECT_EQ(Main->SelectedTest(), 1);
@@ -233,7 +233,7 @@ TEST_F(MainFormFileTest, ExportProposesTheBaseNameMarksSavedAndKeepsTheTitle)
   const QString exported = Temp.Path("sheet.XLS");
   Dialogs.SavePaths = {exported};
   Button("bbExport")->click();
-  EXPECT_TRUE(Dialogs.Messages.isEmpty());
+  EXPECT_TRUE(Dialogs.Messages().isEmpty());
   EXPECT_EQ(Temp.ReadFile("sheet.XLS"), saved);
   EXPECT_TRUE(Main->DataSet().Saved);
   EXPECT_EQ(Main->DataSet().FileName, exported);

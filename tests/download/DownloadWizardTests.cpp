@@ -2,11 +2,11 @@
 // simulated meter; every message box goes through a recording fake.
 #include "AccessibleTree.h"
 #include "DownloadWizardForm.h"
+#include "FakeUserDialogs.h"
 #include "MeterTestSupport.h"
 #include "ShowException.h"
 #include "TempDir.h"
 #include "TestArchive.h"
-#include "UserDialogs.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -28,38 +28,17 @@
 
 namespace {
 
-class TRecordingDialogs : public TUserDialogs {
-public:
-  TMsgResult MessageBox(QWidget*, const QString& Text, const QString& Caption, TMsgIcon Icon,
-                        TMsgButtons) override
-  {
-    Messages << Text;
-    Captions << Caption;
-    Icons << Icon;
-    return TMsgResult::OK;
-  }
-  bool OpenFile(QWidget*, TFileDialogOptions&, QString&) override { return false; }
-  bool SaveFile(QWidget*, TFileDialogOptions&, QString&) override { return false; }
-  void ShowException(QWidget*, const QString& Message) override { Messages << Message; }
-
-  QStringList Messages;
-  QStringList Captions;
-  QList<TMsgIcon> Icons;
-};
-
 class DownloadWizard : public ::testing::Test {
 protected:
   void SetUp() override
   {
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Settings.Path());
-    SetUserDialogs(&Dialogs);
     Target.ProductName = "shown before";
     // Tests kept after a break go into an archive of the test's own.
     qputenv("DAMPOLOG_ARCHIVE", ("sqlite:" + Settings.Path("archive.sqlite")).toLocal8Bit());
   }
   void TearDown() override
   {
-    SetUserDialogs(nullptr);
     qunsetenv("DAMPOLOG_ARCHIVE");
     qunsetenv("DAMPOLOG_EXTRA_PORTS");
   }
@@ -85,7 +64,7 @@ protected:
     ASSERT_EQ(Page(), "tsSelectSerialConnection");
     Get<QComboBox>("cbSerialPort")->setCurrentIndex(1);
     Click("bbNext");
-    ASSERT_EQ(Page(), "tsTestSelection") << Dialogs.Messages.join("|").toStdString();
+    ASSERT_EQ(Page(), "tsTestSelection") << Dialogs.Texts().join("|").toStdString();
   }
   void Tick(int Row)
   {
@@ -107,7 +86,7 @@ protected:
   }
 
   TTempDir Settings;
-  TRecordingDialogs Dialogs;
+  TFakeUserDialogs Dialogs;
   TDAMPRTEST Target;
   TDownloadWizard Wizard{Target};
 };
@@ -149,7 +128,7 @@ TEST_F(DownloadWizard, FullDownloadToFinishHandsTheTestsToTheMainWindow)
   Tick(0);
   Tick(2);
   Click("bbNext");
-  ASSERT_EQ(Page(), "tsFinished") << Dialogs.Messages.join("|").toStdString();
+  ASSERT_EQ(Page(), "tsFinished") << Dialogs.Texts().join("|").toStdString();
   EXPECT_EQ(Get<QLineEdit>("leSerialNo")->text(), "SIM-0042");
   EXPECT_EQ(Get<QLineEdit>("leNumberOfTests")->text(), "2");
   EXPECT_FALSE(Get<QLabel>("lNoData")->isVisible());
@@ -166,7 +145,7 @@ TEST_F(DownloadWizard, FullDownloadToFinishHandsTheTestsToTheMainWindow)
   EXPECT_FALSE(Target.Saved);
   // The wizard's own data set is cleared when it closes.
   EXPECT_TRUE(Wizard.DataSet().Tests.isEmpty());
-  EXPECT_TRUE(Dialogs.Messages.isEmpty());
+  EXPECT_TRUE(Dialogs.Texts().isEmpty());
   EXPECT_EQ(QSettings("Velkor", "Ardelo Suspension Meter").value("SerialPort").toInt(), 1);
 }
 
@@ -202,15 +181,15 @@ TEST_F(DownloadWizard, UnusablePortTextsAreRefusedOnThePortPage)
   Click("bbNext");
   list->setCurrentIndex(1);
   Click("bbNext");
-  ASSERT_EQ(Dialogs.Messages.size(), 3);
-  EXPECT_EQ(Dialogs.Messages[0], "Please select a valid serial port.");
-  EXPECT_EQ(Dialogs.Messages[1], "Please select a valid serial port.");
-  EXPECT_EQ(Dialogs.Messages[2],
+  ASSERT_EQ(Dialogs.Texts().size(), 3);
+  EXPECT_EQ(Dialogs.Texts()[0], "Please select a valid serial port.");
+  EXPECT_EQ(Dialogs.Texts()[1], "Please select a valid serial port.");
+  EXPECT_EQ(Dialogs.Texts()[2],
             "Failed to open serial port \"" + dir.Path("missing-port") +
                 "\". The specified serial port is either invalid, or it is already in use by "
                 "another application.");
-  EXPECT_EQ(Dialogs.Icons[2], TMsgIcon::Error);
-  EXPECT_EQ(Dialogs.Captions[2], "Download Wizard");
+  EXPECT_EQ(Dialogs.Shown[2].Icon, TMsgIcon::Error);
+  EXPECT_EQ(Dialogs.Shown[2].Caption, "Download Wizard");
   EXPECT_EQ(Page(), "tsSelectSerialConnection");
   // Nothing was opened, so nothing was stored.
   EXPECT_FALSE(QSettings("Velkor", "Ardelo Suspension Meter").contains("CommMethod"));
@@ -256,7 +235,7 @@ TEST_F(DownloadWizard, BackAndCancelWhileWaitingForTheMeter)
   Click("bbNext");
   EXPECT_FALSE(Wizard.isVisible());
   EXPECT_FALSE(Wizard.SerialCommStream().IsConnected());
-  EXPECT_TRUE(Dialogs.Messages.isEmpty());
+  EXPECT_TRUE(Dialogs.Texts().isEmpty());
 }
 
 TEST_F(DownloadWizard, SelectAllAndCancelOnTheTestList)
@@ -299,7 +278,7 @@ TEST_F(DownloadWizard, CancelDuringTheDownloadReturnsToTheMethodPage)
   EXPECT_TRUE(Wizard.isVisible());
   EXPECT_FALSE(Wizard.SerialCommStream().IsConnected());
   EXPECT_EQ(Target.ProductName, "shown before");
-  EXPECT_TRUE(Dialogs.Messages.isEmpty());
+  EXPECT_TRUE(Dialogs.Texts().isEmpty());
   // The meter was told to stop: a new list on the same meter works.
   ListTests();
   EXPECT_EQ(Get<QTableWidget>("lvTestSelection")->rowCount(), 3);
@@ -329,7 +308,7 @@ TEST_F(DownloadWizard, LostLineIsShownOnceAndLeavesTheMainWindowsData)
     EXPECT_FALSE(Wizard.SerialCommStream().IsConnected());
     EXPECT_EQ(shown.size(), 1) << shown.join("|").toStdString();
     EXPECT_TRUE(shown.value(0).contains("was lost"));
-    EXPECT_TRUE(Dialogs.Messages.isEmpty());
+    EXPECT_TRUE(Dialogs.Texts().isEmpty());
     EXPECT_EQ(Target.ProductName, "shown before");
     Wizard.hide();
   }
@@ -364,7 +343,7 @@ TEST_F(DownloadWizard, NextWaitsUntilTheWholeTestListHasArrived)
   EXPECT_EQ(list->item(0, 0)->checkState(), Qt::Checked);
   EXPECT_EQ(list->item(11, 1)->text(), "ABC-012");
   EXPECT_FALSE(Wizard.SerialCommStream().IsConnected());
-  EXPECT_TRUE(Dialogs.Messages.isEmpty());
+  EXPECT_TRUE(Dialogs.Texts().isEmpty());
 }
 
 TEST_F(DownloadWizard, InvalidDataClosesTheWizardAndLeavesTheMainWindowsData)
@@ -375,9 +354,9 @@ TEST_F(DownloadWizard, InvalidDataClosesTheWizardAndLeavesTheMainWindowsData)
   Tick(0);
   Click("bbNext");
   EXPECT_FALSE(Wizard.isVisible());
-  ASSERT_EQ(Dialogs.Messages.size(), 1);
-  EXPECT_TRUE(Dialogs.Messages[0].endsWith("Error Code: 0x403\r\nData Received: abc"));
-  EXPECT_EQ(Dialogs.Icons[0], TMsgIcon::Error);
+  ASSERT_EQ(Dialogs.Texts().size(), 1);
+  EXPECT_TRUE(Dialogs.Texts()[0].endsWith("Error Code: 0x403\r\nData Received: abc"));
+  EXPECT_EQ(Dialogs.Shown[0].Icon, TMsgIcon::Error);
   EXPECT_EQ(Target.ProductName, "shown before");
   EXPECT_FALSE(Wizard.SerialCommStream().IsConnected());
 }
@@ -473,7 +452,7 @@ TEST_F(DownloadWizard, NextWithNoTestTickedAsksForOne)
   ListTests();
   Click("bbNext");
   EXPECT_EQ(Page(), "tsTestSelection");
-  EXPECT_EQ(Dialogs.Messages, QStringList{"Tick at least one test to download."});
+  EXPECT_EQ(Dialogs.Texts(), QStringList{"Tick at least one test to download."});
   EXPECT_EQ(Buttons(), (TButtons{true, true, false, true, true, false, false}));
 }
 
@@ -482,7 +461,7 @@ TEST_F(DownloadWizard, ABreakOffersTheTestsThatArrivedOrTheRest)
   // Every selected download stalls half-way through its third test.
   for (const bool fetchRest : {false, true}) {
     SCOPED_TRACE(fetchRest ? "fetch the rest" : "keep what arrived");
-    Dialogs.Messages.clear();
+    Dialogs.Shown.clear();
     Target.Clear();
     TSimulatedMeter meter({"--generate", "5", "--break-in-test", "3", "--break-kind", "stall"});
     ShowWith(meter.DevicePath());
@@ -491,7 +470,7 @@ TEST_F(DownloadWizard, ABreakOffersTheTestsThatArrivedOrTheRest)
     Get<QCheckBox>("chkSelectAll")->click();
     Click("bbNext");
     ASSERT_EQ(Page(), "tsPartial");
-    EXPECT_EQ(Dialogs.Messages, QStringList{"The meter stopped answering (no data for 1 s)."});
+    EXPECT_EQ(Dialogs.Texts(), QStringList{"The meter stopped answering (no data for 1 s)."});
     EXPECT_TRUE(
         Get<QLabel>("lPartial")
             ->text()
@@ -509,7 +488,7 @@ TEST_F(DownloadWizard, ABreakOffersTheTestsThatArrivedOrTheRest)
       ASSERT_EQ(Page(), "tsPartial");
       EXPECT_TRUE(Get<QLabel>("lPartial")->text().startsWith("4 of 5 tests were received"));
       Click("bbNext");
-      ASSERT_EQ(Page(), "tsFinished") << Dialogs.Messages.join('|').toStdString();
+      ASSERT_EQ(Page(), "tsFinished") << Dialogs.Texts().join('|').toStdString();
       EXPECT_EQ(Get<QLineEdit>("leNumberOfTests")->text(), "5");
       expected = {1, 2, 3, 4, 5};
     }
@@ -543,7 +522,7 @@ TEST_F(DownloadWizard, CancelInTheMiddleOfATestKeepsTheTestsBeforeIt)
   EXPECT_TRUE(Get<QLabel>("lPartial")
                   ->text()
                   .startsWith("2 of 4 tests were received before the download was cancelled"));
-  EXPECT_TRUE(Dialogs.Messages.isEmpty()) << Dialogs.Messages.join('|').toStdString();
+  EXPECT_TRUE(Dialogs.Texts().isEmpty()) << Dialogs.Texts().join('|').toStdString();
   Click("bbCancel");
   EXPECT_FALSE(Wizard.isVisible());
   EXPECT_EQ(Target.ProductName, "shown before");
@@ -557,7 +536,7 @@ TEST_F(DownloadWizard, TheTypedPortIsRememberedAndPluggedPortsShowUp)
   auto* list = Get<QComboBox>("cbSerialPort");
   list->setCurrentText(meter.DevicePath()); // typed, not in the list
   Click("bbNext");
-  ASSERT_EQ(Page(), "tsTestSelection") << Dialogs.Messages.join('|').toStdString();
+  ASSERT_EQ(Page(), "tsTestSelection") << Dialogs.Texts().join('|').toStdString();
   Click("bbCancel");
   EXPECT_EQ(QSettings("Velkor", "Ardelo Suspension Meter").value("SerialPortName").toString(),
             meter.DevicePath());

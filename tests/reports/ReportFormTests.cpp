@@ -1,12 +1,12 @@
 // The report form and the print dialog, with the user's answers and messages faked.
 #include "Exportform.h"
+#include "FakeUserDialogs.h"
 #include "HtmlReport.h"
 #include "PdfText.h"
 #include "Printform.h"
 #include "ReportFixture.h"
 #include "Screenshot.h"
 #include "TempDir.h"
-#include "UserDialogs.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -27,33 +27,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-class TRecordingDialogs final : public TUserDialogs {
-public:
-  TRecordingDialogs() { SetUserDialogs(this); }
-  ~TRecordingDialogs() override { SetUserDialogs(nullptr); }
-
-  TMsgResult MessageBox(QWidget*, const QString& Text, const QString&, TMsgIcon,
-                        TMsgButtons) override
-  {
-    Messages << Text;
-    return TMsgResult::OK;
-  }
-  bool OpenFile(QWidget*, TFileDialogOptions&, QString&) override { return false; }
-  bool SaveFile(QWidget*, TFileDialogOptions& Options, QString& Path) override
-  {
-    SaveDialogs << Options;
-    if (SavePaths.isEmpty())
-      return false;
-    Path = SavePaths.takeFirst();
-    return !Path.isEmpty();
-  }
-  void ShowException(QWidget*, const QString& Message) override { Messages << Message; }
-
-  QStringList Messages;
-  QStringList SavePaths; // answers of the save dialog; an empty one cancels
-  QList<TFileDialogOptions> SaveDialogs;
-};
 
 // A printer list of one that never touches the system's printers.
 void Settle()
@@ -77,7 +50,7 @@ void ShowPrintingToPdf(TPrint& Dialog, const QString& Path)
 
 TEST(ExportForm, ShowingWritesThePageOfTheSelectedTestAndDisplaysIt)
 {
-  TRecordingDialogs dialogs;
+  TFakeUserDialogs dialogs;
   TTempDir dir;
   TDAMPRTEST dataSet = ReportDataSet(2);
   dataSet.Tests[1].CustomerName = "Smith & <Sons>";
@@ -87,7 +60,7 @@ TEST(ExportForm, ShowingWritesThePageOfTheSelectedTestAndDisplaysIt)
   form.SetReportBase(dir.Path("dampolog"));
   form.show();
   Settle();
-  EXPECT_TRUE(dialogs.Messages.isEmpty());
+  EXPECT_TRUE(dialogs.Texts().isEmpty());
   EXPECT_EQ(form.PagePath(), dir.Path("dampologoutput.html"));
   EXPECT_TRUE(form.web->toPlainText().contains("Customer Name:"));
   EXPECT_TRUE(form.web->toPlainText().contains("Smith & <Sons>"));
@@ -108,7 +81,7 @@ TEST(ExportForm, ShowingWritesThePageOfTheSelectedTestAndDisplaysIt)
 
 TEST(ExportForm, NoSelectedTestKeepsTheLastPage)
 {
-  TRecordingDialogs dialogs;
+  TFakeUserDialogs dialogs;
   TTempDir dir;
   const TDAMPRTEST dataSet = ReportDataSet(1);
   int selected = 0;
@@ -126,19 +99,19 @@ TEST(ExportForm, NoSelectedTestKeepsTheLastPage)
 
 TEST(ExportForm, WriteFailureIsShownAndThePreviousPageStays)
 {
-  TRecordingDialogs dialogs;
+  TFakeUserDialogs dialogs;
   TTempDir dir;
   const TDAMPRTEST dataSet = ReportDataSet(2);
   int selected = 0;
   TExport form(dataSet, [&] { return selected; });
   form.SetReportBase(dir.Path("p"));
   form.DisplayReport();
-  ASSERT_TRUE(dialogs.Messages.isEmpty());
+  ASSERT_TRUE(dialogs.Texts().isEmpty());
   form.SetReportBase(dir.Path("no/such/folder/p"));
   selected = 1;
   form.DisplayReport();
-  ASSERT_EQ(dialogs.Messages.size(), 1);
-  EXPECT_TRUE(dialogs.Messages[0].startsWith("Failed to write to file \""));
+  ASSERT_EQ(dialogs.Texts().size(), 1);
+  EXPECT_TRUE(dialogs.Texts()[0].startsWith("Failed to write to file \""));
   EXPECT_TRUE(form.web->toPlainText().contains("Customer 101"));
   EXPECT_EQ(form.PagePath(), dir.Path("poutput.html"));
 }
@@ -166,7 +139,7 @@ public slots:
 
 TEST(ExportForm, EnterOpensNoBrowserAndOnePressOpensOne)
 {
-  TRecordingDialogs dialogs;
+  TFakeUserDialogs dialogs;
   TBrowserCounter browsers;
   TTempDir dir;
   const TDAMPRTEST dataSet = ReportDataSet(1);
@@ -194,7 +167,7 @@ TEST(ExportForm, EnterOpensNoBrowserAndOnePressOpensOne)
 
 TEST(ExportForm, MovedFolderStillShowsItsImagesWhateverItsName)
 {
-  TRecordingDialogs dialogs;
+  TFakeUserDialogs dialogs;
   TTempDir dir;
   const TDAMPRTEST dataSet = ReportDataSet(1);
   ASSERT_TRUE(QDir().mkpath(dir.Path("report #1")));
@@ -221,20 +194,20 @@ TEST(ExportForm, MovedFolderStillShowsItsImagesWhateverItsName)
 
 TEST(PrintDialog, NoPrinterSaysSoAndClosesItself)
 {
-  TRecordingDialogs dialogs;
+  TFakeUserDialogs dialogs;
   const TDAMPRTEST dataSet = ReportDataSet(1);
   TPrint dialog(dataSet, [] { return 0; });
   dialog.SetPrinterSource({[] { return QStringList(); }, [] { return QString(); }, {}, false});
   dialog.show();
   Settle();
-  EXPECT_EQ(dialogs.Messages, QStringList({"There is no printer configured on this computer."}));
+  EXPECT_EQ(dialogs.Texts(), QStringList({"There is no printer configured on this computer."}));
   EXPECT_FALSE(dialog.isVisible());
   EXPECT_EQ(dialog.result(), QDialog::Rejected);
 }
 
 TEST(PrintDialog, ShowingListsPrintersAndResetsTheRange)
 {
-  TRecordingDialogs dialogs;
+  TFakeUserDialogs dialogs;
   const TDAMPRTEST dataSet = ReportDataSet(4);
   TPrint dialog(dataSet, [] { return 0; });
   QStringList selected;
@@ -253,13 +226,13 @@ TEST(PrintDialog, ShowingListsPrintersAndResetsTheRange)
   EXPECT_EQ(selected, QStringList({"Workshop"}));
   EXPECT_EQ(dialog.txtPrintFrom->text(), "1");
   EXPECT_EQ(dialog.txtPrintTo->text(), "4");
-  EXPECT_TRUE(dialogs.Messages.isEmpty());
+  EXPECT_TRUE(dialogs.Texts().isEmpty());
   dialog.reject();
 }
 
 TEST(PrintDialog, PrintsTheRangeToThePrinterAndCloses)
 {
-  TRecordingDialogs dialogs;
+  TFakeUserDialogs dialogs;
   TTempDir dir;
   const TDAMPRTEST dataSet = ReportDataSet(4);
   TPrint dialog(dataSet, [] { return 0; });
@@ -267,7 +240,7 @@ TEST(PrintDialog, PrintsTheRangeToThePrinterAndCloses)
   dialog.txtPrintFrom->setText("2");
   dialog.txtPrintTo->setText(" 3 ");
   dialog.bbPrintClick();
-  EXPECT_TRUE(dialogs.Messages.isEmpty()) << dialogs.Messages.join('\n').toStdString();
+  EXPECT_TRUE(dialogs.Texts().isEmpty()) << dialogs.Texts().join('\n').toStdString();
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
   const QList<TPdfPage> pages = ReadPdf(dir.Path("job.pdf"));
   ASSERT_EQ(pages.size(), 2);
@@ -291,7 +264,7 @@ TEST(PrintDialog, PdfFileAsksForANameAndPrintsTheSameReportWithoutAnyPrinter)
       {{"Office"}, dir.Path("office.pdf"), true},
   };
   for (const auto& c : cases) {
-    TRecordingDialogs dialogs;
+    TFakeUserDialogs dialogs;
     dialogs.SavePaths << c.Answer;
     TPrint dialog(dataSet, [] { return 0; });
     QStringList selected;
@@ -299,7 +272,7 @@ TEST(PrintDialog, PdfFileAsksForANameAndPrintsTheSameReportWithoutAnyPrinter)
                              [&](QPrinter&, const QString& Name) { selected << Name; }});
     dialog.show();
     Settle();
-    EXPECT_TRUE(dialogs.Messages.isEmpty()) << "no printer is no dead end";
+    EXPECT_TRUE(dialogs.Texts().isEmpty()) << "no printer is no dead end";
     EXPECT_EQ(dialog.cbPrinterList->count(), c.Printers.size() + 1);
     if (!c.Printers.isEmpty()) {
       dialog.cbPrinterList->setCurrentIndex(dialog.cbPrinterList->count() - 1);
@@ -331,7 +304,7 @@ TEST(PrintDialog, PdfFileAsksForANameAndPrintsTheSameReportWithoutAnyPrinter)
 
 TEST(PrintDialog, HistoryPagesFollowTheTestsOnePerVehicleWhenAskedFor)
 {
-  TRecordingDialogs dialogs;
+  TFakeUserDialogs dialogs;
   TTempDir dir;
   TDAMPRTEST dataSet = ReportDataSet(3);
   dataSet.Tests[1].VehicleRegistration = dataSet.Tests[0].VehicleRegistration + " ";
@@ -358,7 +331,7 @@ TEST(PrintDialog, HistoryPagesFollowTheTestsOnePerVehicleWhenAskedFor)
 
 TEST(ExportForm, SaveReportAsWritesThePageAndItsImagesUnderTheChosenName)
 {
-  TRecordingDialogs dialogs;
+  TFakeUserDialogs dialogs;
   TTempDir dir, settings;
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.Path());
   const TDAMPRTEST dataSet = ReportDataSet(2);
@@ -379,19 +352,19 @@ TEST(ExportForm, SaveReportAsWritesThePageAndItsImagesUnderTheChosenName)
     EXPECT_TRUE(page.contains(QStringLiteral("src=\"AB%20102-chart%1.png\"").arg(n).toLatin1()));
     EXPECT_FALSE(QImage(dir.Path(QStringLiteral("customer/AB 102-chart%1.png").arg(n))).isNull());
   }
-  EXPECT_TRUE(dialogs.Messages.isEmpty());
+  EXPECT_TRUE(dialogs.Texts().isEmpty());
 }
 
 TEST(PrintDialog, RangeThatIsNotAnIntegerPrintsNothingAndStaysOpen)
 {
-  TRecordingDialogs dialogs;
+  TFakeUserDialogs dialogs;
   TTempDir dir;
   const TDAMPRTEST dataSet = ReportDataSet(2);
   TPrint dialog(dataSet, [] { return 0; });
   ShowPrintingToPdf(dialog, dir.Path("job.pdf"));
   dialog.txtPrintTo->setText("2a");
   dialog.bbPrintClick();
-  EXPECT_EQ(dialogs.Messages, QStringList({"'2a' is not a valid integer value"}));
+  EXPECT_EQ(dialogs.Texts(), QStringList({"'2a' is not a valid integer value"}));
   EXPECT_TRUE(dialog.isVisible());
   EXPECT_FALSE(QFile::exists(dir.Path("job.pdf")));
   dialog.reject();
@@ -399,13 +372,13 @@ TEST(PrintDialog, RangeThatIsNotAnIntegerPrintsNothingAndStaysOpen)
 
 TEST(PrintDialog, PrinterThatCannotStartIsReportedAndTheDialogStays)
 {
-  TRecordingDialogs dialogs;
+  TFakeUserDialogs dialogs;
   const TDAMPRTEST dataSet = ReportDataSet(1);
   TPrint dialog(dataSet, [] { return 0; });
   ShowPrintingToPdf(dialog, "/nonexistent-folder/job.pdf");
   dialog.bbPrintClick();
-  ASSERT_EQ(dialogs.Messages.size(), 1);
-  EXPECT_TRUE(dialogs.Messages[0].contains("could not be started"));
+  ASSERT_EQ(dialogs.Texts().size(), 1);
+  EXPECT_TRUE(dialogs.Texts()[0].contains("could not be started"));
   EXPECT_TRUE(dialog.isVisible());
   dialog.reject();
 }

@@ -34,10 +34,7 @@ protected:
     qunsetenv("DAMPOLOG_ARCHIVE");
   }
   QString Archive() const { return "sqlite:" + Settings.Path("archive.sqlite"); }
-  QStringList Shown() const
-  {
-    return Messages.TextsWhere([](const TShownMessage&) { return true; });
-  }
+  QStringList Shown() const { return Messages.Texts(); }
   template <typename T> T* Get(const char* Name) { return Wizard->findChild<T*>(Name); }
   QString Page() { return Get<QStackedWidget>("pcWizard")->currentWidget()->objectName(); }
   void Click(const char* Button) { Get<QPushButton>(Button)->click(); }
@@ -124,7 +121,7 @@ TEST_F(WizardRadio, AMissingSerialNumberOrARefusalKeepsTheRadioPage)
        "connection."},
   };
   for (const auto& c : cases) {
-    Messages.Messages.clear();
+    Messages.Shown.clear();
     TSimulatedDongle sim({"--unit", c.Unit});
     ShowRadioPage(sim.DevicePath(), c.SerialNo);
     Click("bbNext");

@@ -1,5 +1,6 @@
 #pragma once
-// A plausible data set made up from a seed: for benchmarks, tests and the fuzzer's seed files.
+// A plausible data set made up from a seed, of any size: for tests, benchmarks and the data file
+// fuzzer's current data set.
 #include "Damprtest.h"
 
 struct TSampleShape {
