@@ -44,23 +44,28 @@ int TDataFileWriter::PeakRowCount(const QString& CountText)
   return std::clamp(count, 0, PeakCountMax);
 }
 
+QStringView TDataFileWriter::ReadBackForm(QStringView Value)
+{
+  // Blanks and control characters at the ends are dropped on reading (UTF-8 keeps every
+  // character above the blank out of that byte range).
+  const auto outside = [](QChar c) { return c.unicode() <= ' '; };
+  while (!Value.isEmpty() && outside(Value.front()))
+    Value = Value.sliced(1);
+  while (!Value.isEmpty() && outside(Value.back()))
+    Value.chop(1);
+  return Value;
+}
+
 void TDataFileWriter::Text(const QString& Value)
 {
   // Written as the reader will give it back, so that writing what was read changes nothing: a
-  // line break inside a value would split its line, and blanks and control characters at the
-  // ends are dropped.
-  const QByteArray bytes = Value.toUtf8();
-  const auto outside = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
-  const char* begin = std::find_if_not(bytes.cbegin(), bytes.cend(), outside);
-  const char* end = begin;
-  for (const char* c = begin; c != bytes.cend(); ++c)
-    if (!outside(*c))
-      end = c + 1;
+  // line break inside a value would split its line.
+  const QByteArray bytes = ReadBackForm(Value).toUtf8();
   const qsizetype start = FBuffer.size();
-  FBuffer.append(begin, end - begin);
+  FBuffer.append(bytes);
   char* written = FBuffer.data() + start;
-  std::replace(written, written + (end - begin), '\n', ' ');
-  std::replace(written, written + (end - begin), '\r', ' ');
+  std::replace(written, written + bytes.size(), '\n', ' ');
+  std::replace(written, written + bytes.size(), '\r', ' ');
 }
 
 void TDataFileWriter::EndLine()
@@ -222,8 +227,9 @@ void TDataFileWriter::WriteWheel(const TTest& Test, int Index)
   EndLine();
   Label(datafile::SampleHeader);
   EndLine();
+  // The stamps follow the rate as the reader will see it.
   double rate = 0.0;
-  if (!FParser.Parse(wheel.SamplingRate, rate))
+  if (!FParser.Parse(ReadBackForm(wheel.SamplingRate).toString(), rate))
     rate = 0.0;
   const qint32 intRate = TruncatedRate(rate);
   const double* x = wheel.X.constData();

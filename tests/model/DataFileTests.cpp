@@ -156,6 +156,9 @@ TEST(DataFileWriter, TextsAreWrittenAsTheyReadBack)
   // the reader gives back, so saving what was read changes nothing.
   TDAMPRTEST d = SmallDataSet();
   d.Tests[0].CustomerName = "\t Smith\r\nJr \x01";
+  // The sample stamps follow the rate as the file shows it.
+  for (TWheel& wheel : d.Tests[0].Wheels)
+    wheel.SamplingRate += "\x19\x19";
   EXPECT_EQ(DataFileBytes(d),
             Replace(SmallFileText, "Customer name\tSmith", "Customer name\tSmith  Jr"));
 }
