@@ -319,10 +319,11 @@ TEST_F(QuentaRFSDStream, ListeningTakesEachOfTheUnitsSessionsAndKeepsItsBytesUnt
 
 TEST_F(QuentaRFSDStream, ThePeersCloseWaitsForOurPendingBytes)
 {
-  Start({"--unit", "1234:initiate:size=3000,start=100,out=" + Out("unit")});
+  Start({"--unit", "1234:initiate:size=20000,start=100,out=" + Out("unit")});
   THandlerCount disconnected;
   Stream->SetOnRemoteDisconnection(disconnected.Handler());
-  // Queued, not flushed: the unit's close finds them pending.
+  // Queued, not flushed: the unit's close finds them pending. Its 20 KB leave the UI thread time
+  // to queue them even on a loaded machine.
   Stream->SetOnRemoteConnection([&](QObject*) { Stream->WriteString("pending!"); });
   Stream->ListenForConnection();
   EXPECT_TRUE(PumpUntil([&] { return disconnected.Calls > 0; }, 20000));

@@ -1,7 +1,6 @@
 #include "RadioTestSupport.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -12,6 +11,24 @@ TSimulatedDongle::TSimulatedDongle(const QStringList& Arguments)
   if (FDevicePath.isEmpty())
     ADD_FAILURE() << "the simulated dongle named no device: "
                   << FProcess.ErrorOutput().toStdString();
+  FLogReader = std::thread([this] {
+    while (!FStop.load()) {
+      const QString line = FProcess.ReadLine(50);
+      if (line.isEmpty())
+        continue;
+      {
+        std::lock_guard lock(FSeenLock);
+        FSeen << line;
+      }
+      FArrived.notify_all();
+    }
+  });
+}
+
+TSimulatedDongle::~TSimulatedDongle()
+{
+  FStop.store(true);
+  FLogReader.join();
 }
 
 QStringList TSimulatedDongle::Lines(const QString& Prefix, int Count, int TimeoutMs)
@@ -23,13 +40,9 @@ QStringList TSimulatedDongle::Lines(const QString& Prefix, int Count, int Timeou
         lines << line.mid(Prefix.size());
     return lines;
   };
-  QElapsedTimer timer;
-  timer.start();
-  while (matching().size() < Count && timer.elapsed() < TimeoutMs) {
-    const QString line = FProcess.ReadLine(50);
-    if (!line.isEmpty())
-      FSeen << line;
-  }
+  std::unique_lock lock(FSeenLock);
+  FArrived.wait_for(lock, std::chrono::milliseconds(TimeoutMs),
+                    [&] { return matching().size() >= Count; });
   return matching();
 }
 

@@ -11,13 +11,17 @@
 
 #include <QStringList>
 #include <atomic>
+#include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <thread>
 
-// dampolog-radio-sim with --log as a child process; stopped when this goes.
+// dampolog-radio-sim with --log as a child process; stopped when this goes. Its log is read all
+// the time: a full pipe would stop the simulator in the middle of a test.
 class TSimulatedDongle {
 public:
   explicit TSimulatedDongle(const QStringList& Arguments);
+  ~TSimulatedDongle();
   QString DevicePath() const { return FDevicePath; }
   // The sim's log lines that start with Prefix ("rx ", "air < "...), gathered until Count of
   // them came or TimeoutMs passed.
@@ -26,7 +30,11 @@ public:
 private:
   TChildProcess FProcess;
   QString FDevicePath;
+  std::mutex FSeenLock;
+  std::condition_variable FArrived;
   QStringList FSeen;
+  std::atomic<bool> FStop{false};
+  std::thread FLogReader;
 };
 
 // The dongle's layers linked on a device, as the radio tests call it.
