@@ -26,6 +26,18 @@ struct TFormat {
   static TFormat Current();
 };
 
+// A value as the reader gives it back: without the blanks and control bytes at its ends. The
+// writer writes it so, so that writing what was read changes nothing.
+constexpr std::string_view Trimmed(std::string_view Text)
+{
+  const auto outside = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
+  while (!Text.empty() && outside(Text.front()))
+    Text.remove_prefix(1);
+  while (!Text.empty() && outside(Text.back()))
+    Text.remove_suffix(1);
+  return Text;
+}
+
 // Files above this version come from a later program.
 inline constexpr double LatestReadableVersion = 1.21;
 

@@ -8,19 +8,7 @@
 
 namespace {
 
-bool IsBlankOrControl(char c)
-{
-  return static_cast<unsigned char>(c) <= ' ';
-}
-
-std::string_view Trimmed(std::string_view Text)
-{
-  while (!Text.empty() && IsBlankOrControl(Text.front()))
-    Text.remove_prefix(1);
-  while (!Text.empty() && IsBlankOrControl(Text.back()))
-    Text.remove_suffix(1);
-  return Text;
-}
+using datafile::Trimmed;
 
 // Splits Text at tabs into exactly Count fields; false when there are more or fewer.
 template <size_t Count>

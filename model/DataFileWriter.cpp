@@ -44,28 +44,17 @@ int TDataFileWriter::PeakRowCount(const QString& CountText)
   return std::clamp(count, 0, PeakCountMax);
 }
 
-QStringView TDataFileWriter::ReadBackForm(QStringView Value)
-{
-  // Blanks and control characters at the ends are dropped on reading (UTF-8 keeps every
-  // character above the blank out of that byte range).
-  const auto outside = [](QChar c) { return c.unicode() <= ' '; };
-  while (!Value.isEmpty() && outside(Value.front()))
-    Value = Value.sliced(1);
-  while (!Value.isEmpty() && outside(Value.back()))
-    Value.chop(1);
-  return Value;
-}
-
 void TDataFileWriter::Text(const QString& Value)
 {
-  // Written as the reader will give it back, so that writing what was read changes nothing: a
-  // line break inside a value would split its line.
-  const QByteArray bytes = ReadBackForm(Value).toUtf8();
+  // Written as the reader will give it back: a line break inside a value would split its line.
+  const QByteArray bytes = Value.toUtf8();
+  const std::string_view text =
+      datafile::Trimmed(std::string_view(bytes.data(), size_t(bytes.size())));
   const qsizetype start = FBuffer.size();
-  FBuffer.append(bytes);
+  FBuffer.append(text.data(), qsizetype(text.size()));
   char* written = FBuffer.data() + start;
-  std::replace(written, written + bytes.size(), '\n', ' ');
-  std::replace(written, written + bytes.size(), '\r', ' ');
+  std::replace(written, written + text.size(), '\n', ' ');
+  std::replace(written, written + text.size(), '\r', ' ');
 }
 
 void TDataFileWriter::EndLine()
@@ -229,7 +218,10 @@ void TDataFileWriter::WriteWheel(const TTest& Test, int Index)
   EndLine();
   // The stamps follow the rate as the reader will see it.
   double rate = 0.0;
-  if (!FParser.Parse(ReadBackForm(wheel.SamplingRate).toString(), rate))
+  const QByteArray rateText = wheel.SamplingRate.toUtf8();
+  if (!FParser.Parse(QString::fromUtf8(datafile::Trimmed(
+                         std::string_view(rateText.data(), size_t(rateText.size())))),
+                     rate))
     rate = 0.0;
   const qint32 intRate = TruncatedRate(rate);
   const double* x = wheel.X.constData();

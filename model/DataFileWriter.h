@@ -22,8 +22,6 @@ public:
   static qint32 WrittenSampleCount(const TTest& Test, int Index);
   // The number of maxima or minima rows a count text stands for: 0 to 6.
   static int PeakRowCount(const QString& CountText);
-  // A text value as the reader gives it back.
-  static QStringView ReadBackForm(QStringView Value);
 
 private:
   void WriteTest(const TTest& Test);
