@@ -1,5 +1,6 @@
 #include "TextDecoding.h"
 
+#include <QStringDecoder>
 #include <array>
 
 bool IsValidUtf8(std::string_view Bytes)
@@ -58,7 +59,10 @@ QString DecodeWindows1252(std::string_view Bytes)
 
 QString DecodeFileText(std::string_view Bytes)
 {
+  // A byte order mark that opens a value is part of it (fromUtf8 would drop it), so a value
+  // reads back exactly as it was written.
   if (IsValidUtf8(Bytes))
-    return QString::fromUtf8(Bytes.data(), qsizetype(Bytes.size()));
+    return QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom)(
+        QByteArrayView(Bytes.data(), qsizetype(Bytes.size())));
   return DecodeWindows1252(Bytes);
 }

@@ -379,6 +379,9 @@ TEST(DataFileEdgeCases, WhatTheWriterWritesAlwaysReadsBack)
   TTest& t = d.Tests[0];
   t.TestNumber = 4000000000u; // above the signed range
   t.CustomerName = "A\r\nB";  // a line break inside a value
+  // A byte order mark shields the control bytes after it from the trimming.
+  t.ExaminerID = QChar(0xFEFF) + QStringLiteral("\x1b"
+                                                "EX01");
   TWheel& w = t.Wheels[1];
   w.NoMx = "8";           // more than the six entries held
   w.NoMn = "many";        // no integer
@@ -398,6 +401,7 @@ TEST(DataFileEdgeCases, WhatTheWriterWritesAlwaysReadsBack)
   const TTest& r = read.Tests[0];
   EXPECT_EQ(r.TestNumber, 4000000000u);
   EXPECT_EQ(r.CustomerName, "A  B");
+  EXPECT_EQ(r.ExaminerID, t.ExaminerID);
   EXPECT_EQ(r.WheelPresent, (std::array<qint32, 4>{0, 1, 1, 0}));
   EXPECT_EQ(r.Wheels[1].NoMx, "8");
   EXPECT_EQ(r.Wheels[1].Maxima, w.Maxima);
