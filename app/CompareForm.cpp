@@ -1,5 +1,6 @@
 #include "CompareForm.h"
 
+#include "AxisTicks.h"
 #include "RatingTrend.h"
 #include "TestComparison.h"
 #include "WheelChart.h"
@@ -61,7 +62,8 @@ QLineSeries* Trace(QChart& Chart, const QString& Name, const QColor& Color, Qt::
   return series;
 }
 
-QValueAxis* Axis(QChart& Chart, const QString& Title, Qt::Alignment Side, double Low, double High)
+QValueAxis* Axis(QChart& Chart, const QString& Title, Qt::Alignment Side, double Low, double High,
+                 int Ticks)
 {
   auto* axis = new QValueAxis(&Chart);
   QFont font = axis->labelsFont();
@@ -70,7 +72,7 @@ QValueAxis* Axis(QChart& Chart, const QString& Title, Qt::Alignment Side, double
   axis->setTitleFont(font);
   axis->setTitleText(Title);
   axis->setRange(Low, High);
-  axis->setTickCount(5);
+  ApplyRoundTicks(*axis, Ticks);
   Chart.addAxis(axis, Side);
   return axis;
 }
@@ -99,10 +101,9 @@ QChartView* OverlaidChart(const TDAMPRTEST& Before, const TDAMPRTEST& After, int
   // The axis ends where the longer trace does.
   const TTraceRange range = SharedTraceRange({&before.Points, &after.Points});
   QValueAxis* x = Axis(*chart, seconds ? QStringLiteral("Time (s)") : QStringLiteral("Sample"),
-                       Qt::AlignBottom, 0, range.Right);
-  QValueAxis* y = Axis(*chart, MovementAxisTitle, Qt::AlignLeft, range.Low, range.High);
-  x->applyNiceNumbers();
-  y->applyNiceNumbers();
+                       Qt::AlignBottom, 0, range.Right, 7);
+  // The short title fits the card's height; the unit is the meter's own.
+  QValueAxis* y = Axis(*chart, QStringLiteral("Movement"), Qt::AlignLeft, range.Low, range.High, 5);
   for (QLineSeries* s : series) {
     s->attachAxis(x);
     s->attachAxis(y);
@@ -143,6 +144,28 @@ QString TrendMark(TRatingTrend Trend)
   }
 }
 
+// A figure the window shows as a number, or none where it shows "N/A" or nothing.
+std::optional<double> Figure(const TDAMPRTEST& DataSet, const QString& Shown, const QString& Text)
+{
+  if (Shown.isEmpty() || Shown == QLatin1String("N/A"))
+    return std::nullopt;
+  return DataSet.NumberOrZero(Text);
+}
+
+std::optional<double> Change(std::optional<double> Before, std::optional<double> After)
+{
+  if (!Before || !After)
+    return std::nullopt;
+  return *After - *Before;
+}
+
+QRgb TrendColor(TRatingTrend Trend)
+{
+  return Trend == TRatingTrend::Better  ? qRgb(0, 128, 0)
+         : Trend == TRatingTrend::Worse ? qRgb(208, 0, 0)
+                                        : qRgb(0, 0, 0);
+}
+
 QTableWidgetItem* Cell(const QString& Text, QRgb Color = qRgb(0, 0, 0))
 {
   auto* item = new QTableWidgetItem(Text);
@@ -159,6 +182,9 @@ std::pair<int, int> GridCell(int Index)
   return cells[Index];
 }
 
+// The wheels in the order the cards are read: front left, front right, rear left, rear right.
+constexpr int ReadingOrder[WheelCountFixed] = {0, 1, 3, 2};
+
 } // namespace
 
 TCompare::TCompare(const TDAMPRTEST& Before, const TDAMPRTEST& After, QWidget* Parent)
@@ -172,6 +198,8 @@ TCompare::TCompare(const TDAMPRTEST& Before, const TDAMPRTEST& After, QWidget* P
   AddCaptions(Before, After);
 
   const auto wheels = CompareTests(Before, After);
+  for (int j = 0; j < WheelCountFixed; ++j)
+    FVerdicts[size_t(j)] = Judge(Before, After, wheels[size_t(j)], j);
   auto* charts = new QGridLayout;
   charts->setSpacing(6);
   for (int j = 0; j < WheelCountFixed; ++j) {
@@ -181,6 +209,14 @@ TCompare::TCompare(const TDAMPRTEST& Before, const TDAMPRTEST& After, QWidget* P
   layout->addLayout(charts, 1);
   FillTable(wheels);
   layout->addWidget(twWheels);
+  auto* rule = new QLabel(
+      QStringLiteral("Better or worse: by the rating, else by the rating value (the damping ratio "
+                     "where there is none) moving more than %1 points.")
+          .arg(VerdictThresholdPoints),
+      this);
+  rule->setObjectName(QStringLiteral("stVerdictRule"));
+  rule->setWordWrap(true);
+  layout->addWidget(rule);
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -228,12 +264,14 @@ QWidget* TCompare::WheelCard(const TDAMPRTEST& Before, const TDAMPRTEST& After,
   auto* ratings = new QLabel(card);
   ratings->setObjectName(QStringLiteral("stRatings%1").arg(Index + 1));
   ratings->setWordWrap(true);
-  const TRatingTrend trend = RatingTrend(Wheel.Before.Rating.Text, Wheel.After.Rating.Text);
+  const TWheelVerdict& verdict = FVerdicts[size_t(Index)];
   QString text =
       SideText("Before", Wheel.Before) + QStringLiteral("<br>") + SideText("After", Wheel.After);
-  const QString mark = TrendMark(trend);
+  const QString mark = TrendMark(verdict.Trend);
   if (!mark.isEmpty())
     text += QStringLiteral("&nbsp;&nbsp;") + mark;
+  if (!verdict.Figure.isEmpty())
+    text += QStringLiteral(" (%1 %2)").arg(verdict.Figure, PointsText(verdict.Points));
   ratings->setText(text);
   ratings->setAccessibleName(Wheel.Position + QStringLiteral(" ratings"));
   column->addWidget(ratings);
@@ -250,32 +288,51 @@ void TCompare::FillTable(const std::array<TComparedWheel, WheelCountFixed>& Whee
                                        "Rating value before", "after", "change", "Verdict"});
   twWheels->verticalHeader()->hide();
   twWheels->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  for (int j = 0; j < WheelCountFixed; ++j) {
+  for (int row = 0; row < WheelCountFixed; ++row) {
+    const int j = ReadingOrder[row];
     const TComparedWheel& w = Wheels[size_t(j)];
+    const TWheelVerdict& verdict = FVerdicts[size_t(j)];
     const auto value = [](const TComparedSide& s) {
       return s.RatingValueOffered ? s.RatingValueText : QStringLiteral("-");
     };
-    const TRatingTrend trend = RatingTrend(w.Before.Rating.Text, w.After.Rating.Text);
-    const QRgb trendColor = trend == TRatingTrend::Better  ? qRgb(0, 128, 0)
-                            : trend == TRatingTrend::Worse ? qRgb(208, 0, 0)
-                                                           : qRgb(0, 0, 0);
-    const QList<QTableWidgetItem*> cells{Cell(w.Position),
-                                         Cell(w.Before.Rating.Text, w.Before.Rating.Color),
-                                         Cell(w.After.Rating.Text, w.After.Rating.Color),
-                                         Cell(w.Before.DampingRatioText),
-                                         Cell(w.After.DampingRatioText),
-                                         Cell(w.DampingRatioChange),
-                                         Cell(value(w.Before)),
-                                         Cell(value(w.After)),
-                                         Cell(w.RatingValueChange),
-                                         Cell(RatingTrendText(trend), trendColor)};
+    const QList<QTableWidgetItem*> cells{
+        Cell(w.Position),
+        Cell(w.Before.Rating.Text, w.Before.Rating.Color),
+        Cell(w.After.Rating.Text, w.After.Rating.Color),
+        Cell(w.Before.DampingRatioText),
+        Cell(w.After.DampingRatioText),
+        Cell(PointsText(FDamping[size_t(j)])),
+        Cell(value(w.Before)),
+        Cell(value(w.After)),
+        Cell(PointsText(FRatingValue[size_t(j)])),
+        Cell(WheelVerdictText(verdict), TrendColor(verdict.Trend))};
     for (int c = 0; c < cells.size(); ++c)
-      twWheels->setItem(j, c, cells[c]);
+      twWheels->setItem(row, c, cells[c]);
   }
   twWheels->resizeColumnsToContents();
   twWheels->horizontalHeader()->setStretchLastSection(true);
   twWheels->setFixedHeight(twWheels->horizontalHeader()->sizeHint().height() +
                            WheelCountFixed * twWheels->rowHeight(0) + 2 * twWheels->frameWidth());
+}
+
+TWheelVerdict TCompare::Judge(const TDAMPRTEST& Before, const TDAMPRTEST& After,
+                              const TComparedWheel& Wheel, int Index)
+{
+  const TTest& before = OnlyTest(Before);
+  const TTest& after = OnlyTest(After);
+  std::optional<double> damping, value;
+  if (Index < before.Wheels.size() && Index < after.Wheels.size()) {
+    const TWheel& b = before.Wheels[Index];
+    const TWheel& a = after.Wheels[Index];
+    damping = Change(Figure(Before, Wheel.Before.DampingRatioText, b.DampingEfficiency),
+                     Figure(After, Wheel.After.DampingRatioText, a.DampingEfficiency));
+    if (Wheel.Before.RatingValueOffered && Wheel.After.RatingValueOffered)
+      value = Change(Figure(Before, Wheel.Before.RatingValueText, b.RefRating),
+                     Figure(After, Wheel.After.RatingValueText, a.RefRating));
+  }
+  FDamping[size_t(Index)] = damping;
+  FRatingValue[size_t(Index)] = value;
+  return WheelVerdict(Wheel.Before.Rating.Text, Wheel.After.Rating.Text, value, damping);
 }
 
 void TCompare::FitScreen()

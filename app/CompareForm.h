@@ -4,9 +4,11 @@
 // its wheels, and the ratings, damping ratios and rating values side by side with the change. The
 // comparison itself is the archive's (CompareTests); this form shows it.
 #include "Damprtest.h"
+#include "RatingTrend.h"
 
 #include <QDialog>
 #include <array>
+#include <optional>
 
 class QLabel;
 class QTableWidget;
@@ -24,7 +26,13 @@ private:
                      int Index);
   void FillTable(const std::array<TComparedWheel, WheelCountFixed>& Wheels);
   void FitScreen();
+  // The wheel's verdict, keeping the changes it rests on for the table.
+  TWheelVerdict Judge(const TDAMPRTEST& Before, const TDAMPRTEST& After,
+                      const TComparedWheel& Wheel, int Index);
 
+  std::array<TWheelVerdict, WheelCountFixed> FVerdicts;
+  std::array<std::optional<double>, WheelCountFixed> FDamping;
+  std::array<std::optional<double>, WheelCountFixed> FRatingValue;
   QLabel* stVehicles;
   QTableWidget* twWheels;
 };

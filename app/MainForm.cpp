@@ -198,6 +198,7 @@ void TMain::bbDownloadClick()
   if (!SaveCheck() || !FDialogs.DownloadWizard)
     return;
   if (FDialogs.DownloadWizard->exec() == QDialog::Accepted) {
+    FStatusLine->Clear();
     ShowDataSet();
     SetTitleFromFile(QStringLiteral("Untitled"));
     KeepInArchive(QStringLiteral("download"));
@@ -267,6 +268,7 @@ bool TMain::OpenDataFile(const QString& Path)
   }
   SetTitleFromFile(Path);
   AddRecentFile(Path);
+  FStatusLine->Clear();
   ShowDataSet();
   KeepInArchive(Path);
   return true;
@@ -277,6 +279,7 @@ bool TMain::ShowArchivedTests(const TDAMPRTEST& DataSet)
   if (!SaveCheck())
     return false;
   FDataSet = DataSet;
+  FStatusLine->Clear();
   ShowDataSet();
   SetTitleFromFile(QStringLiteral("Untitled"));
   return true;
@@ -503,16 +506,8 @@ void TMain::DescribeWheel(int Index, const TTest* Test)
     FCharts[Index]->setAccessibleDescription(wheel + ": no test shown");
     return;
   }
-  const QString rating = FRatingBoxes[Index]->text();
-  FRatingBoxes[Index]->setAccessibleDescription(wheel + ": rating " + rating);
-  QString description = wheel + ", rating " + rating;
-  if (Index < Test->Wheels.size() && Test->WheelPresent[size_t(Index)] != 0) {
-    const TWheel& record = Test->Wheels[Index];
-    description += ", damping ratio " + DampingRatioText(FDataSet, record);
-    if (RatingValueOffered(*Test))
-      description += ", rating value " + RatingValueText(FDataSet, record);
-  }
-  FCharts[Index]->setAccessibleDescription(description);
+  FRatingBoxes[Index]->setAccessibleDescription(wheel + ": rating " + FRatingBoxes[Index]->text());
+  FCharts[Index]->setAccessibleDescription(WheelGraphDescription(FDataSet, *Test, Index));
 }
 
 void TMain::FillWheelChart(TTest& Test, int Index, QChart& Chart)

@@ -6,6 +6,7 @@
 #include "LogoWidget.h"
 #include "MainForm.h"
 #include "MainFormDesign.h"
+#include "MainLayout.h"
 #include "MenuPushButton.h"
 #include "SettingsStore.h"
 #include "StartPanel.h"
@@ -109,10 +110,12 @@ TMain::TMain(QWidget* Parent) : QWidget(Parent)
   setMinimumSize(MinimumClientSize);
   resize(ClientSize);
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    // A small screen gets a smaller window (title bar included) rather than one running off it.
-    const QRect available = screen->availableGeometry();
-    resize(size().boundedTo(available.size() - QSize(0, 40)).expandedTo(MinimumClientSize));
-    move(available.center() - rect().center());
+    // A small screen gets a smaller window, frame and status line included, rather than one
+    // running off it.
+    const TWindowPlace place =
+        PlaceWindow(screen->availableGeometry(), ClientSize, MinimumClientSize, TypicalWindowFrame);
+    resize(place.Client);
+    move(place.FrameTopLeft); // a window's position is its frame's
   }
   SetTitleFromFile(QStringLiteral("Blank"));
   RestoreWindowGeometry();

@@ -39,3 +39,12 @@ void ArrangeMainGeometry(TMainGeometry& G)
     label.moveTop(G.Charts[n].height() - label.height() - G.Margin);
   }
 }
+
+TWindowPlace PlaceWindow(const QRect& Available, QSize Designed, QSize Minimum, QSize Frame)
+{
+  const QSize client = Designed.boundedTo(Available.size() - Frame).expandedTo(Minimum);
+  const QSize outer = client + Frame;
+  const int left = Available.left() + qMax(0, (Available.width() - outer.width()) / 2);
+  const int top = Available.top() + qMax(0, (Available.height() - outer.height()) / 2);
+  return {QPoint(left, top), client};
+}

@@ -26,3 +26,15 @@ struct TMainGeometry {
 // Places the tests group at the bottom, the note above it and the four charts in a 2 x 2 grid
 // filling the space above the note (or above the tests group when the note is hidden).
 void ArrangeMainGeometry(TMainGeometry& G);
+
+// Where a window goes on a screen: its client area as designed but no larger than fits the
+// Available area together with the frame the window manager adds (Frame: title bar and borders),
+// never below Minimum, and the frame centred (at Available's top left when it cannot fit, so the
+// title bar stays reachable). The result is the frame's top left and the client size.
+struct TWindowPlace {
+  QPoint FrameTopLeft;
+  QSize Client;
+};
+// What a window manager's title bar and borders usually take, for placing before it has drawn.
+inline constexpr QSize TypicalWindowFrame{8, 40};
+TWindowPlace PlaceWindow(const QRect& Available, QSize Designed, QSize Minimum, QSize Frame);

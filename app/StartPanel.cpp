@@ -3,16 +3,30 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
 
+// A recent file reads as a link: underlined, in the link colour, greyed when the file is gone.
 QPushButton* LinkButton(const QString& Text, QWidget* Parent)
 {
   auto* button = new QPushButton(Text, Parent);
   button->setFlat(true);
   button->setCursor(Qt::PointingHandCursor);
-  button->setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding: 2px 6px; }"));
+  button->setStyleSheet(QStringLiteral(
+      "QPushButton { text-align: left; padding: 2px 6px; border: none; color: palette(link); "
+      "text-decoration: underline; } QPushButton:disabled { color: palette(mid); }"));
+  return button;
+}
+
+// The two things to do here are buttons that look like buttons, with the icon of what they do.
+QPushButton* ActionButton(const QString& Text, QStyle::StandardPixmap Icon, QWidget* Parent)
+{
+  auto* button = new QPushButton(Parent->style()->standardIcon(Icon), Text, Parent);
+  button->setMinimumHeight(34);
+  button->setIconSize(QSize(20, 20));
+  button->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
   return button;
 }
 
@@ -34,10 +48,12 @@ TStartPanel::TStartPanel(QWidget* Parent) : QFrame(Parent)
                                          "(.dpr). A data file can also be dropped on this window."),
                           this);
   hint->setWordWrap(true);
-  auto* download = LinkButton(QStringLiteral("Download the tests from the meter..."), this);
+  auto* download = ActionButton(QStringLiteral("Download the tests from the meter..."),
+                                QStyle::SP_ArrowDown, this);
   download->setObjectName(QStringLiteral("bbStartDownload"));
   download->setAccessibleDescription(QStringLiteral("Same as the Download button"));
-  auto* open = LinkButton(QStringLiteral("Open a data file..."), this);
+  auto* open =
+      ActionButton(QStringLiteral("Open a data file..."), QStyle::SP_DialogOpenButton, this);
   open->setObjectName(QStringLiteral("bbStartOpen"));
   open->setAccessibleDescription(QStringLiteral("Same as the Open button"));
   connect(download, &QPushButton::clicked, this, &TStartPanel::DownloadClicked);

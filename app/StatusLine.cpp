@@ -47,3 +47,11 @@ QString TStatusLine::Text() const
 {
   return stMessage->text();
 }
+
+void TStatusLine::Clear()
+{
+  FFolder.clear();
+  stMessage->clear();
+  stMessage->setToolTip(QString());
+  bbOpenFolder->hide();
+}

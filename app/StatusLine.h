@@ -13,6 +13,8 @@ public:
 
   // "<What> <path>", and the folder button for the file's folder.
   void ShowWritten(const QString& What, const QString& Path);
+  // Other data is shown now: the file written last is no longer what the window is about.
+  void Clear();
   QString Text() const;
   QString Folder() const { return FFolder; }
   QPushButton* FolderButton() const { return bbOpenFolder; }

@@ -1,12 +1,16 @@
 #include "WheelZoomForm.h"
 
+#include "Accessibility.h"
+#include "AxisTicks.h"
 #include "Evaluation.h"
 #include "FileHistory.h"
 #include "UserDialogs.h"
 
+#include <QAccessible>
 #include <QChart>
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -29,6 +33,13 @@ constexpr double ZoomStep = 1.25;
 const QColor TraceColor(0, 64, 128);
 const QColor OverlayColor(150, 150, 150);
 
+// As many round ticks as the window's axes have room for.
+constexpr int TimeTicks = 11;
+constexpr int MovementTicks = 9;
+const QString KeysHelp = QStringLiteral(
+    "Mouse wheel or plus and minus zoom, drag or arrow keys pan, Home shows the whole "
+    "graph, Shift with Left or Right moves the cursor");
+
 // The other wheel of the same axle: front left with front right, rear right with rear left.
 int AxlePartner(int Index)
 {
@@ -49,7 +60,38 @@ QScatterSeries* Marks(QChart& Chart, const QString& Name, QScatterSeries::Marker
   return series;
 }
 
+// The index of the point of Points (sorted by x) nearest to X; -1 when there is none.
+int NearestIndex(const QList<QPointF>& Points, double X)
+{
+  if (Points.isEmpty())
+    return -1;
+  const auto it = std::lower_bound(Points.cbegin(), Points.cend(), X,
+                                   [](const QPointF& p, double x) { return p.x() < x; });
+  int index = int(it - Points.cbegin());
+  if (index >= Points.size())
+    return int(Points.size()) - 1;
+  if (index > 0 && X - Points[index - 1].x() < Points[index].x() - X)
+    --index;
+  return index;
+}
+
 } // namespace
+
+QString SafeFileBaseName(const QStringList& Parts)
+{
+  QStringList kept;
+  for (const QString& part : Parts) {
+    QString safe;
+    for (const QChar c : part)
+      safe += c.isPrint() && !QStringLiteral("/\\:*?\"<>|").contains(c) ? c : QChar(u'-');
+    safe = safe.simplified();
+    while (safe.startsWith(u'.') || safe.startsWith(u'-'))
+      safe.remove(0, 1);
+    if (!safe.isEmpty())
+      kept << safe;
+  }
+  return kept.isEmpty() ? QStringLiteral("graph") : kept.join(u' ');
+}
 
 // ---- the view ----------------------------------------------------------------------------------
 
@@ -156,10 +198,9 @@ TWheelZoom::TWheelZoom(const TDAMPRTEST& DataSet, const TTest& Test, int Index, 
   FView->setObjectName(QStringLiteral("chartZoom"));
   FView->setRenderHint(QPainter::Antialiasing);
   FView->setFocusPolicy(Qt::StrongFocus);
-  FView->setAccessibleName(WheelPositionName(Index) + QStringLiteral(" Wheel graph, large"));
-  FView->setAccessibleDescription(
-      QStringLiteral("Mouse wheel or plus and minus zoom, drag or arrow keys pan, Home shows the "
-                     "whole graph, Shift with Left or Right moves the cursor"));
+  FDocumentName =
+      SafeFileBaseName({Test.VehicleRegistration.trimmed(),
+                        QStringLiteral("Test %1").arg(Test.TestNumber), WheelPositionName(Index)});
   BuildChart(DataSet, Test);
 
   stCursor = new QLabel(this);
@@ -170,6 +211,9 @@ TWheelZoom::TWheelZoom(const TDAMPRTEST& DataSet, const TTest& Test, int Index, 
                      "Cursor: point at the curve or Shift+Left/Right"),
       this);
   help->setEnabled(false);
+  stZoomStatus = new QLabel(this);
+  stZoomStatus->setObjectName(QStringLiteral("stZoomStatus"));
+  stZoomStatus->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
   chkOverlay = new QCheckBox(QStringLiteral("&Show the %1 wheel of the same axle")
                                  .arg(WheelPositionName(FOtherWheel).toLower()),
@@ -179,6 +223,8 @@ TWheelZoom::TWheelZoom(const TDAMPRTEST& DataSet, const TTest& Test, int Index, 
   connect(chkOverlay, &QCheckBox::toggled, this, [this](bool On) {
     if (FOverlay)
       FOverlay->setVisible(On);
+    if (FCursor >= 0)
+      ShowCursor(FCursor); // the reading gains or loses the other wheel
   });
   auto* reset = new QPushButton(QStringLiteral("&Whole graph"), this);
   connect(reset, &QPushButton::clicked, this, [this] { FView->chart()->zoomReset(); });
@@ -204,7 +250,25 @@ TWheelZoom::TWheelZoom(const TDAMPRTEST& DataSet, const TTest& Test, int Index, 
   layout->addWidget(FView, 1);
   layout->addWidget(stCursor);
   layout->addWidget(help);
+  layout->addWidget(stZoomStatus);
   layout->addLayout(row);
+  SetAccessibleTexts({
+      {FView,
+       WheelPositionName(Index) + QStringLiteral(" Wheel graph, large: ") +
+           WheelGraphDescription(DataSet, Test, Index).section(QStringLiteral(", "), 1),
+       KeysHelp},
+      {chkOverlay, chkOverlay->text().remove(u'&'),
+       QStringLiteral("Draw the other wheel's trace "
+                      "dashed on the same axes")},
+      {reset, QStringLiteral("Whole graph"), QStringLiteral("Show the whole trace again")},
+      {print, QStringLiteral("Print"), QStringLiteral("Print the graph as it is shown")},
+      {exportPng, QStringLiteral("Export PNG"),
+       QStringLiteral("Write the graph as shown into a PNG image")},
+      {buttons->button(QDialogButtonBox::Close), QStringLiteral("Close"),
+       QStringLiteral("Close this window")},
+  });
+  stCursor->setAccessibleName(QStringLiteral("Cursor reading"));
+  stZoomStatus->setAccessibleName(QStringLiteral("Status"));
 
   connect(FView, &TZoomChartView::PointerAt, this, [this](const QPointF& Position) {
     if (FView->chart()->plotArea().contains(Position) && !FTrace.Points.isEmpty())
@@ -247,12 +311,15 @@ void TWheelZoom::BuildChart(const TDAMPRTEST& DataSet, const TTest& Test)
   overlayPen.setStyle(Qt::DashLine);
   FOverlay->setPen(overlayPen);
   FOverlay->replace(other.Points);
+  FOtherPoints = other.Points;
   chart->addSeries(FOverlay);
   QList<QAbstractSeries*> all{trace, FOverlay};
-  all << Marks(*chart, QStringLiteral("Maxima in the data file"),
-               QScatterSeries::MarkerShapeTriangle, QColor(200, 0, 0), FTrace.Maxima);
-  all << Marks(*chart, QStringLiteral("Minima in the data file"),
-               QScatterSeries::MarkerShapeRectangle, QColor(0, 140, 0), FTrace.Minima);
+  // The trace is drawn upside down (MagMax - MAG): the data file's minima are the peaks of the
+  // picture and its maxima the troughs.
+  all << Marks(*chart, PeaksLegend, QScatterSeries::MarkerShapeTriangle, QColor(200, 0, 0),
+               FTrace.Minima);
+  all << Marks(*chart, TroughsLegend, QScatterSeries::MarkerShapeRectangle, QColor(0, 140, 0),
+               FTrace.Maxima);
   FCursorMark = Marks(*chart, QStringLiteral("Cursor"), QScatterSeries::MarkerShapeCircle,
                       QColor(255, 160, 0), {});
   all << FCursorMark;
@@ -261,9 +328,11 @@ void TWheelZoom::BuildChart(const TDAMPRTEST& DataSet, const TTest& Test)
   auto* x = new QValueAxis(chart);
   x->setTitleText(FTrace.XTitle());
   x->setRange(0, range.Right);
+  ApplyRoundTicks(*x, TimeTicks);
   auto* y = new QValueAxis(chart);
   y->setTitleText(MovementAxisTitle);
   y->setRange(range.Low, range.High);
+  ApplyRoundTicks(*y, MovementTicks);
   chart->addAxis(x, Qt::AlignBottom);
   chart->addAxis(y, Qt::AlignLeft);
   for (QAbstractSeries* s : all) {
@@ -279,16 +348,8 @@ void TWheelZoom::BuildChart(const TDAMPRTEST& DataSet, const TTest& Test)
 
 void TWheelZoom::SetCursorNear(double X)
 {
-  if (FTrace.Points.isEmpty())
-    return;
-  const auto it = std::lower_bound(FTrace.Points.cbegin(), FTrace.Points.cend(), X,
-                                   [](const QPointF& p, double x) { return p.x() < x; });
-  int index = int(it - FTrace.Points.cbegin());
-  if (index >= FTrace.Points.size())
-    index = int(FTrace.Points.size()) - 1;
-  else if (index > 0 && X - FTrace.Points[index - 1].x() < FTrace.Points[index].x() - X)
-    --index;
-  ShowCursor(index);
+  if (const int index = NearestIndex(FTrace.Points, X); index >= 0)
+    ShowCursor(index);
 }
 
 void TWheelZoom::ShowCursor(int Sample)
@@ -298,11 +359,21 @@ void TWheelZoom::ShowCursor(int Sample)
   FCursorMark->replace({p});
   const QString where = FTrace.InSeconds ? QStringLiteral("Time %1 s").arg(p.x(), 0, 'f', 3)
                                          : QStringLiteral("Sample %1").arg(Sample);
-  stCursor->setText(QStringLiteral("%1   Movement %2 (meter units)   sample %3 of %4")
-                        .arg(where)
-                        .arg(p.y(), 0, 'f', 2)
-                        .arg(Sample + 1)
-                        .arg(FTrace.Points.size()));
+  QString text = QStringLiteral("%1   Movement %2 (meter units)   sample %3 of %4")
+                     .arg(where)
+                     .arg(p.y(), 0, 'f', 2)
+                     .arg(Sample + 1)
+                     .arg(FTrace.Points.size());
+  if (FOverlay->isVisible())
+    if (const int other = NearestIndex(FOtherPoints, p.x()); other >= 0)
+      text += QStringLiteral("   %1 %2")
+                  .arg(WheelPositionName(FOtherWheel))
+                  .arg(FOtherPoints[other].y(), 0, 'f', 2);
+  stCursor->setText(text);
+  // A screen reader on the graph hears the reading as the cursor moves.
+  FView->setAccessibleDescription(text);
+  QAccessibleEvent changed(FView, QAccessible::DescriptionChanged);
+  QAccessible::updateAccessibility(&changed);
 }
 
 QString TWheelZoom::CursorText() const
@@ -310,9 +381,21 @@ QString TWheelZoom::CursorText() const
   return stCursor->text();
 }
 
+QString TWheelZoom::StatusText() const
+{
+  return stZoomStatus->text();
+}
+
 bool TWheelZoom::ExportPng(const QString& Path)
 {
-  return FView->grab().save(Path, "PNG");
+  // The cursor is a reading aid on screen, not part of the picture.
+  const bool cursor = FCursorMark->isVisible();
+  FCursorMark->setVisible(false);
+  const bool written = FView->grab().save(Path, "PNG");
+  FCursorMark->setVisible(cursor);
+  if (written)
+    stZoomStatus->setText(QStringLiteral("Exported to ") + QDir::toNativeSeparators(Path));
+  return written;
 }
 
 void TWheelZoom::ExportClick()
@@ -322,7 +405,7 @@ void TWheelZoom::ExportClick()
   options.Filter = QStringLiteral("PNG image (*.png)");
   options.DefaultSuffix = QStringLiteral("png");
   options.Folder = StartFolder(QString());
-  options.FileName = WheelPositionName(FIndex).remove(u' ') + QStringLiteral(".png");
+  options.FileName = FDocumentName + QStringLiteral(".png");
   QString path;
   if (!UserDialogs().SaveFile(this, options, path))
     return;
@@ -336,7 +419,8 @@ void TWheelZoom::PrintClick()
 {
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageOrientation(QPageLayout::Landscape);
-  printer.setDocName(windowTitle());
+  // The print dialog offers the document name as the file name of a PDF.
+  printer.setDocName(FDocumentName);
   QPrintDialog dialog(&printer, this);
   if (dialog.exec() != QDialog::Accepted)
     return;

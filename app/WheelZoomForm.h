@@ -38,6 +38,10 @@ private:
   QPointF FLast;
 };
 
+// Parts joined into a file name that every file system takes: no path separators, no characters
+// that some systems refuse, no leading dot.
+QString SafeFileBaseName(const QStringList& Parts);
+
 class TWheelZoom : public QDialog {
   Q_OBJECT
 public:
@@ -50,6 +54,11 @@ public:
   // Writes the chart as it is shown; false when the file could not be written.
   bool ExportPng(const QString& Path);
   int OtherWheel() const { return FOtherWheel; }
+  // The registration, the test and the wheel: what printing and exporting name their file.
+  QString DocumentName() const { return FDocumentName; }
+  QString StatusText() const;
+  inline static const QString PeaksLegend = QStringLiteral("Peaks (minima in the data file)");
+  inline static const QString TroughsLegend = QStringLiteral("Troughs (maxima in the data file)");
   QCheckBox* OverlayBox() const { return chkOverlay; }
 
 private:
@@ -61,10 +70,13 @@ private:
   int FIndex;
   int FOtherWheel;
   TWheelTrace FTrace;
+  QList<QPointF> FOtherPoints;
+  QString FDocumentName;
   int FCursor = -1;
   TZoomChartView* FView;
   QLineSeries* FOverlay = nullptr;
   QScatterSeries* FCursorMark = nullptr;
   QCheckBox* chkOverlay;
   QLabel* stCursor;
+  QLabel* stZoomStatus;
 };

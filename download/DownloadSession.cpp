@@ -63,6 +63,9 @@ QString PartialDownloadText(int Whole, int Wanted, TSessionEnd End)
     why = QStringLiteral("the line was lost");
     break;
   }
+  // The missing ones are counted where they are named.
+  if (Whole == 1)
+    return QStringLiteral("1 test was received before %1").arg(why);
   return QStringLiteral("%1 of %2 tests were received before %3").arg(Whole).arg(Wanted).arg(why);
 }
 

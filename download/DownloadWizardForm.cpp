@@ -91,6 +91,10 @@ void TDownloadWizard::PreparePorts()
   leRadioSerialNo->setText(ReadRadioSerialNo());
   pcWizard->setCurrentWidget(tsSelectCommMethod);
   UpdateButtons();
+  // The keyboard starts where the choice is, not on the first method.
+  for (const TMethodRow& row : FMethods)
+    if (row.Button->isChecked())
+      row.Button->setFocus(Qt::OtherFocusReason);
 }
 
 void TDownloadWizard::ShowPortText(QComboBox& Ports, const QString& Text)
@@ -366,6 +370,7 @@ void TDownloadWizard::StartDownload(QWidget* Page)
   }
   FConnectStatusTimer.stop();
   FExchangeRunning = false;
+  lPartialStatus->clear();
   if (outcome.Opened) {
     WriteCommMethod(CommMethodNumber(line.Method));
     WritePortText(CommMethodNumber(line.Method), line.PortText);
@@ -374,7 +379,28 @@ void TDownloadWizard::StartDownload(QWidget* Page)
     if (line.Method == TCommMethod::Radio)
       WriteRadioSerialNo(leRadioSerialNo->text());
   }
+  if (Page == tsPartial && FSession.HasPartial() && KeepPartial(outcome))
+    return;
   ShowOutcome(outcome, listOnly);
+}
+
+// A second part that could not start leaves the wizard where it was, with the missing tests
+// still to fetch: the meter is usually just not back yet.
+bool TDownloadWizard::KeepPartial(const TSessionOutcome& Outcome)
+{
+  if (Outcome.End != TSessionEnd::OpenFailed && Outcome.End != TSessionEnd::Back)
+    return false;
+  pcWizard->setCurrentWidget(tsPartial);
+  UpdateButtons();
+  if (Outcome.End == TSessionEnd::Back)
+    return true;
+  const QString text =
+      QStringLiteral("The meter was not found on %1. Reconnect it, then press Next again.")
+          .arg(FSession.Line().PortText);
+  lPartialStatus->setText(text);
+  ShowError(Outcome.Detail.isEmpty() ? text : text + QStringLiteral("\n(") + Outcome.Detail + ')');
+  bbNext->setFocus();
+  return true;
 }
 
 void TDownloadWizard::ShowError(const QString& Message)
@@ -444,7 +470,11 @@ void TDownloadWizard::ShowBreak(const TSessionOutcome& Outcome)
     });
   FArchive->Keep(received, QStringLiteral("download"));
   QString text = PartialDownloadText(int(received.Tests.size()), FSession.Wanted(), Outcome.End);
-  text += ArchivingEnabled() ? QStringLiteral("; they are in the archive.") : QStringLiteral(".");
+  if (!ArchivingEnabled())
+    text += '.';
+  else
+    text += received.Tests.size() == 1 ? QStringLiteral("; it is in the archive.")
+                                       : QStringLiteral("; they are in the archive.");
   if (!isVisible()) {
     // Invalid data closed the wizard; the tests are safe all the same.
     UserDialogs().MessageBox(parentWidget(), text, windowTitle(), TMsgIcon::Information,
@@ -456,12 +486,16 @@ void TDownloadWizard::ShowBreak(const TSessionOutcome& Outcome)
     QStringList rows;
     for (int row : FSession.MissingRows())
       rows << QString::number(row + 1);
-    text += QStringLiteral("\n\n%1 tests are missing (No. %2).").arg(missing).arg(rows.join(", "));
+    text += missing == 1 ? QStringLiteral("\n\n1 test is missing (No. %1).").arg(rows.join(", "))
+                         : QStringLiteral("\n\n%1 tests are missing (No. %2).")
+                               .arg(missing)
+                               .arg(rows.join(", "));
   }
   if (missing > 0 && Protocol().LegacyFirmware())
     text += QStringLiteral(" The meter's firmware offers no test selection: all its tests are "
                            "downloaded again, and those already here are skipped.");
   lPartial->setText(text);
+  lPartialStatus->clear();
   pcWizard->setCurrentWidget(tsPartial);
   UpdateButtons();
   if (Outcome.End == TSessionEnd::UnitLost || Outcome.End == TSessionEnd::MeterSilent)

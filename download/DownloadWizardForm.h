@@ -79,6 +79,7 @@ private:
   void ShowWaiting();
   bool AnyTestTicked();
   void ShowOutcome(const TSessionOutcome& Outcome, bool ListOnly);
+  bool KeepPartial(const TSessionOutcome& Outcome);
   void ShowBreak(const TSessionOutcome& Outcome);
   void ShowError(const QString& Message);
   void ShowPortPage(TCommMethod Method) override;
@@ -162,6 +163,7 @@ private:
   QLabel* lWaitingStatus = nullptr;
   QLabel* lWaitingHint = nullptr;
   QLabel* lPartial = nullptr;
+  QLabel* lPartialStatus = nullptr;
   QPushButton* bbCancel = nullptr;
   QPushButton* bbBack = nullptr;
   QPushButton* bbNext = nullptr;

@@ -121,6 +121,7 @@ void TDownloadWizard::NameControls()
       {tsFinished, "tsFinished"},
       {tsPartial, "tsPartial"},
       {lPartial, "lPartial"},
+      {lPartialStatus, "lPartialStatus"},
       {lWaitingStatus, "lWaitingStatus"},
       {lWaitingHint, "lWaitingHint"},
       {rbSerialConnection, "rbSerialConnection"},
@@ -174,6 +175,9 @@ void TDownloadWizard::NameControls()
       {bbNext, "Next", "Go on to the next step"},
       {bbFinish, "Finish", "Close the wizard and show the downloaded tests"},
   });
+  // The port lists are read by their names, not by their first entry.
+  for (QComboBox* ports : {cbSerialPort, cbUSBPort, cbBTPort, cbRadioPort})
+    KeepComboBoxName(ports);
 }
 
 QWidget* TDownloadWizard::CreateSelectCommMethod()
@@ -339,6 +343,8 @@ QWidget* TDownloadWizard::CreatePartial()
   layout->addWidget(WrappedLabel("Click Finish to keep the tests that arrived, or Next to download "
                                  "the missing tests.",
                                  page));
+  lPartialStatus = StyledLabel(QString(), true, false, page);
+  layout->addWidget(lPartialStatus);
   layout->addStretch(1);
   return page;
 }

@@ -5,7 +5,11 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QPointer>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
+#include <QWidget>
 
 namespace {
 
@@ -23,10 +27,47 @@ private:
   QtMessageHandler FPrevious;
 };
 
+void TellNotOpened(QWidget* Parent, const QString& Path, const QString& What)
+{
+  UserDialogs().MessageBox(Parent,
+                           "No program was found on this computer to show " + What + ". It is " +
+                               QDir::toNativeSeparators(Path) + ".",
+                           QCoreApplication::applicationName(), TMsgIcon::Warning, TMsgButtons::OK);
+}
+
+// The desktop's opener starts at once even where nothing can show the thing, and only its exit
+// status says so (xdg-open ends with 3 when no program handles the type). It is watched without
+// blocking: a file manager started through it may run for as long as the user keeps it open.
+bool OpenThroughXdgOpen(QWidget* Parent, const QString& Opener, const QString& Path,
+                        const QString& What)
+{
+  auto* process = new QProcess(QCoreApplication::instance());
+  process->setStandardOutputFile(QProcess::nullDevice());
+  process->setStandardErrorFile(QProcess::nullDevice());
+  const QPointer<QWidget> parent(Parent);
+  QObject::connect(process, &QProcess::finished, process,
+                   [process, parent, Path, What](int Code, QProcess::ExitStatus Status) {
+                     process->deleteLater();
+                     if (Status != QProcess::NormalExit || Code != 0)
+                       TellNotOpened(parent, Path, What);
+                   });
+  process->start(Opener, {Path});
+  if (process->waitForStarted())
+    return true;
+  delete process;
+  TellNotOpened(Parent, Path, What);
+  return false;
+}
+
 } // namespace
 
 bool OpenOnDesktop(QWidget* Parent, const QString& Path, const QString& What)
 {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+  const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+  if (!opener.isEmpty())
+    return OpenThroughXdgOpen(Parent, opener, Path, What);
+#endif
   bool opened = false;
   {
     const TQuietWarnings quiet;
@@ -34,9 +75,6 @@ bool OpenOnDesktop(QWidget* Parent, const QString& Path, const QString& What)
   }
   if (opened)
     return true;
-  UserDialogs().MessageBox(Parent,
-                           "No program was found on this computer to show " + What + ". It is " +
-                               QDir::toNativeSeparators(Path) + ".",
-                           QCoreApplication::applicationName(), TMsgIcon::Warning, TMsgButtons::OK);
+  TellNotOpened(Parent, Path, What);
   return false;
 }

@@ -95,6 +95,20 @@ void SetRange(QAbstractAxis* Axis, double Low, double High)
 
 } // namespace
 
+QString WheelGraphDescription(const TDAMPRTEST& DataSet, const TTest& Test, int Index)
+{
+  QString description = WheelPositionName(Index) + QStringLiteral(" Wheel, rating ") +
+                        WheelRatingBox(DataSet, Test, Index).Text;
+  if (Index >= 0 && Index < Test.Wheels.size() && Index < WheelCountFixed &&
+      Test.WheelPresent[size_t(Index)] != 0) {
+    const TWheel& wheel = Test.Wheels[Index];
+    description += QStringLiteral(", damping ratio ") + DampingRatioText(DataSet, wheel);
+    if (RatingValueOffered(Test))
+      description += QStringLiteral(", rating value ") + RatingValueText(DataSet, wheel);
+  }
+  return description;
+}
+
 QStringList WheelChartTitleLines(const TDAMPRTEST& DataSet, const TTest& Test, int Index)
 {
   const TWheel wheel = ReportWheel(Test, Index);

@@ -14,6 +14,10 @@ class QGraphicsScene;
 class QPainter;
 class QRectF;
 
+// What a screen reader says about the graph of wheel Index: "Front Left Wheel, rating POOR,
+// damping ratio 45.7%, rating value 52.4%", the numbers only for a wheel that was tested.
+QString WheelGraphDescription(const TDAMPRTEST& DataSet, const TTest& Test, int Index);
+
 // The chart's title lines for wheel Index (0 to 3) of Test.
 QStringList WheelChartTitleLines(const TDAMPRTEST& DataSet, const TTest& Test, int Index);
 

@@ -4,6 +4,7 @@
 #include <QString>
 #include <initializer_list>
 
+class QComboBox;
 class QWidget;
 
 struct TAccessibleText {
@@ -13,3 +14,8 @@ struct TAccessibleText {
 };
 
 void SetAccessibleTexts(std::initializer_list<TAccessibleText> Texts);
+
+// On Linux a combo box's accessible name is its current entry (the toolkit leaves naming to the
+// label's relation, which not every reader follows). This one says its accessible name instead,
+// its entry as its value; an editable one's text field carries the same texts.
+void KeepComboBoxName(QComboBox* Box);

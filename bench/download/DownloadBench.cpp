@@ -11,6 +11,7 @@
 // BM_SilentMeter: the protocol waiting for a reply line that never comes, on a pseudo-terminal
 //   whose far end stays open and quiet; the counter cpu_ms_per_s is the CPU time this costs.
 #include "BenchSupport.h"
+#include "HeadlessMeterView.h"
 #include "MeterProtocol.h"
 #include "SerialCommStream.h"
 
@@ -27,57 +28,6 @@
 #include <unistd.h>
 
 namespace {
-
-class THeadlessView : public TMeterView {
-public:
-  void SetLabel(TMeterLabel Label, const QString&) override
-  {
-    if (Label == TMeterLabel::DownloadingHeader && !Started) {
-      Started = true;
-      FirstTest = std::chrono::steady_clock::now();
-      CpuAtFirstTest = ProcessCpuSeconds();
-    }
-  }
-  void SetProgressRange(int) override {}
-  void SetProgressPosition(int) override {}
-  void ShowPage(TMeterPage) override {}
-  void ShowPortPage(TCommMethod) override {}
-  void UpdateButtons() override {}
-  void CloseWizard() override {}
-  void ClearTestList() override { Rows = 0; }
-  void AddTestRow(const QStringList&) override { ++Rows; }
-  int TestRowCount() const override { return Rows; }
-  bool IsTestRowTicked(int) const override { return true; }
-  void ShowTestIdentity(const QString&, const QString&) override {}
-  void ShowInvalidData(const QString&) override { Invalid = true; }
-  void ProcessMessages() override
-  {
-    QCoreApplication::processEvents();
-    if (Deadline && std::chrono::steady_clock::now() > *Deadline)
-      Requests->AbortRequested = true;
-  }
-  int Rows = 0;
-  bool Invalid = false;
-  bool Started = false;
-  std::chrono::steady_clock::time_point FirstTest;
-  double CpuAtFirstTest = 0;
-  TMeterRequests* Requests = nullptr;
-  const std::chrono::steady_clock::time_point* Deadline = nullptr;
-};
-
-// One protocol on the serial stream of the device at Path.
-struct TBenchDownload {
-  explicit TBenchDownload(const QString& Path)
-  {
-    Stream.SetPortName(Path);
-    Protocol.SetStream(&Stream);
-  }
-  TDAMPRTEST Data;
-  TMeterRequests Requests;
-  THeadlessView View;
-  TMeterProtocol Protocol{Data, Requests, View};
-  TSerialCommStream Stream;
-};
 
 void BM_PtyReference(benchmark::State& State)
 {
@@ -156,25 +106,11 @@ void BM_Download50Unthrottled(benchmark::State& State)
 
 void BM_Download960BytesPerSecond(benchmark::State& State)
 {
-  // Firmware without test selection sends every test at once, so no list is needed first.
-  TSimProcess sim(METER_SIM_PATH, {"--generate", "50", "--bytes-per-second", "960", "--uart-burst",
-                                   "1", "--firmware", "2", "--suffix", "50"});
+  TSimProcess sim(METER_SIM_PATH, Sim960Arguments());
   for (auto _ : State) {
-    TBenchDownload run(sim.Path);
-    auto& [data, requests, view, protocol, stream] = run;
-    protocol.SetLegacyFirmware(true);
-    stream.Connect();
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(8);
-    view.Requests = &requests;
-    view.Deadline = &deadline;
-    protocol.DownloadSelectedTests(TCommMethod::Serial);
-    // From the first test record: the handshake and the mask's 1 ms per byte are not waiting.
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - view.FirstTest).count();
-    State.counters["cpu_share"] = (ProcessCpuSeconds() - view.CpuAtFirstTest) / seconds;
-    protocol.SendAbort();
-    stream.Disconnect();
-    State.SetIterationTime(seconds);
+    const TCpuShare share = HeadlessCpuShare(sim.Path, 8);
+    State.counters["cpu_share"] = share.Share;
+    State.SetIterationTime(share.Seconds);
   }
 }
 

@@ -3,6 +3,7 @@
 #include "AccessibleTree.h"
 #include "HistoryForm.h"
 #include "MainFormFixture.h"
+#include "WheelZoomForm.h"
 
 #include <QAccessible>
 #include <QDateEdit>
@@ -145,4 +146,40 @@ TEST_F(AccessibilityTest, NoteIsReadWithItsTextAndRolesSayWhatEachThingIs)
     EXPECT_FALSE(QAccessible::queryAccessibleInterface(field)->text(QAccessible::Name).isEmpty())
         << name;
   }
+}
+
+namespace {
+
+QList<std::pair<QObject*, QAccessible::Event>> Announced;
+
+void RecordAnnouncement(QAccessibleEvent* Event)
+{
+  Announced << std::pair{Event->object(), Event->type()};
+}
+
+} // namespace
+
+TEST_F(AccessibilityTest, TheWheelWindowIsWalkedAsTheMainWindowIs)
+{
+  OpenThroughButton(WriteFile("garage.dpr"));
+  TWheelZoom zoom(Main->DataSet(), Main->DataSet().Tests[0], 0, Main.get());
+  zoom.show();
+  EXPECT_EQ(UnnamedControls(&zoom).join('\n').toStdString(), "");
+  QStringList unnamed;
+  UnnamedFocusable(QAccessible::queryAccessibleInterface(&zoom), unnamed);
+  EXPECT_EQ(unnamed.join('\n').toStdString(), "");
+
+  // The graph says what the main window's graph of the same wheel says.
+  const QString main = Description("chartWheel1").section(", ", 1);
+  EXPECT_TRUE(main.startsWith("rating POOR, damping ratio ")) << main.toStdString();
+  EXPECT_EQ(zoom.View()->accessibleName(), "Front Left Wheel graph, large: " + main);
+
+  // The reading is announced on the graph as the cursor moves.
+  Announced.clear();
+  QAccessible::installUpdateHandler(&RecordAnnouncement);
+  zoom.SetCursorNear(0.1);
+  QAccessible::installUpdateHandler(nullptr);
+  EXPECT_TRUE(Announced.contains(
+      std::pair<QObject*, QAccessible::Event>{zoom.View(), QAccessible::DescriptionChanged}));
+  EXPECT_EQ(zoom.View()->accessibleDescription(), zoom.CursorText());
 }

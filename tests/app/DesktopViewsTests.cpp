@@ -6,12 +6,14 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLineSeries>
 #include <QScatterSeries>
 #include <QTimer>
 #include <QValueAxis>
+#include <cmath>
 
 namespace {
 
@@ -66,6 +68,50 @@ TEST_F(DesktopViewsTest, ExportSaysWhereTheFileWentAndOffersItsFolder)
   Screenshot(*Main, "status");
 }
 
+TEST_F(DesktopViewsTest, TheStatusLineForgetsTheSavedFileWhenOtherDataIsOpened)
+{
+  OpenThroughButton(WriteFile("day.dpr"));
+  Dialogs.SavePaths << Temp.Path("copy.dpr");
+  Button("bbSaveAs")->click();
+  ASSERT_EQ(Main->StatusText(), "Saved as " + Temp.Path("copy.dpr"));
+  OpenThroughButton(WriteFile("other.dpr"));
+  EXPECT_EQ(Main->StatusText(), "");
+  EXPECT_FALSE(Find<QPushButton>("bbOpenFolder")->isVisible());
+}
+
+TEST_F(DesktopViewsTest, OpenFolderWithoutAFileManagerSaysSo)
+{
+  // The desktop's opener runs, but finds nothing to show a folder with.
+  const QString bin = Temp.Path("bin");
+  ASSERT_TRUE(QDir().mkpath(bin));
+  QFile opener(bin + "/xdg-open");
+  ASSERT_TRUE(opener.open(QIODevice::WriteOnly));
+  opener.write("#!/bin/sh\necho 'no method available' >&2\nexit 3\n");
+  opener.close();
+  opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  const QByteArray path = qgetenv("PATH");
+  qputenv("PATH", bin.toLocal8Bit() + ":" + path);
+  OpenThroughButton(WriteFile("day.dpr"));
+  Dialogs.SavePaths << Temp.Path("copy.dpr");
+  Button("bbSaveAs")->click();
+  Find<QPushButton>("bbOpenFolder")->click();
+  QTRY_VERIFY_WITH_TIMEOUT(!Dialogs.Texts().isEmpty(), 30000);
+  qputenv("PATH", path);
+  EXPECT_TRUE(Dialogs.Texts()[0].startsWith("No program was found on this computer to show the "
+                                            "folder."))
+      << Dialogs.Texts()[0].toStdString();
+}
+
+TEST_F(DesktopViewsTest, TheStartPanelsActionsAreButtons)
+{
+  auto* panel = Find<TStartPanel>("pnStart");
+  for (const char* name : {"bbStartDownload", "bbStartOpen"}) {
+    auto* action = panel->findChild<QPushButton*>(name);
+    EXPECT_FALSE(action->isFlat()) << name;
+    EXPECT_FALSE(action->icon().isNull()) << name;
+  }
+}
+
 TEST_F(DesktopViewsTest, CtrlQQuitsAndTheWindowComesBackWhereItWas)
 {
   Main->resize(1000, 700);
@@ -114,9 +160,10 @@ TEST_F(DesktopViewsTest, LargeGraphZoomsPansReadsTheCursorAndMarksThePeaks)
         return static_cast<QXYSeries*>(s);
     return static_cast<QXYSeries*>(nullptr);
   };
-  ASSERT_NE(series("Maxima in the data file"), nullptr);
-  EXPECT_EQ(series("Maxima in the data file")->count(), 2);
-  EXPECT_EQ(series("Minima in the data file")->at(0),
+  // The data file's maxima are the troughs of the drawn trace, its minima the peaks.
+  ASSERT_NE(series("Troughs (maxima in the data file)"), nullptr);
+  EXPECT_EQ(series("Troughs (maxima in the data file)")->count(), 2);
+  EXPECT_EQ(series("Peaks (minima in the data file)")->at(0),
             QPointF(9 / 200.0, data.Tests[0].Wheels[0].MagMax.toDouble() - wheel.MAG[9]));
 
   // The cursor reads the nearest sample: 0.101 s lies nearest to sample 20 at 200 per second.
@@ -138,6 +185,132 @@ TEST_F(DesktopViewsTest, LargeGraphZoomsPansReadsTheCursorAndMarksThePeaks)
   EXPECT_TRUE(series("Front Right (same axle)")->isVisible());
   ASSERT_TRUE(zoom.ExportPng(Temp.Path("wheel.png")));
   EXPECT_FALSE(QImage(Temp.Path("wheel.png")).isNull());
+}
+
+// The wheel window on a made-up wave whose crests and troughs the data file names.
+class WheelWindowTest : public DesktopViewsTest {
+protected:
+  void SetUp() override
+  {
+    DesktopViewsTest::SetUp();
+    Data = MakeDataSet();
+    TTest& test = Data.Tests[0];
+    test.VehicleRegistration = "AB/12";
+    for (TWheel& w : test.Wheels) {
+      // MAG = 10 * sin: its maxima at 50, 250, its minima at 150, 350 (200 samples per second).
+      w.SampleCount = 400;
+      w.MagMax = "10";
+      w.MAG.resize(400);
+      for (int i = 0; i < 400; ++i)
+        w.MAG[i] = std::round(1000 * 10 * std::sin(i * M_PI / 100)) / 1000;
+      w.NoMx = "2";
+      w.Maxima[0] = {w.MAG[50], 50};
+      w.Maxima[1] = {w.MAG[250], 250};
+      w.NoMn = "2";
+      w.Minima[0] = {w.MAG[150], 150};
+      w.Minima[1] = {w.MAG[350], 350};
+    }
+    test.Wheels[1].MAG[40] = 99; // the overlay differs from the wheel where the cursor goes
+    Zoom = std::make_unique<TWheelZoom>(Data, test, 0, Main.get());
+    Zoom->show();
+  }
+  QXYSeries* Series(const QString& Name) const
+  {
+    for (QAbstractSeries* s : Zoom->View()->chart()->series())
+      if (s->name() == Name)
+        return static_cast<QXYSeries*>(s);
+    return nullptr;
+  }
+  QValueAxis* Axis(Qt::Orientation Orientation) const
+  {
+    return qobject_cast<QValueAxis*>(Zoom->View()->chart()->axes(Orientation).value(0));
+  }
+  TDAMPRTEST Data;
+  std::unique_ptr<TWheelZoom> Zoom;
+};
+
+TEST_F(WheelWindowTest, MarkersSitWhereTheLegendSaysOnTheDrawnTrace)
+{
+  const QXYSeries* trace = Series("Front Left");
+  ASSERT_NE(trace, nullptr);
+  const struct {
+    QString Legend;
+    int Sign; // +1: no neighbour lies higher; -1: none lies lower
+  } marks[] = {{TWheelZoom::PeaksLegend, 1}, {TWheelZoom::TroughsLegend, -1}};
+  for (const auto& m : marks) {
+    const QXYSeries* series = Series(m.Legend);
+    ASSERT_NE(series, nullptr) << m.Legend.toStdString();
+    ASSERT_EQ(series->count(), 2);
+    for (const QPointF& p : series->points()) {
+      const int i = int(std::lround(p.x() * 200));
+      for (int n : {i - 3, i + 3})
+        EXPECT_GE(m.Sign * (p.y() - trace->at(n).y()), 0) << m.Legend.toStdString() << " at " << i;
+    }
+  }
+}
+
+TEST_F(WheelWindowTest, AxesTickOnRoundNumbersAndZoomOutGoesPastTheData)
+{
+  for (Qt::Orientation o : {Qt::Horizontal, Qt::Vertical}) {
+    QValueAxis* axis = Axis(o);
+    ASSERT_NE(axis, nullptr);
+    EXPECT_EQ(axis->tickType(), QValueAxis::TicksDynamic);
+    const double step = axis->tickInterval();
+    const double mantissa = step / std::pow(10, std::floor(std::log10(step) + 1e-9));
+    EXPECT_TRUE(std::abs(mantissa - 1) < 1e-6 || std::abs(mantissa - 2) < 1e-6 ||
+                std::abs(mantissa - 5) < 1e-6)
+        << step;
+    const double multiple = axis->tickAnchor() / step;
+    EXPECT_NEAR(multiple, std::round(multiple), 1e-6);
+  }
+  QValueAxis* x = Axis(Qt::Horizontal);
+  for (int i = 0; i < 8; ++i)
+    QTest::keyClick(Zoom->View(), Qt::Key_Minus);
+  EXPECT_LT(x->min(), -1.0) << "zoomed out beyond the first sample";
+  // The ticks follow the zoom and stay round.
+  EXPECT_NEAR(std::fmod(x->tickAnchor() / x->tickInterval(), 1.0), 0, 1e-6);
+}
+
+TEST_F(WheelWindowTest, CursorReadsTheOverlayAndThePngHasNoCursorAndASafeName)
+{
+  Zoom->OverlayBox()->setChecked(true);
+  Zoom->SetCursorNear(0.2);
+  EXPECT_TRUE(Zoom->CursorText().endsWith("Front Right -89.00"))
+      << Zoom->CursorText().toStdString();
+  Screenshot(*Zoom, "wheel-window");
+
+  // The date's slashes would make a path of the default names.
+  EXPECT_EQ(Zoom->DocumentName(), "AB-12 Test 17 Front Left");
+  Dialogs.SavePaths << Temp.Path("graph.png");
+  Zoom->findChild<QPushButton*>("bbZoomExport")->click();
+  ASSERT_EQ(Dialogs.SaveDialogs.size(), 1);
+  EXPECT_EQ(Dialogs.SaveDialogs[0].FileName, "AB-12 Test 17 Front Left.png");
+  EXPECT_EQ(Zoom->StatusText(), "Exported to " + Temp.Path("graph.png"));
+  const auto cursorPixels = [](const QImage& Image) {
+    int count = 0;
+    for (int y = 0; y < Image.height(); ++y)
+      for (int x = 0; x < Image.width(); ++x)
+        count += Image.pixelColor(x, y) == QColor(255, 160, 0) ? 1 : 0;
+    return count;
+  };
+  EXPECT_GT(cursorPixels(Zoom->View()->grab().toImage()), 0) << "on screen the cursor stays";
+  EXPECT_EQ(cursorPixels(QImage(Temp.Path("graph.png"))), 0);
+}
+
+TEST(SafeFileBaseName, KeepsWhatEveryFileSystemTakes)
+{
+  const struct {
+    QStringList Parts;
+    QString Name;
+  } cases[] = {
+      {{"AB/12", "Test 1", "Front Left"}, "AB-12 Test 1 Front Left"},
+      {{"", "Test 3", "Rear Left"}, "Test 3 Rear Left"},
+      {{"..\\x:y*?", "01/11/2026 08:00:00"}, "x-y-- 01-11-2026 08-00-00"},
+      {{QString("a\tb\nc")}, "a-b-c"},
+      {{"", "/"}, "graph"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(SafeFileBaseName(c.Parts), c.Name) << c.Parts.join('|').toStdString();
 }
 
 } // namespace

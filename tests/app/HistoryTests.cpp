@@ -201,8 +201,8 @@ TEST_F(HistoryTest, CompareOverlaysBothTracesAndShowsTheChange)
   EXPECT_EQ(table->item(0, 0)->text(), "Front Left");
   EXPECT_EQ(table->item(0, 1)->text(), "GOOD");
   EXPECT_EQ(table->item(0, 2)->text(), "POOR");
-  EXPECT_EQ(table->item(0, 5)->text(), "0.0%");
-  EXPECT_EQ(table->item(0, 9)->text(), "worse");
+  EXPECT_EQ(table->item(0, 5)->text(), "0.0 points");
+  EXPECT_EQ(table->item(0, 9)->text(), "worse: rating");
 
   // Laid out as the main window: rear left under front left, rear right under front right.
   auto card = [&](int n) { return compare.findChild<QWidget*>(QString("gbCompare%1").arg(n)); };
@@ -247,6 +247,64 @@ TEST_F(HistoryTest, TrendOfAVehicleTakesItsOwnTestsOnlyOldestFirst)
   Screenshot(window, "trend");
   EXPECT_NE(window.findChild<QChartView*>("chartTrend3"), nullptr);
   EXPECT_TRUE(window.findChild<QLabel*>("stTrendCaption")->text().contains("2 archived test(s)"));
+}
+
+TEST_F(HistoryTest, CompareJudgesByTheNumbersAndListsWheelsAsTheCardsShowThem)
+{
+  // Front left stays POOR while its damping and rating value climb by 28 points; rear right's
+  // rating value moves by less than the threshold.
+  TDAMPRTEST before = MakeDataSet(), after = MakeDataSet();
+  before.Tests.resize(1);
+  after.Tests.resize(1);
+  TTest& b = before.Tests[0];
+  TTest& a = after.Tests[0];
+  b.Wheels[0].DampingEfficiency = "15.5";
+  b.Wheels[0].RefRating = "60";
+  a.Wheels[0].DampingEfficiency = "43.5";
+  a.Wheels[0].RefRating = "88";
+  a.Wheels[2].RefRating = "83";
+  a.Wheels[1].RefRating = "50";
+  TCompare compare(before, after, Main.get());
+  compare.resize(900, 660);
+  compare.show();
+  Screenshot(compare, "compare-900x660");
+  const auto* table = compare.findChild<QTableWidget*>("twWheels");
+  const struct {
+    const char* Position;
+    const char* Verdict;
+  } rows[] = {{"Front Left", "better: rating value +28.0 points"},
+              {"Front Right", "worse: rating value -20.0 points"},
+              {"Rear Left", "no change: rating value 0.0 points"},
+              {"Rear Right", "no change: rating value +3.0 points"}};
+  for (int r = 0; r < 4; ++r) {
+    EXPECT_EQ(table->item(r, 0)->text(), rows[r].Position);
+    EXPECT_EQ(table->item(r, 9)->text(), rows[r].Verdict);
+  }
+  EXPECT_EQ(table->item(0, 5)->text(), "+28.0 points");
+  EXPECT_TRUE(compare.findChild<QLabel*>("stRatings1")->text().contains("better"));
+  EXPECT_TRUE(compare.findChild<QLabel*>("stVerdictRule")->text().contains("5 points"));
+}
+
+TEST(RatingTrend, WheelVerdictTakesTheWordsFirstThenThePointsBeyondTheThreshold)
+{
+  const std::optional<double> none;
+  const struct {
+    const char *Before, *After;
+    std::optional<double> Value, Damping;
+    const char* Text;
+  } cases[] = {
+      {"POOR", "POOR", 28.0, 28.0, "better: rating value +28.0 points"},
+      {"POOR", "POOR", 5.0, 9.0, "no change: rating value +5.0 points"},
+      {"GOOD", "GOOD", -5.1, none, "worse: rating value -5.1 points"},
+      {"GOOD", "GOOD", none, 7.5, "better: damping ratio +7.5 points"},
+      {"SOFT", "HARD", 1.0, none, "changed: rating value +1.0 points"},
+      {"GOOD", "POOR", 30.0, none, "worse: rating"},
+      {"GOOD", "GOOD", none, none, "no change: rating"},
+      {"N/A", "GOOD", 30.0, none, ""},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(WheelVerdictText(WheelVerdict(c.Before, c.After, c.Value, c.Damping)), c.Text)
+        << c.Before << " -> " << c.After;
 }
 
 TEST(RatingTrend, BetterOrWorseByTheRatingWords)

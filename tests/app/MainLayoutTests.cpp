@@ -74,3 +74,24 @@ TEST(MainLayout, GridFollowsEveryFormSizeIncludingOddOnes)
     }
   }
 }
+
+TEST(PlaceWindow, TheFrameFitsTheScreenAndIsCentred)
+{
+  const QSize designed(943, 765), minimum(943, 640), frame(8, 40);
+  const struct {
+    QRect Available;
+    QPoint FrameTopLeft;
+    QSize Client;
+  } cases[] = {
+      {{0, 0, 1366, 768}, {207, 0}, {943, 728}},     // the designed height does not fit
+      {{0, 27, 1366, 741}, {207, 27}, {943, 701}},   // a panel along the top
+      {{0, 0, 1920, 1080}, {484, 137}, {943, 765}},  // room to spare
+      {{0, 0, 800, 600}, {0, 0}, {943, 640}},        // too small: the title bar stays on it
+      {{1920, 0, 1366, 768}, {2127, 0}, {943, 728}}, // a second screen
+  };
+  for (const auto& c : cases) {
+    const TWindowPlace place = PlaceWindow(c.Available, designed, minimum, frame);
+    EXPECT_EQ(place.FrameTopLeft, c.FrameTopLeft) << c.Available.height();
+    EXPECT_EQ(place.Client, c.Client) << c.Available.height();
+  }
+}

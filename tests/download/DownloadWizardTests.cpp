@@ -4,10 +4,13 @@
 #include "DownloadWizardForm.h"
 #include "FakeUserDialogs.h"
 #include "MeterTestSupport.h"
+#include "Screenshot.h"
 #include "ShowException.h"
 #include "TempDir.h"
 #include "TestArchive.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -501,6 +504,79 @@ TEST_F(DownloadWizard, ABreakOffersTheTestsThatArrivedOrTheRest)
     EXPECT_EQ(Target.RecordCount, expected.size());
     EXPECT_FALSE(Target.Saved);
   }
+}
+
+TEST_F(DownloadWizard, TheMissingTestsOutliveARetryBeforeTheMeterIsBack)
+{
+  // The line goes in test 4 of 5; the user presses Next before the meter is back.
+  auto meter = std::make_unique<TSimulatedMeter>(
+      QStringList{"--generate", "5", "--break-in-test", "4", "--break-kind", "hangup"});
+  ShowWith(meter->DevicePath());
+  ListTests();
+  Get<QCheckBox>("chkSelectAll")->click();
+  Click("bbNext");
+  ASSERT_EQ(Page(), "tsPartial") << Dialogs.Texts().join('|').toStdString();
+  const QString missing = "2 tests are missing (No. 4, 5).";
+  EXPECT_TRUE(Get<QLabel>("lPartial")->text().endsWith(missing));
+  meter.reset();
+  Dialogs.Shown.clear();
+  Click("bbNext");
+  ASSERT_EQ(Page(), "tsPartial");
+  EXPECT_TRUE(Get<QLabel>("lPartialStatus")->text().startsWith("The meter was not found on "));
+  Screenshot(Wizard, "wizard-retry");
+  ASSERT_EQ(Dialogs.Texts().size(), 1);
+  EXPECT_TRUE(Dialogs.Texts()[0].contains("Reconnect it, then press Next again."));
+  EXPECT_FALSE(Dialogs.Texts()[0].contains("already in use"));
+  EXPECT_TRUE(Get<QLabel>("lPartial")->text().endsWith(missing));
+  EXPECT_EQ(Buttons(), (TButtons{true, true, false, true, true, true, true}));
+
+  // Back on its port, the meter gives the two that were missing and nothing twice.
+  TSimulatedMeter back({"--generate", "5"});
+  Get<QComboBox>("cbSerialPort")->setCurrentText(back.DevicePath());
+  Click("bbNext");
+  ASSERT_EQ(Page(), "tsFinished") << Dialogs.Texts().join('|').toStdString();
+  Click("bbFinish");
+  QList<quint32> numbers;
+  for (const TTest& test : Target.Tests)
+    numbers << test.TestNumber;
+  EXPECT_EQ(numbers, (QList<quint32>{1, 2, 3, 4, 5}));
+}
+
+TEST_F(DownloadWizard, ABreakCountsWhatArrivedInWholeWords)
+{
+  const struct {
+    int Whole, Wanted;
+    const char* Text;
+  } cases[] = {
+      {1, 5, "1 test was received before the line was lost"},
+      {2, 5, "2 of 5 tests were received before the line was lost"},
+      {0, 3, "0 of 3 tests were received before the line was lost"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(PartialDownloadText(c.Whole, c.Wanted, TSessionEnd::LineLost), c.Text);
+}
+
+TEST_F(DownloadWizard, PortListsAreNamedAfterTheirMethodAndFocusStartsOnTheTickedOne)
+{
+  QSettings("Velkor", "Ardelo Suspension Meter").setValue("CommMethod", 2);
+  ShowWith(QString());
+  ASSERT_TRUE(Get<QRadioButton>("rbBTConnection")->isChecked());
+  EXPECT_EQ(Wizard.focusWidget(), Get<QRadioButton>("rbBTConnection"));
+  const struct {
+    const char* List;
+    const char* Name;
+  } lists[] = {{"cbSerialPort", "Serial port"},
+               {"cbUSBPort", "USB port"},
+               {"cbBTPort", "Bluetooth port"},
+               {"cbRadioPort", "Dongle port"}};
+  for (const auto& l : lists) {
+    auto* list = Get<QComboBox>(l.List);
+    // What a screen reader reads, not only what the widget carries.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(list)->text(QAccessible::Name), l.Name);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(list->lineEdit())->text(QAccessible::Name),
+              l.Name);
+  }
+  Wizard.reject();
 }
 
 TEST_F(DownloadWizard, CancelInTheMiddleOfATestKeepsTheTestsBeforeIt)

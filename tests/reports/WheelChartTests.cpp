@@ -1,4 +1,5 @@
 // The wheel graph: what its title says, which points it plots, where its rating image sits.
+#include "AxisTicks.h"
 #include "Evaluation.h"
 #include "ReportFixture.h"
 #include "ReportImages.h"
@@ -228,4 +229,50 @@ TEST(VehicleTrend, WheelsInDateOrderWithWhatTheWindowShows)
       EXPECT_EQ(static_cast<QLineSeries*>(s)->count(), 2);
     }
   }
+}
+
+TEST(AxisTicks, RoundStepsOfOneTwoOrFiveTimesAPowerOfTen)
+{
+  const struct {
+    double Low, High;
+    int MaxTicks;
+    double First, Step;
+    int Decimals;
+  } cases[] = {
+      {-4.9, 66.4, 9, 0, 10, 0},      // the movement axis that read 66.4, 48.6, ...
+      {0, 1.0, 11, 0, 0.1, 1},        // a second of samples
+      {0, 2.37, 11, 0, 0.5, 1},       // 0.2 would give 12 ticks
+      {-1.0, 3.0, 11, -1.0, 0.5, 1},  // zoomed out past the start
+      {12.9, 13.1, 5, 12.9, 0.05, 2}, // zoomed far in
+      {-0.003, 0.004, 8, -0.003, 0.001, 3},
+      {1000, 250000, 6, 50000, 50000, 0},
+      {-73.2, -12.5, 7, -70, 10, 0}, // all below zero
+      {5, 5, 5, 0, 1, 0},            // no range: a step that draws
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.Low << " to " << c.High);
+    const TAxisTicks ticks = RoundTicks(c.Low, c.High, c.MaxTicks);
+    EXPECT_NEAR(ticks.First, c.First, 1e-9);
+    EXPECT_DOUBLE_EQ(ticks.Step, c.Step);
+    EXPECT_EQ(ticks.Decimals, c.Decimals);
+    if (c.High > c.Low) {
+      EXPECT_GE(ticks.First, c.Low - 1e-9);
+      EXPECT_LT(ticks.First - ticks.Step, c.Low);
+      EXPECT_LE(int((c.High - ticks.First) / ticks.Step + 1e-9) + 1, c.MaxTicks);
+    }
+  }
+}
+
+TEST(AxisTicks, AnAxisKeepsRoundTicksWhenItsRangeChanges)
+{
+  QValueAxis axis;
+  axis.setRange(-4.9, 66.4);
+  ApplyRoundTicks(axis, 9);
+  EXPECT_EQ(axis.tickType(), QValueAxis::TicksDynamic);
+  EXPECT_DOUBLE_EQ(axis.tickInterval(), 10);
+  EXPECT_EQ(axis.labelFormat(), "%.0f");
+  axis.setRange(12.9, 13.1);
+  EXPECT_DOUBLE_EQ(axis.tickInterval(), 0.05);
+  EXPECT_NEAR(axis.tickAnchor(), 12.9, 1e-9);
+  EXPECT_EQ(axis.labelFormat(), "%.2f");
 }

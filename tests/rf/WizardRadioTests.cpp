@@ -169,9 +169,8 @@ TEST_F(WizardRadio, AUnitThatVanishesAfterATestLeavesThatTestInTheArchive)
     EXPECT_EQ(Shown(), QStringList{"The unit did not acknowledge the data."});
     EXPECT_TRUE(Get<QLabel>("lPartial")
                     ->text()
-                    .startsWith("1 of 3 tests were received before the radio unit stopped "
-                                "answering; they are in the "
-                                "archive."));
+                    .startsWith("1 test was received before the radio unit stopped "
+                                "answering; it is in the archive."));
     EXPECT_FALSE(Wizard->SerialCommStream().IsConnected());
     Click("bbFinish");
     ASSERT_EQ(Target.Tests.size(), 1);
@@ -184,7 +183,7 @@ TEST_F(WizardRadio, AUnitThatVanishesAfterATestLeavesThatTestInTheArchive)
                      out.Path("x.dpr"), "--request-timeout", "100", "--timeout", "2", "--archive",
                      "sqlite:" + out.Path("cli.sqlite")});
   EXPECT_EQ(cli.Wait(60000), 33);
-  EXPECT_TRUE(cli.ErrorOutput().contains("1 of 3 tests were received before the radio unit "
+  EXPECT_TRUE(cli.ErrorOutput().contains("1 test was received before the radio unit "
                                          "stopped answering; they are in the archive (IDs 1)."))
       << cli.ErrorOutput().toStdString();
   EXPECT_FALSE(QFileInfo::exists(out.Path("x.dpr")));
