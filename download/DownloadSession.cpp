@@ -223,14 +223,19 @@ TSessionOutcome TDownloadSession::OpenRadio()
 // Asleep in the event loop; Back, Cancel and Ctrl+C end it early.
 void TDownloadSession::StartUpWait()
 {
+  // A coarse timer may fire a little before its interval; the loop then sleeps again with
+  // nothing left to wake it. So the timer is re-armed, precisely, for what is left each time.
   QTimer wake;
   wake.setSingleShot(true);
-  wake.start(StartUpWaitMs);
+  wake.setTimerType(Qt::PreciseTimer);
   QElapsedTimer clock;
   clock.start();
-  while (clock.elapsed() < StartUpWaitMs && !FRequests.CancelConnectRequested &&
-         !FRequests.BackRequested)
+  for (qint64 left = StartUpWaitMs;
+       left > 0 && !FRequests.CancelConnectRequested && !FRequests.BackRequested;
+       left = StartUpWaitMs - clock.elapsed()) {
+    wake.start(int(left));
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  }
 }
 
 // Whatever the meter is still sending, it is told to stop before the line closes. Over the
