@@ -108,13 +108,11 @@ TTestArchive::TTestArchive(const TArchiveLocation& Location, TArchiveAccess Acce
           QStringLiteral("dampolog-archive-%1").arg(ConnectionCounter.fetchAndAddRelaxed(1)))
 {
   const bool sqlite = Location.Kind == TArchiveKind::SQLite;
-  const QString driver = sqlite ? QStringLiteral("QSQLITE") : QStringLiteral("QPSQL");
-  FDatabase = QSqlDatabase::addDatabase(driver, FConnection);
+  FDatabase = QSqlDatabase::addDatabase(ArchiveDriverName(Location.Kind), FConnection);
   try {
     if (!FDatabase.isValid())
-      throw EArchive(QStringLiteral("The archive \"%1\" cannot be opened: Qt's %2 driver is not "
-                                    "installed.")
-                         .arg(Location.Display(), driver));
+      throw EArchive(QStringLiteral("The archive \"%1\" cannot be opened: %2")
+                         .arg(Location.Display(), MissingDriverText(Location.Kind)));
     if (sqlite) {
       OpenSQLite(Access);
     } else {

@@ -50,7 +50,7 @@ std::optional<QStringList> Parse(QCommandLineParser& Parser, const QStringList& 
   Parser.addOption(ArchiveOption);
   Parser.addOptions(Options);
   if (!Parser.parse(QStringList{"archive"} + Arguments)) {
-    Status = cli::UsageError(ArchiveCommand, Parser.errorText());
+    Status = cli::UsageError(ArchiveCommand, cli::ParseErrorText(Parser));
     return std::nullopt;
   }
   if (Parser.isSet(ArchiveOption) && !cli::CheckArchiveOption(Parser.value(ArchiveOption))) {
@@ -205,8 +205,7 @@ int List(const QStringList& Arguments)
         continue;
       json.BeginObject();
       json.Field("ID", row.ID);
-      json.Field("TestDate", row.TestDate);
-      json.Field("TestTime", row.TestTime);
+      cli::TestDateTimeFields(json, row.TestDate, row.TestTime);
       json.Field("VehicleRegistration", row.VehicleRegistration);
       json.Field("CustomerName", row.CustomerName);
       json.Field("ExaminerID", row.ExaminerID);

@@ -158,7 +158,7 @@ int ParseDownload(const QStringList& Arguments, TDownloadArgs& Args)
   }
   parser.addOption({"timeout", "", "SECONDS"});
   if (!parser.parse(QStringList{"download"} + Arguments))
-    return cli::UsageError(DownloadCommand, parser.errorText());
+    return cli::UsageError(DownloadCommand, cli::ParseErrorText(parser));
   if (!parser.positionalArguments().isEmpty())
     return cli::UsageError(DownloadCommand, "unexpected " + parser.positionalArguments().first());
   if (!parser.isSet(radio ? "unit" : "port") || !parser.isSet("out"))

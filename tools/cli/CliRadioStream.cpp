@@ -22,9 +22,7 @@ DAMPOLOG_CLI_RADIO_SUBCOMMAND(ReceiveCommand, "receive",
 
 int Usage(const cli::TRadioSubcommand& Command, const QString& Message)
 {
-  cli::Err() << "dampolog-cli: " << Message << "\nusage: dampolog-cli " << Command.Synopsis
-             << Qt::endl;
-  return cli::esUsage;
+  return cli::UsageError(Command.Synopsis, Message);
 }
 
 // A dongle whose line was lost is reported as such, whatever the unit did or did not answer.
@@ -51,7 +49,7 @@ int RunSend(const QStringList& Arguments)
   parser.addOption(unitOption);
   cli::TRadioOptions::AddTo(parser);
   if (!parser.parse(QStringList{"send"} + Arguments))
-    return Usage(SendCommand, parser.errorText());
+    return Usage(SendCommand, cli::ParseErrorText(parser));
   if (!parser.isSet("dongle") || !parser.isSet(unitOption))
     return Usage(SendCommand, "--dongle and --unit are needed");
   if (parser.positionalArguments().size() > 1)
@@ -116,7 +114,7 @@ int RunReceive(const QStringList& Arguments)
   parser.addOptions({outOption, sessionsOption});
   cli::TRadioOptions::AddTo(parser);
   if (!parser.parse(QStringList{"receive"} + Arguments))
-    return Usage(ReceiveCommand, parser.errorText());
+    return Usage(ReceiveCommand, cli::ParseErrorText(parser));
   if (!parser.isSet("dongle"))
     return Usage(ReceiveCommand, "--dongle is needed");
   if (!parser.positionalArguments().isEmpty())
