@@ -138,9 +138,10 @@ TAckVerdict JudgeAcknowledgement(const TPacket& Packet, quint8 Sequence)
   case asReceived:
     return Packet.size() >= 4 && Packet[3] == Sequence ? TAckVerdict::Acknowledged
                                                        : TAckVerdict::Unrelated;
-  case asOutOfSequence:
   case asNotConnected:
     return TAckVerdict::Refused;
+  // A late copy of an earlier packet reached the peer: ours may still be on its way.
+  case asOutOfSequence:
   default:
     return TAckVerdict::Unrelated;
   }
