@@ -212,6 +212,12 @@ void TQuentaRFSDCommStream::LimitPatience(qint64 Ms)
     processor->LimitPatience(Ms);
 }
 
+bool TQuentaRFSDCommStream::OutOfSequence() const
+{
+  const auto processor = Processor();
+  return processor && processor->OutOfSequence();
+}
+
 qint64 TQuentaRFSDCommStream::AcknowledgedBytes() const
 {
   const auto processor = Processor();

@@ -86,6 +86,8 @@ public:
   // The unit gave no acknowledgement at all to the last flush, in any attempt: it is out of
   // reach or off. A caller that only receives can tell a vanished unit by a flush this way.
   bool PeerStoppedAnswering() const;
+  // The last flush was refused as out of sequence: the same bytes go again with the next one.
+  bool OutOfSequence() const;
   // Gives up for good, from any thread (Ctrl+C): the connect or transfer under way and any later
   // one end at once, and Disconnect only says goodbye once.
   void Abort();

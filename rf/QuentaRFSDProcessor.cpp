@@ -463,6 +463,8 @@ bool TQuentaRFSDProcessor::Flush(bool ProcessMessages)
 
   FAcknowledgements.Clear();
   bool answered = false;
+  bool outOfSequence = false;
+  const TScopeExit refusal([&] { FOutOfSequence.store(outOfSequence); });
   const TAnswer answer =
       Exchange(packet, FAcknowledgements, FAcknowledgementArrived, FRequestRetries.load(), true,
                ProcessMessages, [&](const TMACDongleRFPacket& Ack) {
@@ -470,6 +472,9 @@ bool TQuentaRFSDProcessor::Flush(bool ProcessMessages)
                  switch (JudgeAcknowledgement(Ack.Data, FTransmitSequence)) {
                  case TAckVerdict::Acknowledged:
                    return TAnswer::Accepted;
+                 case TAckVerdict::OutOfSequence:
+                   outOfSequence = true;
+                   return TAnswer::Refused;
                  case TAckVerdict::Refused:
                    return TAnswer::Refused;
                  default:

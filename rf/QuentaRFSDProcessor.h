@@ -139,6 +139,9 @@ public:
   // The last flush had no acknowledgement at all in any of its attempts (a unit out of reach or
   // switched off); cleared by the next acknowledged one.
   bool PeerStoppedAnswering() const { return FPeerSilent.load(); }
+  // The last flush was refused as out of sequence: the peer is still there, and the same bytes
+  // go again with the next flush.
+  bool OutOfSequence() const { return FOutOfSequence.load(); }
   // What stopped the dongle's layers below (the line-lost message of a dongle pulled out), or
   // null. From then on every wait of the processor ends at once and it is Failed.
   std::shared_ptr<const Exception> LinkFailure() const;
@@ -213,6 +216,7 @@ private:
   // moment, yet more bytes are on their way.
   std::atomic<bool> FWriteRunning{false};
   std::atomic<bool> FPeerSilent{false};
+  std::atomic<bool> FOutOfSequence{false};
   std::atomic<qint64> FAcknowledgedBytes{0};
   std::atomic<bool> FPeerReconnected{false};
   // When the last frame of any kind came from the peer: silence is counted from it.

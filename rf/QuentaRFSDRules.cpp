@@ -140,8 +140,8 @@ TAckVerdict JudgeAcknowledgement(const TPacket& Packet, quint8 Sequence)
                                                        : TAckVerdict::Unrelated;
   case asNotConnected:
     return TAckVerdict::Refused;
-  // A late copy of an earlier packet reached the peer: ours may still be on its way.
   case asOutOfSequence:
+    return TAckVerdict::OutOfSequence;
   default:
     return TAckVerdict::Unrelated;
   }

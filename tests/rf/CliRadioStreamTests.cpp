@@ -78,6 +78,8 @@ TEST_F(CliRadioStream, SendSucceedsOnlyWhenEveryByteWasAcknowledged)
   } cases[] = {
       {"1234:sink:out=" + Path("a"), Path("in"), {}, 0, "", data},
       {"1234:sink:out=" + Path("b"), Path("empty"), {}, 0, "", {}},
+      // Out-of-sequence answers, many more than the retries: the unit answers all along.
+      {"1234:sink:refuse=1-40,out=" + Path("c"), Path("in"), {}, 0, "", data},
       {"1234:sink:deny=busy",
        Path("in"),
        {},

@@ -151,7 +151,7 @@ TEST(StreamDataAnswers, AcknowledgementsAndDisconnectResponses)
     TAckVerdict Verdict;
   } acks[] = {
       {{9, 5, 0, 3}, TAckVerdict::Acknowledged}, {{9, 5, 0, 4}, TAckVerdict::Unrelated},
-      {{9, 5, 0}, TAckVerdict::Unrelated},       {{9, 5, 1}, TAckVerdict::Unrelated},
+      {{9, 5, 0}, TAckVerdict::Unrelated},       {{9, 5, 1}, TAckVerdict::OutOfSequence},
       {{9, 5, 2}, TAckVerdict::Refused},         {{9, 5, 3}, TAckVerdict::Unrelated},
   };
   for (const auto& c : acks)

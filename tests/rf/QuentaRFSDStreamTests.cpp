@@ -264,19 +264,21 @@ TEST_F(QuentaRFSDStream, The78thByteWaitsForTheNextPacketWithTheNextSequenceNumb
   EXPECT_EQ(Contents("sink"), bytes);
 }
 
-// Out-of-sequence answers for far longer than the retries' patience: the unit answers all along,
-// so the packet goes again, unchanged, until it is acknowledged.
-TEST_F(QuentaRFSDStream, AnOutOfSequenceAnswerIsIgnoredAndThePacketGoesAgainUnchanged)
+TEST_F(QuentaRFSDStream, ARefusedPacketFailsTheFlushAndGoesAgainUnchanged)
 {
-  Start({"--unit", "1234:sink:refuse=1-60,out=" + Out("sink")});
+  Start({"--unit", "1234:sink:refuse=1,out=" + Out("sink")});
+  Stream->SetRequestRetries(5);
   Stream->Connect();
   EXPECT_EQ(Stream->WriteString("hello"), 5);
+  EXPECT_FALSE(Stream->Flush());
+  EXPECT_TRUE(Stream->OutOfSequence());
+  EXPECT_EQ(Stream->AcknowledgedBytes(), 0);
   EXPECT_TRUE(Stream->Flush());
+  EXPECT_FALSE(Stream->OutOfSequence());
   EXPECT_EQ(Stream->AcknowledgedBytes(), 5);
-  // Sixty refused, the sixty-first acknowledged: the same packet every time.
-  const QStringList packets = FramesToUnit(*Sim, 61, "0904");
-  ASSERT_EQ(packets.size(), 61);
-  EXPECT_EQ(packets.count(packets[0]), 61);
+  const QStringList packets = FramesToUnit(*Sim, 2, "0904");
+  ASSERT_EQ(packets.size(), 2);
+  EXPECT_EQ(packets[0], packets[1]);
   Stream->Disconnect();
   EXPECT_EQ(Contents("sink"), "hello");
 }

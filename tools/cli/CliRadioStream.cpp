@@ -39,6 +39,33 @@ bool ReportLostLine(cli::TRadioLink& Link)
   return failure != nullptr;
 }
 
+// After a refused flush: an out-of-sequence answer leaves the bytes queued, and they go again
+// while the unit answers (a silent unit ends the flush by itself), unless the send is over.
+bool SendAgain(cli::TRadioLink& Link)
+{
+  return Link.Stream.OutOfSequence() && Link.Stream.IsConnected() && !cli::Interrupted() &&
+         !Link.Stream.PeerReconnected() && !Link.Stream.LineLost();
+}
+
+// Queues Count bytes and sends every full packet; false when the unit did not take them.
+bool WriteAll(cli::TRadioLink& Link, const char* Data, int Count)
+{
+  for (int done = 0; done < Count;) {
+    done += Link.Stream.WriteData(Data + done, Count - done);
+    if (done < Count && !SendAgain(Link))
+      return false;
+  }
+  return true;
+}
+
+bool FlushAll(cli::TRadioLink& Link)
+{
+  while (!Link.Stream.Flush())
+    if (!SendAgain(Link))
+      return false;
+  return true;
+}
+
 bool OpenInput(const QString& Name, QFile& File)
 {
   if (Name == QLatin1String("-"))
@@ -96,12 +123,12 @@ int RunSend(const QStringList& Arguments)
     const qint64 n = input.read(chunk, sizeof chunk);
     if (n <= 0)
       break;
-    acknowledged = link.Stream.WriteData(chunk, int(n)) == n;
+    acknowledged = WriteAll(link, chunk, int(n));
     sent += n;
   }
   // The last bytes wait in the transmit queue until flushed.
   if (acknowledged && sent > 0 && !cli::Interrupted())
-    acknowledged = link.Stream.Flush();
+    acknowledged = FlushAll(link);
   link.Stream.Disconnect();
   if (ReportLostLine(link))
     return cli::esRadioFailed;
@@ -237,9 +264,12 @@ private:
       FLoop.quit();
   }
 
-  // A unit silent for the limit is given up; the close then waits for nothing.
+  // A connected unit silent for the limit is given up; the close then waits for nothing. Waiting
+  // for a unit to connect has no limit.
   void LookForSilence()
   {
+    if (!FLink.Stream.IsConnected())
+      FHeard.restart();
     if (FHeard.elapsed() < qint64(FArgs.SilenceSeconds) * 1000)
       return;
     FSilent = true;
