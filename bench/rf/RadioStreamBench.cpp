@@ -14,7 +14,8 @@
 //   an air with 18 ms delay each way that loses that share of frames each way and doubles 10 %
 //   of them (a fresh simulator and air seed per iteration); the unit's file must hold exactly the
 //   bytes sent. vs_lossless is the time over the loss-free run's (run first, in the same
-//   process); failed counts the sends that gave up on a unit that was answering all along.
+//   process); failed counts the sends that gave up on a unit that was answering all along
+//   (flushing again after an out-of-sequence answer, as radio send does).
 //   Aims: failed 0 up to 30 %, vs_lossless at most 1.6 at 10 % and at most 4 at 30 %.
 #include "BenchSupport.h"
 #include "MACDongleStack.h"
@@ -137,9 +138,14 @@ void BM_LossyAirSend(benchmark::State& State)
     TLink link(sim.Path);
     const auto start = std::chrono::steady_clock::now();
     link.Stream.Connect();
-    const bool acknowledged =
-        link.Stream.WriteData(sent.constData(), int(sent.size())) == sent.size() &&
-        link.Stream.Flush();
+    // As radio send does: an out-of-sequence answer leaves the bytes queued for the next flush.
+    bool acknowledged = true;
+    for (int done = 0; acknowledged && done < sent.size();) {
+      done += link.Stream.WriteData(sent.constData() + done, int(sent.size()) - done);
+      acknowledged = done == sent.size() || link.Stream.OutOfSequence();
+    }
+    while (acknowledged && !link.Stream.Flush())
+      acknowledged = link.Stream.OutOfSequence();
     link.Stream.Disconnect();
     seconds += Seconds(start);
     QFile file(out);
