@@ -10,6 +10,8 @@ namespace {
 
 // A USB or Bluetooth interface passes bytes only a moment after its port opens.
 constexpr int StartUpWaitMs = 1000;
+// How long the goodbye to a silent meter's radio unit, and then the close, may each wait.
+constexpr qint64 ClosingPatienceMs = 300;
 
 bool SameTest(const TTest& A, const TTest& B)
 {
@@ -275,6 +277,10 @@ TSessionEnd TDownloadSession::WhyEnded()
   if (FProtocol.LineLost() || FStopReason == TSessionEnd::LineLost ||
       FRadio.Dongle.Stream.LineLost())
     return TSessionEnd::LineLost;
+  // Silent for the limit, then no acknowledgement of the goodbye either: still the meter's
+  // silence, as over a cable.
+  if (FStopReason == TSessionEnd::MeterSilent)
+    return FStopReason;
   if (Radio() && FRadio.Stream.PeerStoppedAnswering())
     return TSessionEnd::UnitLost;
   if (FStopReason != TSessionEnd::Done)
@@ -326,6 +332,11 @@ void TDownloadSession::Alive()
 void TDownloadSession::StopFor(TSessionEnd Reason)
 {
   FStopReason = Reason;
+  // The meter has been silent for the whole limit already: over the radio a flush under way, the
+  // goodbye and the close wait a moment each, not the unit's full patience, so the end comes as
+  // over a cable.
+  if (Radio() && Reason == TSessionEnd::MeterSilent)
+    FRadio.Stream.LimitPatience(ClosingPatienceMs);
   FRequests.AbortRequested = true;
   // Ends a wake-up handshake too; the view is sent back to the port page.
   FRequests.BackRequested = true;

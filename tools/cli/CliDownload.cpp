@@ -4,7 +4,8 @@
 #include "CliArchive.h"
 #include "CliArguments.h"
 #include "CliCommand.h"
-#include "CliRadioLink.h"
+#include "CliInterrupt.h"
+#include "CliRadio.h"
 #include "Damprtest.h"
 #include "DownloadSession.h"
 #include "ShowException.h"
@@ -37,10 +38,8 @@ static_assert(cli::MaxRow == TMeterProtocol::MaxTestCount);
 // an exchange clears the abort request when its reply starts.
 class TCliView : public TMeterView {
 public:
-  TCliView(TMeterRequests& Requests, const cli::TInterruptWatcher& Interrupt, bool All,
-           const QSet<int>& Rows)
-      : FRequests(Requests), FInterrupt(Interrupt), FAll(All), FSelected(Rows),
-        FTerminal(isatty(STDERR_FILENO))
+  TCliView(TMeterRequests& Requests, bool All, const QSet<int>& Rows)
+      : FRequests(Requests), FAll(All), FSelected(Rows), FTerminal(isatty(STDERR_FILENO))
   {
     FLastDraw.start();
   }
@@ -86,7 +85,7 @@ public:
   void ProcessMessages() override
   {
     QCoreApplication::processEvents();
-    if (FInterrupt.Interrupted()) {
+    if (cli::Interrupted()) {
       FRequests.AbortRequested = true;
       FRequests.CancelConnectRequested = true;
     }
@@ -106,7 +105,6 @@ private:
   }
 
   TMeterRequests& FRequests;
-  const cli::TInterruptWatcher& FInterrupt;
   bool FAll;
   QSet<int> FSelected;
   bool FTerminal;
@@ -302,20 +300,18 @@ int RunDownload(const QStringList& Arguments)
     return status;
   TDAMPRTEST data;
   TMeterRequests requests;
-  TDownloadSession* running = nullptr;
+  TCliView view(requests, args.All, args.Rows);
+  TDownloadSession session(data, requests, view);
   // Ctrl+C, cable or radio: the exchange stops at its next turn and tells the meter to stop, the
   // protocol's wait in the event loop wakes, and a radio connect asleep on its events is cancelled.
-  const cli::TInterruptWatcher interrupt([&] {
+  // Subscribed after the session is made and left before it goes.
+  const cli::TInterruptSubscription interrupt([&] {
     requests.AbortRequested = true;
     requests.CancelConnectRequested = true;
-    if (running)
-      running->CancelRadioConnect();
+    session.CancelRadioConnect();
     QMetaObject::invokeMethod(
         QCoreApplication::instance(), [] {}, Qt::QueuedConnection);
   });
-  TCliView view(requests, interrupt, args.All, args.Rows);
-  TDownloadSession session(data, requests, view);
-  running = &session;
   session.SetLine(args.Line);
   session.SetSilenceRule({args.SilenceMs, true});
   // The stream's workers report a lost line through the exception display: once, as the
@@ -328,11 +324,11 @@ int RunDownload(const QStringList& Arguments)
     view.EndLine();
     if (Outcome.Ok())
       Outcome.End = TSessionEnd::Aborted; // Ctrl+C after the last line
-    return ReportFailure(Outcome, session, args, interrupt.Interrupted());
+    return ReportFailure(Outcome, session, args, cli::Interrupted());
   };
 
   TSessionOutcome outcome = session.ListTests();
-  if (!outcome.Ok() || interrupt.Interrupted())
+  if (!outcome.Ok() || cli::Interrupted())
     return failed(outcome);
   cli::Err() << data.ProductName << " S/N " << data.SerialNumber << ": " << view.Rows().size()
              << " tests" << Qt::endl;
@@ -342,7 +338,7 @@ int RunDownload(const QStringList& Arguments)
       return cli::esUsage;
     }
   outcome = session.DownloadTests();
-  if (!outcome.Ok() || interrupt.Interrupted())
+  if (!outcome.Ok() || cli::Interrupted())
     return failed(outcome);
   view.EndLine();
   if (session.Protocol().LegacyFirmware() && args.TestsGiven)

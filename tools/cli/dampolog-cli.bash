@@ -107,7 +107,7 @@ _dampolog_cli()
     report) options="--pdf --html --from --to --landscape --test" ;;
     "radio info") options="--dongle --json $radio" ;;
     "radio send") options="--dongle --unit $radio" ;;
-    "radio receive") options="--dongle --out --sessions $radio" ;;
+    "radio receive") options="--dongle --out --sessions --timeout $radio" ;;
     "archive import") options="--archive" ;;
     "archive list") options="--archive --vehicle --customer --examiner --from --to --json" ;;
     "archive export") options="--archive --vehicle --id" ;;
