@@ -53,11 +53,12 @@ private:
   // Loads the tests Ids name (each its own data set when Apart) on the reader, then Then.
   void LoadSelected(const QList<qint64>& Ids, bool Apart,
                     std::function<void(const QList<TDAMPRTEST>&)> Then);
-  void ShowRows(const QList<TArchivedTestRow>& Rows, int Spooled);
+  void ShowRows(const QList<TArchivedTestRow>& Rows, int Spooled, const QString& Notice);
   void SetBusy(const QString& Doing);
   void bbOpenTestsClick();
   void bbCompareClick();
   void bbCancelClick();
+  void bbRetryClick();
   void ShowFailure(const QString& Message);
   // The title names the archive in use (its path or user@host/database), whether it answers and
   // how many tests wait for it in the local spool.
@@ -82,4 +83,5 @@ private:
   QPushButton* bbOpenTests;
   QPushButton* bbCompare;
   QPushButton* bbCancel;
+  QPushButton* bbRetry;
 };

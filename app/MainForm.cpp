@@ -282,12 +282,17 @@ bool TMain::ShowArchivedTests(const TDAMPRTEST& DataSet)
   return true;
 }
 
-void TMain::KeepInArchive(const QString& Source)
+void TMain::StartArchive()
 {
   if (!FAutoArchive)
     FAutoArchive = std::make_unique<TAutoArchive>([this](const QString& Message) {
       UserDialogs().MessageBox(this, Message, AppTitle, TMsgIcon::Warning, TMsgButtons::OK);
     });
+}
+
+void TMain::KeepInArchive(const QString& Source)
+{
+  StartArchive();
   FAutoArchive->Keep(FDataSet, Source);
 }
 

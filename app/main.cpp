@@ -34,6 +34,7 @@ int main(int argc, char** argv)
       }))
     return 1;
   forms->Main.show();
+  forms->Main.StartArchive();
 
   if (!line.File.isEmpty()) {
     const QString path = line.File;

@@ -4,6 +4,7 @@
 #include "CompareForm.h"
 #include "HistoryForm.h"
 #include "MainFormFixture.h"
+#include "PostgresServer.h"
 #include "RatingTrend.h"
 #include "TestArchive.h"
 #include "TrendForm.h"
@@ -22,6 +23,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 
 namespace {
 
@@ -173,9 +175,50 @@ TEST_F(HistoryTest, TheWindowAsksTheArchiveWithoutWaitingAndCanStopWaiting)
   EXPECT_FALSE(cancel->isVisible());
   EXPECT_EQ(status->text(), "Stopped waiting for the archive.");
   QCoreApplication::processEvents();
-  EXPECT_EQ(results->topLevelItemCount(), 1); // the dropped answer changed nothing
+  // The rows of the earlier filter went with the search, and the dropped answer brings none.
+  EXPECT_EQ(results->topLevelItemCount(), 0);
+  EXPECT_TRUE(history.findChild<QPushButton*>("bbRetry")->isVisible());
+  QTest::keyClick(history.findChild<QLineEdit*>("leVehicle"), Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(history.findChild<QLineEdit*>("leVehicle"), Qt::Key_Delete);
   history.Search();
-  QTRY_COMPARE(results->topLevelItemCount(), 0);
+  QTRY_COMPARE(results->topLevelItemCount(), 1);
+}
+
+// A server whose processes all stop while the window has its connection open: the search ends
+// by itself with a message and Retry, which finds the tests once the server answers again.
+TEST_F(HistoryTest, AServerThatStopsAnsweringEndsTheSearchWithRetry)
+{
+  TPostgresServer server;
+  QString error;
+  ASSERT_TRUE(server.Start(error)) << error.toStdString();
+  ASSERT_TRUE(server.Execute(QStringLiteral("CREATE DATABASE history"), error));
+  const QString url = server.Url(QStringLiteral("history"));
+  TTestArchive(url).Import(MakeDataSet(), "before");
+  qputenv("DAMPOLOG_ARCHIVE", url.toLocal8Bit());
+  THistory history([](const TDAMPRTEST&) { return true; }, Main.get());
+  history.show();
+  auto* results = history.findChild<QTreeWidget*>("lvResults");
+  auto* status = history.findChild<QLabel*>("stStatus");
+  auto* retry = history.findChild<QPushButton*>("bbRetry");
+  QTRY_VERIFY(!history.Busy());
+  const int archived = results->topLevelItemCount();
+  ASSERT_GT(archived, 0);
+
+  ASSERT_TRUE(server.FreezeAll(true));
+  history.Search();
+  EXPECT_FALSE(results->isEnabled()) << "the rows of the last answer are shown as stale";
+  QTRY_VERIFY_WITH_TIMEOUT(!history.Busy(), TStatementWatch::BoundMs + 10000);
+  EXPECT_TRUE(status->text().contains("did not answer within 30 s"))
+      << status->text().toStdString();
+  EXPECT_EQ(results->topLevelItemCount(), 0);
+  EXPECT_TRUE(retry->isVisible());
+
+  ASSERT_TRUE(server.FreezeAll(false));
+  retry->click();
+  QTRY_VERIFY(!history.Busy());
+  EXPECT_EQ(results->topLevelItemCount(), archived);
+  EXPECT_TRUE(results->isEnabled());
+  EXPECT_FALSE(retry->isVisible());
 }
 
 TEST_F(HistoryTest, CompareOverlaysBothTracesAndShowsTheChange)

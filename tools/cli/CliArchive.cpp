@@ -36,7 +36,11 @@ std::unique_ptr<TTestArchive> OpenArchive(const QCommandLineParser& Parser,
                                           TArchiveAccess Access = TArchiveAccess::Read)
 {
   try {
-    return std::make_unique<TTestArchive>(ChosenArchiveUrl(Parser.value(ArchiveOption)), Access);
+    auto archive =
+        std::make_unique<TTestArchive>(ChosenArchiveUrl(Parser.value(ArchiveOption)), Access);
+    if (!archive->Notice().isEmpty())
+      cli::Err() << "dampolog-cli: " << archive->Notice() << Qt::endl;
+    return archive;
   } catch (const EArchive& E) {
     cli::Err() << E.Message() << Qt::endl;
     return nullptr;
@@ -60,6 +64,33 @@ std::optional<QStringList> Parse(QCommandLineParser& Parser, const QStringList& 
   return Parser.positionalArguments();
 }
 
+// Tests that waited in the local spool for Archive go in now that it can be written; a spool
+// that cannot move yet is only tried again later.
+void MoveWaiting(TTestArchive& Archive, const QString& Url)
+{
+  try {
+    if (const int moved = archivespool::MoveSpooled(Archive, Url); moved > 0)
+      cli::Err() << "dampolog-cli: " << moved
+                 << " tests moved from the local spool into the archive" << Qt::endl;
+  } catch (const EArchive&) {
+  }
+}
+
+// Keeps the tests of File in the local spool of the archive Url names, as a download that
+// cannot be archived; the status to end with.
+int SpoolFile(const QString& File, const TDAMPRTEST& DataSet, const QString& Url)
+{
+  try {
+    archivespool::Spool(Url, DataSet, QFileInfo(File).absoluteFilePath());
+    cli::Out() << File << ": " << DataSet.Tests.size() << " kept in the local spool" << Qt::endl;
+    return cli::esSuccess;
+  } catch (const EArchive& E) {
+    cli::Err() << "dampolog-cli: " << File << " could not be kept in the local spool either. "
+               << E.Message() << Qt::endl;
+    return cli::esArchiveFailed;
+  }
+}
+
 int Import(const QStringList& Arguments)
 {
   QCommandLineParser parser;
@@ -69,14 +100,20 @@ int Import(const QStringList& Arguments)
     return status;
   if (files->isEmpty())
     return cli::UsageError(ArchiveCommand, "archive import needs at least one data file");
-  const auto archive = OpenArchive(parser, TArchiveAccess::ReadWrite);
-  if (!archive)
-    return cli::esArchiveFailed;
+  const QString url = ChosenArchiveUrl(parser.value(ArchiveOption));
+  // An archive that cannot be opened or written gets the files' tests into the local spool,
+  // where they wait for it as a download's do.
+  std::unique_ptr<TTestArchive> archive;
+  try {
+    archive = std::make_unique<TTestArchive>(url);
+  } catch (const EArchive& E) {
+    cli::Err() << "dampolog-cli: warning: " << E.Message() << Qt::endl;
+  }
   // For the tests: the importer stops itself after this many tests, inside the transaction, so a
   // test can kill it there.
   bool stopSet = false;
   const int stopAfter = qEnvironmentVariableIntValue("DAMPOLOG_ARCHIVE_STOP_AFTER", &stopSet);
-  if (stopSet)
+  if (stopSet && archive)
     archive->OnTestAdded = [stopAfter](int Added) {
       if (Added == stopAfter)
         std::raise(SIGSTOP);
@@ -87,17 +124,25 @@ int Import(const QStringList& Arguments)
       status = status == cli::esSuccess ? read : status;
       continue;
     }
-    try {
-      const TArchiveImport result = archive->Import(dataSet, QFileInfo(file).absoluteFilePath());
-      cli::Out() << file << ": " << result.Added << " added, ";
-      if (result.Updated > 0)
-        cli::Out() << result.Updated << " updated, ";
-      cli::Out() << result.AlreadyThere << " already there" << Qt::endl;
-    } catch (const EArchive& E) {
-      cli::Err() << E.Message() << Qt::endl;
-      return cli::esArchiveFailed;
+    int kept = cli::esSuccess;
+    if (archive) {
+      try {
+        const TArchiveImport result = archive->Import(dataSet, QFileInfo(file).absoluteFilePath());
+        cli::Out() << file << ": " << result.Added << " added, ";
+        if (result.Updated > 0)
+          cli::Out() << result.Updated << " updated, ";
+        cli::Out() << result.AlreadyThere << " already there" << Qt::endl;
+      } catch (const EArchive& E) {
+        cli::Err() << "dampolog-cli: warning: " << E.Message() << Qt::endl;
+        archive.reset();
+      }
     }
+    if (!archive)
+      kept = SpoolFile(file, dataSet, url);
+    status = status == cli::esSuccess ? kept : status;
   }
+  if (archive)
+    MoveWaiting(*archive, url);
   return status;
 }
 
@@ -415,14 +460,8 @@ TArchivedDownload ArchiveDownload(const TDAMPRTEST& DataSet, const QString& Url,
     TTestArchive archive(url);
     archived.Ids = archive.Import(DataSet, Source).Ids;
     archived.InArchive = true;
-    // Tests that waited for this archive go in now that it can be written.
-    if (const int moved = archivespool::MoveSpooled(archive, url); moved > 0)
-      Err() << "dampolog-cli: " << moved << " tests moved from the local spool into the archive"
-            << Qt::endl;
+    MoveWaiting(archive, url);
   } catch (const EArchive& E) {
-    // Once this download is in, a spool that cannot move yet is only tried again later.
-    if (archived.InArchive)
-      return archived;
     Err() << "dampolog-cli: warning: the download was not archived. " << E.Message() << Qt::endl;
   }
   if (archived.InArchive)

@@ -1,6 +1,7 @@
 // dampolog-cli download: the download session without windows. Lists the meter's tests, downloads
 // the chosen rows and writes the data file; nothing is written unless every test arrived, or
 // --keep-partial asks for the tests that arrived whole before a break.
+#include "AutoArchive.h"
 #include "CliArchive.h"
 #include "CliArguments.h"
 #include "CliCommand.h"
@@ -16,6 +17,7 @@
 #include <QFileInfo>
 #include <QSet>
 #include <algorithm>
+#include <memory>
 #include <unistd.h>
 
 namespace {
@@ -298,6 +300,11 @@ int RunDownload(const QStringList& Arguments)
   TDownloadArgs args;
   if (const int status = ParseDownload(Arguments, args); status != cli::esSuccess)
     return status;
+  // Tests waiting in the local spool move to the archive in the background while the meter
+  // talks, and every 30 s after.
+  std::unique_ptr<TAutoArchive> spoolMover;
+  if (!args.NoArchive)
+    spoolMover = std::make_unique<TAutoArchive>(nullptr, args.Archive);
   TDAMPRTEST data;
   TMeterRequests requests;
   TCliView view(requests, args.All, args.Rows);
