@@ -17,8 +17,7 @@ TDampologForms::TDampologForms()
       Export(Main.DataSet(), SelectedTestOf(Main), &Main)
 {
   Main.SetDialogs({&DownloadWizard, &About, &Print, &Export});
-  Print.SetHistorySource([](const QString& Registration, TDAMPRTEST& Tests) {
-    QString error;
-    return LoadVehicleTests(Registration, Tests, error);
+  Print.SetHistorySource([this](const QStringList& Registrations, QList<TVehicleTrend>& Trends) {
+    return ReadVehicleTrendsWaiting(&Print, Registrations, Trends);
   });
 }

@@ -7,6 +7,7 @@
 #include "TestArchive.h"
 #include "TrendForm.h"
 #include "UserDialogs.h"
+#include "VehicleHistory.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -151,10 +152,7 @@ QDialogButtonBox* THistory::CreateButtons()
     if (ShowArchiveSettings(this))
       Search();
   });
-  connect(trend, &QPushButton::clicked, this, [this] {
-    if (QTreeWidgetItem* item = lvResults->currentItem())
-      ShowVehicleTrend(this, item->text(2));
-  });
+  connect(trend, &QPushButton::clicked, this, &THistory::bbTrendClick);
   connect(lvResults, &QTreeWidget::currentItemChanged, trend,
           [trend](QTreeWidgetItem* Item) { trend->setEnabled(Item != nullptr); });
 
@@ -359,15 +357,31 @@ QList<qint64> THistory::SelectedIds() const
   return ids;
 }
 
+void THistory::ReadArchive(const QString& Doing, std::function<void(TTestArchive&)> Job,
+                           std::function<void()> Then)
+{
+  FLoading = true;
+  SetBusy(Doing);
+  FReader->Run(
+      ChosenArchiveUrl(), std::move(Job), [this, Then = std::move(Then)](const QString& Failure) {
+        FLoading = false;
+        bbCancel->setVisible(false);
+        stStatus->clear();
+        UpdateButtons();
+        if (!Failure.isEmpty())
+          UserDialogs().MessageBox(this, Failure, windowTitle(), TMsgIcon::Error, TMsgButtons::OK);
+        else
+          Then();
+      });
+}
+
 void THistory::LoadSelected(const QList<qint64>& Ids, bool Apart,
                             std::function<void(const QList<TDAMPRTEST>&)> Then)
 {
   auto loaded = std::make_shared<QList<TDAMPRTEST>>();
   auto missing = std::make_shared<bool>(false);
-  FLoading = true;
-  SetBusy(QStringLiteral("Reading the chosen tests..."));
-  FReader->Run(
-      ChosenArchiveUrl(),
+  ReadArchive(
+      QStringLiteral("Reading the chosen tests..."),
       [Ids, Apart, loaded, missing](TTestArchive& Archive) {
         QList<QList<qint64>> groups;
         if (Apart)
@@ -384,19 +398,31 @@ void THistory::LoadSelected(const QList<qint64>& Ids, bool Apart,
           loaded->append(std::move(d));
         }
       },
-      [this, loaded, missing, Then = std::move(Then)](const QString& Failure) {
-        FLoading = false;
-        bbCancel->setVisible(false);
-        stStatus->clear();
-        UpdateButtons();
-        if (!Failure.isEmpty())
-          UserDialogs().MessageBox(this, Failure, windowTitle(), TMsgIcon::Error, TMsgButtons::OK);
-        else if (*missing)
+      [this, loaded, missing, Then = std::move(Then)] {
+        if (*missing)
           UserDialogs().MessageBox(this,
                                    QStringLiteral("The chosen tests are no longer in the archive."),
                                    windowTitle(), TMsgIcon::Warning, TMsgButtons::OK);
         else
           Then(*loaded);
+      });
+}
+
+void THistory::bbTrendClick()
+{
+  QTreeWidgetItem* item = lvResults->currentItem();
+  if (!item || FLoading)
+    return;
+  const QString registration = item->text(2);
+  auto trend = std::make_shared<TVehicleTrend>();
+  ReadArchive(
+      QStringLiteral("Reading the archive..."),
+      [registration, trend](TTestArchive& Archive) {
+        *trend = ReadVehicleTrend(Archive, registration);
+      },
+      [this, registration, trend] {
+        TTrend window(registration, *trend, this);
+        window.exec();
       });
 }
 

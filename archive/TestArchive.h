@@ -93,6 +93,16 @@ public:
 
   int TestCount();
 
+  // Every archived test of the vehicle Registration names exactly (case and surrounding blanks
+  // aside), oldest first, by one query that reads only what a trend shows: the test's date, time,
+  // chassis type and wheel presence, and each wheel's damping efficiency, reference rating and
+  // result code. Each reaches Each with its archive ID; no peaks, no samples, no checksums are
+  // read, so memory grows with the vehicle's tests alone. Throws EArchive.
+  using TEachValues = std::function<void(qint64 Id, const TTest& Test)>;
+  void ReadVehicleValues(const QString& Registration, const TEachValues& Each);
+  // Bytes of every column value that ReadVehicleValues has fetched on this connection.
+  qint64 ValueBytesRead() const { return FValueBytesRead; }
+
   // Where the test came from (Import's Source); empty when it is not archived. Throws EArchive.
   QString SourceOf(qint64 Id);
   // Takes tests out of the archive, all or nothing; how many were there to take. Throws
@@ -157,4 +167,5 @@ private:
   mutable bool FRetryable = false; // the last failure was a deadlock or serialisation failure
   int FSocket = -1;                // PostgreSQL: the connection's socket
   TStatementWatch FWatch;
+  qint64 FValueBytesRead = 0;
 };

@@ -1,6 +1,7 @@
 #pragma once
 // The print dialog: a printer, a range of tests, and the printed report of that range.
 #include "Damprtest.h"
+#include "VehicleTrend.h"
 
 #include <QDialog>
 #include <QPrinter>
@@ -29,9 +30,11 @@ public:
     bool OfferPdf = true;
   };
   static const QString PdfFileEntry;
-  // Where a vehicle's archived tests come from for the history pages; without one the dialog
-  // offers none.
-  using THistorySource = std::function<bool(const QString& Registration, TDAMPRTEST& Tests)>;
+  // Where the vehicles' trends come from for the history pages, one for each registration in
+  // order; without one the dialog offers none. False: nothing is printed (it was cancelled, or
+  // the source has told what failed).
+  using THistorySource =
+      std::function<bool(const QStringList& Registrations, QList<TVehicleTrend>& Trends)>;
   void SetHistorySource(THistorySource Source);
   void SetPrinterSource(TPrinterSource Source) { FPrinterSource = std::move(Source); }
   // The printer a job goes to (tests send it to a PDF file).

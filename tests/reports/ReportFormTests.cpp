@@ -311,10 +311,12 @@ TEST(PrintDialog, HistoryPagesFollowTheTestsOnePerVehicleWhenAskedFor)
   TPrint dialog(dataSet, [] { return 0; });
   EXPECT_TRUE(dialog.chkHistory->isHidden()) << "no archive, no offer";
   QStringList asked;
-  dialog.SetHistorySource([&](const QString& Registration, TDAMPRTEST& Tests) {
-    asked << Registration;
-    Tests = ReportDataSet(2);
-    Tests.Tests[1].TestDate = "12/09/2026";
+  dialog.SetHistorySource([&](const QStringList& Registrations, QList<TVehicleTrend>& Trends) {
+    asked << Registrations;
+    TDAMPRTEST tests = ReportDataSet(2);
+    tests.Tests[1].TestDate = "12/09/2026";
+    for (qsizetype i = 0; i < Registrations.size(); ++i)
+      Trends << VehicleTrend(tests);
     return true;
   });
   ShowPrintingToPdf(dialog, dir.Path("history.pdf"));

@@ -1,5 +1,5 @@
 // dampolog-cli archive: import data files into the test archive, list and export archived tests,
-// and compare two of them wheel by wheel.
+// compare two of them wheel by wheel, and give a vehicle's trend.
 #include "CliArchive.h"
 
 #include "ArchiveSpool.h"
@@ -8,6 +8,7 @@
 #include "CliJson.h"
 #include "TestArchive.h"
 #include "TestComparison.h"
+#include "VehicleTrend.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>
@@ -26,7 +27,8 @@ DAMPOLOG_CLI_COMMAND(
     "  dampolog-cli archive list [--archive URL] [--vehicle REG] [--customer TEXT] "
     "[--examiner ID] [--from DATE] [--to DATE] [--json]\n"
     "  dampolog-cli archive export [--archive URL] (--vehicle REG | --id ID[,ID...]) OUT\n"
-    "  dampolog-cli archive compare [--archive URL] ID1 ID2 [--json]",
+    "  dampolog-cli archive compare [--archive URL] ID1 ID2 [--json]\n"
+    "  dampolog-cli archive trend [--archive URL] --vehicle REG [--json]",
     RunArchive)
 
 const QCommandLineOption ArchiveOption("archive", "", "URL");
@@ -411,6 +413,88 @@ int Compare(const QStringList& Arguments)
   return cli::esSuccess;
 }
 
+// A wheel's percentage as the trend charts it: the number, or N/A where there is none.
+QString TrendPercent(double Value)
+{
+  return std::isfinite(Value) ? PercentText(Value) : QStringLiteral("N/A");
+}
+
+void WriteTrendJson(cli::TJsonWriter& Json, qint64 Id, const TTest& Test,
+                    const std::array<TTrendSample, WheelCountFixed>& Wheels)
+{
+  Json.BeginObject();
+  Json.Field("ID", Id);
+  Json.Field("TestDate", Test.TestDate);
+  Json.Field("TestTime", Test.TestTime);
+  Json.Key("TestDateTime");
+  const QDateTime when = Wheels[0].When;
+  when.isValid() ? Json.String(when.toString(Qt::ISODate)) : Json.Null();
+  Json.Key("Wheels");
+  Json.BeginArray();
+  for (int j = 0; j < WheelCountFixed; ++j) {
+    const TTrendSample& w = Wheels[size_t(j)];
+    Json.BeginObject();
+    Json.Field("Position", WheelPositionName(j));
+    Json.Field("Rating", w.Rating.Text);
+    Json.Key("DampingRatio");
+    Json.Number(w.DampingRatio);
+    Json.Key("RatingValue");
+    Json.Number(w.RatingValue);
+    Json.EndObject();
+  }
+  Json.EndArray();
+  Json.EndObject();
+}
+
+// One line or object per archived test of the vehicle, oldest first, with each wheel's rating,
+// damping ratio and rating value as the trend window charts them.
+int Trend(const QStringList& Arguments)
+{
+  QCommandLineParser parser;
+  int status = cli::esSuccess;
+  const auto rest = Parse(parser, Arguments, {VehicleOption, JsonOption}, status);
+  if (!rest)
+    return status;
+  if (!rest->isEmpty() || parser.value(VehicleOption).trimmed().isEmpty())
+    return cli::UsageError(ArchiveCommand, "archive trend takes --vehicle REG");
+  const auto archive = OpenArchive(parser);
+  if (!archive)
+    return cli::esArchiveFailed;
+  const bool json = parser.isSet(JsonOption);
+  QTextStream& out = cli::Out();
+  cli::TJsonWriter writer(out);
+  const TDAMPRTEST numbers;
+  int tests = 0;
+  try {
+    archive->ReadVehicleValues(parser.value(VehicleOption), [&](qint64 Id, const TTest& Test) {
+      const auto wheels = TrendOfTest(numbers, Test);
+      if (json && tests++ == 0)
+        writer.BeginArray(); // nothing at all when nothing matches
+      if (json)
+        return WriteTrendJson(writer, Id, Test, wheels);
+      ++tests;
+      out << Id << '\t' << Escaped(Test.TestDate) << ' ' << Escaped(Test.TestTime);
+      for (const TTrendSample& w : wheels)
+        out << '\t' << w.Rating.Text << ' ' << TrendPercent(w.DampingRatio) << ' '
+            << TrendPercent(w.RatingValue);
+      out << '\n';
+    });
+  } catch (const EArchive& E) {
+    out.flush();
+    cli::Err() << E.Message() << Qt::endl;
+    return cli::esArchiveFailed;
+  }
+  if (json && tests > 0) {
+    writer.EndArray();
+    out << Qt::endl;
+  }
+  out.flush();
+  if (tests > 0)
+    return cli::esSuccess;
+  cli::Err() << "dampolog-cli: no archived test matched" << Qt::endl;
+  return cli::esNoMatch;
+}
+
 int RunArchive(const QStringList& Arguments)
 {
   const QString sub = Arguments.value(0);
@@ -423,6 +507,8 @@ int RunArchive(const QStringList& Arguments)
     return Export(rest);
   if (sub == "compare")
     return Compare(rest);
+  if (sub == "trend")
+    return Trend(rest);
   return cli::UsageError(ArchiveCommand, sub.isEmpty() ? QStringLiteral("archive needs a command")
                                                        : "unknown archive command " + sub);
 }

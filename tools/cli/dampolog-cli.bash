@@ -57,7 +57,7 @@ _dampolog_cli()
   fi
   local command=${words[1]} subcommands=""
   case $command in
-    archive) subcommands="import list export compare" ;;
+    archive) subcommands="import list export compare trend" ;;
     radio) subcommands="info send receive" ;;
   esac
   if [[ -n $subcommands ]] && ((cword == 2)); then
@@ -112,6 +112,7 @@ _dampolog_cli()
     "archive list") options="--archive --vehicle --customer --examiner --from --to --json" ;;
     "archive export") options="--archive --vehicle --id" ;;
     "archive compare") options="--archive --json" ;;
+    "archive trend") options="--archive --vehicle --json" ;;
   esac
   if [[ $cur == -* ]]; then
     COMPREPLY=($(compgen -W "$options" -- "$cur"))
