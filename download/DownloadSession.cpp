@@ -66,9 +66,8 @@ QString PartialDownloadText(int Whole, int Wanted, TSessionEnd End)
   return QStringLiteral("%1 of %2 tests were received before %3").arg(Whole).arg(Wanted).arg(why);
 }
 
-TDownloadSession::TDownloadSession(TDAMPRTEST& Data, TMeterRequests& Requests, TMeterView& View,
-                                   QObject* Owner)
-    : FData(Data), FRequests(Requests), FView(View), FProtocol(Data, Requests, *this), FRadio(Owner)
+TDownloadSession::TDownloadSession(TDAMPRTEST& Data, TMeterView& View, QObject* Owner)
+    : FData(Data), FView(View), FProtocol(Data, FRequests, *this), FRadio(Owner)
 {
   FSilenceTimer.setSingleShot(true);
   QObject::connect(&FSilenceTimer, &QTimer::timeout, [this] { Watch(); });
@@ -91,6 +90,39 @@ void TDownloadSession::CancelRadioConnect()
 {
   if (FConnecting)
     FRadio.Stream.CancelConnect();
+}
+
+void TDownloadSession::RequestStop(TStopRequest Reason)
+{
+  // The interrupt is marked before the flags, so an exchange starting at this moment either
+  // sees it or has its flags set after its reset.
+  if (Reason == TStopRequest::Interrupt)
+    FInterrupted = true;
+  if (Reason == TStopRequest::Back)
+    FRequests.BackRequested = true;
+  else
+    FRequests.CancelConnectRequested = true;
+  FRequests.AbortRequested = true;
+  FRequests.StopRequested = true;
+  CancelRadioConnect();
+  // From another thread: the protocol may be asleep in the event loop with nothing to wake it.
+  if (QCoreApplication* app = QCoreApplication::instance())
+    QMetaObject::invokeMethod(
+        app, [] {}, Qt::QueuedConnection);
+}
+
+// Only the start of an exchange clears a stop; an interrupt stays.
+void TDownloadSession::ResetRequests()
+{
+  FRequests.BackRequested = false;
+  FRequests.CancelConnectRequested = false;
+  FRequests.AbortRequested = false;
+  FRequests.StopRequested = false;
+  if (FInterrupted) {
+    FRequests.CancelConnectRequested = true;
+    FRequests.AbortRequested = true;
+    FRequests.StopRequested = true;
+  }
 }
 
 void TDownloadSession::DropPartial()
@@ -133,9 +165,14 @@ TSessionOutcome TDownloadSession::Run(TExchange What)
   FStopReason = TSessionEnd::Done;
   FInvalidData.clear();
   FTransferring = false;
+  FReplyStarted = false;
   FSelectionAppeared = false;
-  FRequests.CancelConnectRequested = false;
-  FRequests.BackRequested = false;
+  ResetRequests();
+  if (FInterrupted) {
+    TSessionOutcome outcome;
+    outcome.End = TSessionEnd::ConnectCancel;
+    return outcome;
+  }
   if (!FOpen) {
     const TSessionOutcome opened = Open();
     if (!opened.Ok())
@@ -150,7 +187,9 @@ TSessionOutcome TDownloadSession::Run(TExchange What)
                                               : FProtocol.DownloadSelectedTests(FLine.Method);
   FSelectionAppeared =
       ok && What == TExchange::SelectedTests && legacyBefore && !FProtocol.LegacyFirmware();
-  TSessionOutcome outcome = Finish(ok && FStopReason == TSessionEnd::Done);
+  // A stop asked for after the last line still counts: it was asked for, so it is kept.
+  TSessionOutcome outcome =
+      Finish(ok && FStopReason == TSessionEnd::Done && !FRequests.StopRequested);
   outcome.Opened = true;
   qCDebug(lcDownload) << (What == TExchange::TestList ? "test list" : "selected tests")
                       << "ended:" << int(outcome.End) << outcome.Message;
@@ -228,8 +267,7 @@ void TDownloadSession::StartUpWait()
   wake.start(StartUpWaitMs);
   QElapsedTimer clock;
   clock.start();
-  while (clock.elapsed() < StartUpWaitMs && !FRequests.CancelConnectRequested &&
-         !FRequests.BackRequested)
+  while (clock.elapsed() < StartUpWaitMs && !FRequests.StopRequested)
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
@@ -274,7 +312,7 @@ TSessionEnd TDownloadSession::WhyEnded()
     return TSessionEnd::UnitLost;
   if (FStopReason != TSessionEnd::Done)
     return FStopReason;
-  if (FRequests.CancelConnectRequested)
+  if (FRequests.CancelConnectRequested && !FReplyStarted)
     return TSessionEnd::ConnectCancel;
   if (FRequests.BackRequested)
     return TSessionEnd::Back;
@@ -321,21 +359,15 @@ void TDownloadSession::Alive()
 void TDownloadSession::StopFor(TSessionEnd Reason)
 {
   FStopReason = Reason;
-  FRequests.AbortRequested = true;
   // Ends a wake-up handshake too; the view is sent back to the port page.
-  FRequests.BackRequested = true;
+  RequestStop(TStopRequest::Back);
 }
 
 // The line, the radio unit and the meter's silence, looked at whenever the protocol lets the UI
 // run and when the silence limit passes.
 void TDownloadSession::Watch()
 {
-  if (FStopReason != TSessionEnd::Done) {
-    // An exchange clears the abort request when its reply starts: the stop sticks.
-    FRequests.AbortRequested = true;
-    return;
-  }
-  if (!FOpen)
+  if (FStopReason != TSessionEnd::Done || !FOpen)
     return;
   // A cable's loss ends the exchange once the protocol has read what arrived before it; a lost
   // dongle takes the radio stream with it, which cannot say so itself.
@@ -356,6 +388,7 @@ void TDownloadSession::Watch()
 void TDownloadSession::ShowPage(TMeterPage Page)
 {
   FTransferring = true;
+  FReplyStarted = true;
   FSilenceTimer.stop();
   Watch();
   FView.ShowPage(Page);
