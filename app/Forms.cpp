@@ -12,8 +12,7 @@ std::function<int()> SelectedTestOf(const TMain& Main)
 } // namespace
 
 TDampologForms::TDampologForms()
-    : DownloadWizard(Main.DataSet(), &Main), About(&Main),
-      Print(Main.DataSet(), SelectedTestOf(Main), &Main),
+    : DownloadWizard(Main.DataSet(), &Main), About(&Main), Print(Main.DataSet(), &Main),
       Export(Main.DataSet(), SelectedTestOf(Main), &Main)
 {
   Main.SetDialogs({&DownloadWizard, &About, &Print, &Export});

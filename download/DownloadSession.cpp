@@ -68,9 +68,8 @@ QString PartialDownloadText(int Whole, int Wanted, TSessionEnd End)
   return QStringLiteral("%1 of %2 tests were received before %3").arg(Whole).arg(Wanted).arg(why);
 }
 
-TDownloadSession::TDownloadSession(TDAMPRTEST& Data, TMeterRequests& Requests, TMeterView& View,
-                                   QObject* Owner)
-    : FData(Data), FRequests(Requests), FView(View), FProtocol(Data, Requests, *this), FRadio(Owner)
+TDownloadSession::TDownloadSession(TDAMPRTEST& Data, TMeterView& View, QObject* Owner)
+    : FData(Data), FView(View), FProtocol(Data, FRequests, *this), FRadio(Owner)
 {
   FSilenceTimer.setSingleShot(true);
   QObject::connect(&FSilenceTimer, &QTimer::timeout, [this] { Watch(); });
@@ -93,6 +92,39 @@ void TDownloadSession::CancelRadioConnect()
 {
   if (FConnecting)
     FRadio.Stream.CancelConnect();
+}
+
+void TDownloadSession::RequestStop(TStopRequest Reason)
+{
+  // The interrupt is marked before the flags, so an exchange starting at this moment either
+  // sees it or has its flags set after its reset.
+  if (Reason == TStopRequest::Interrupt)
+    FInterrupted = true;
+  if (Reason == TStopRequest::Back)
+    FRequests.BackRequested = true;
+  else
+    FRequests.CancelConnectRequested = true;
+  FRequests.AbortRequested = true;
+  FRequests.StopRequested = true;
+  CancelRadioConnect();
+  // From another thread: the protocol may be asleep in the event loop with nothing to wake it.
+  if (QCoreApplication* app = QCoreApplication::instance())
+    QMetaObject::invokeMethod(
+        app, [] {}, Qt::QueuedConnection);
+}
+
+// Only the start of an exchange clears a stop; an interrupt stays.
+void TDownloadSession::ResetRequests()
+{
+  FRequests.BackRequested = false;
+  FRequests.CancelConnectRequested = false;
+  FRequests.AbortRequested = false;
+  FRequests.StopRequested = false;
+  if (FInterrupted) {
+    FRequests.CancelConnectRequested = true;
+    FRequests.AbortRequested = true;
+    FRequests.StopRequested = true;
+  }
 }
 
 void TDownloadSession::DropPartial()
@@ -135,9 +167,14 @@ TSessionOutcome TDownloadSession::Run(TExchange What)
   FStopReason = TSessionEnd::Done;
   FInvalidData.clear();
   FTransferring = false;
+  FReplyStarted = false;
   FSelectionAppeared = false;
-  FRequests.CancelConnectRequested = false;
-  FRequests.BackRequested = false;
+  ResetRequests();
+  if (FInterrupted) {
+    TSessionOutcome outcome;
+    outcome.End = TSessionEnd::ConnectCancel;
+    return outcome;
+  }
   if (!FOpen) {
     const TSessionOutcome opened = Open();
     if (!opened.Ok())
@@ -152,7 +189,9 @@ TSessionOutcome TDownloadSession::Run(TExchange What)
                                               : FProtocol.DownloadSelectedTests(FLine.Method);
   FSelectionAppeared =
       ok && What == TExchange::SelectedTests && legacyBefore && !FProtocol.LegacyFirmware();
-  TSessionOutcome outcome = Finish(ok && FStopReason == TSessionEnd::Done);
+  // A stop asked for after the last line still counts: it was asked for, so it is kept.
+  TSessionOutcome outcome =
+      Finish(ok && FStopReason == TSessionEnd::Done && !FRequests.StopRequested);
   outcome.Opened = true;
   qCDebug(lcDownload) << (What == TExchange::TestList ? "test list" : "selected tests")
                       << "ended:" << int(outcome.End) << outcome.Message;
@@ -232,8 +271,7 @@ void TDownloadSession::StartUpWait()
   wake.setTimerType(Qt::PreciseTimer);
   QElapsedTimer clock;
   clock.start();
-  for (qint64 left = StartUpWaitMs;
-       left > 0 && !FRequests.CancelConnectRequested && !FRequests.BackRequested;
+  for (qint64 left = StartUpWaitMs; left > 0 && !FRequests.StopRequested;
        left = StartUpWaitMs - clock.elapsed()) {
     wake.start(int(left));
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
@@ -285,7 +323,7 @@ TSessionEnd TDownloadSession::WhyEnded()
     return TSessionEnd::UnitLost;
   if (FStopReason != TSessionEnd::Done)
     return FStopReason;
-  if (FRequests.CancelConnectRequested)
+  if (FRequests.CancelConnectRequested && !FReplyStarted)
     return TSessionEnd::ConnectCancel;
   if (FRequests.BackRequested)
     return TSessionEnd::Back;
@@ -337,21 +375,15 @@ void TDownloadSession::StopFor(TSessionEnd Reason)
   // over a cable.
   if (Radio() && Reason == TSessionEnd::MeterSilent)
     FRadio.Stream.LimitPatience(ClosingPatienceMs);
-  FRequests.AbortRequested = true;
   // Ends a wake-up handshake too; the view is sent back to the port page.
-  FRequests.BackRequested = true;
+  RequestStop(TStopRequest::Back);
 }
 
 // The line, the radio unit and the meter's silence, looked at whenever the protocol lets the UI
 // run and when the silence limit passes.
 void TDownloadSession::Watch()
 {
-  if (FStopReason != TSessionEnd::Done) {
-    // An exchange clears the abort request when its reply starts: the stop sticks.
-    FRequests.AbortRequested = true;
-    return;
-  }
-  if (!FOpen)
+  if (FStopReason != TSessionEnd::Done || !FOpen)
     return;
   // A cable's loss ends the exchange once the protocol has read what arrived before it; a lost
   // dongle takes the radio stream with it, which cannot say so itself.
@@ -372,6 +404,7 @@ void TDownloadSession::Watch()
 void TDownloadSession::ShowPage(TMeterPage Page)
 {
   FTransferring = true;
+  FReplyStarted = true;
   FSilenceTimer.stop();
   Watch();
   FView.ShowPage(Page);

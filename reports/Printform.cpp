@@ -69,7 +69,7 @@ bool PdfPageSetup(QPrinter& Printer, QWidget* Parent)
 
 const QString TPrint::PdfFileEntry = QStringLiteral("PDF file");
 
-TPrint::TPrint(const TDAMPRTEST& DataSet, std::function<int()> /*SelectedTest*/, QWidget* Parent)
+TPrint::TPrint(const TDAMPRTEST& DataSet, QWidget* Parent)
     : QDialog(Parent), FDataSet(DataSet), FPrinter(QPrinter::HighResolution)
 {
   setWindowTitle("Print");

@@ -16,9 +16,8 @@ class TPrint : public QDialog {
   Q_OBJECT
 
 public:
-  // Printing reads the tests from DataSet and never moves the main window's selection, so
-  // SelectedTest has nothing to restore; it is taken for the same construction as TExport.
-  TPrint(const TDAMPRTEST& DataSet, std::function<int()> SelectedTest, QWidget* Parent = nullptr);
+  // Printing reads the tests from DataSet and never moves the main window's selection.
+  explicit TPrint(const TDAMPRTEST& DataSet, QWidget* Parent = nullptr);
 
   // The installed printers' names, the default printer's, and how one becomes the printer in
   // use; tests replace them so that no real printer is ever chosen.

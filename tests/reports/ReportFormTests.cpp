@@ -196,7 +196,7 @@ TEST(PrintDialog, NoPrinterSaysSoAndClosesItself)
 {
   TFakeUserDialogs dialogs;
   const TDAMPRTEST dataSet = ReportDataSet(1);
-  TPrint dialog(dataSet, [] { return 0; });
+  TPrint dialog(dataSet);
   dialog.SetPrinterSource({[] { return QStringList(); }, [] { return QString(); }, {}, false});
   dialog.show();
   Settle();
@@ -209,7 +209,7 @@ TEST(PrintDialog, ShowingListsPrintersAndResetsTheRange)
 {
   TFakeUserDialogs dialogs;
   const TDAMPRTEST dataSet = ReportDataSet(4);
-  TPrint dialog(dataSet, [] { return 0; });
+  TPrint dialog(dataSet);
   QStringList selected;
   dialog.SetPrinterSource({[] {
                              return QStringList({"Office", "Workshop"});
@@ -235,7 +235,7 @@ TEST(PrintDialog, PrintsTheRangeToThePrinterAndCloses)
   TFakeUserDialogs dialogs;
   TTempDir dir;
   const TDAMPRTEST dataSet = ReportDataSet(4);
-  TPrint dialog(dataSet, [] { return 0; });
+  TPrint dialog(dataSet);
   ShowPrintingToPdf(dialog, dir.Path("job.pdf"));
   dialog.txtPrintFrom->setText("2");
   dialog.txtPrintTo->setText(" 3 ");
@@ -266,7 +266,7 @@ TEST(PrintDialog, PdfFileAsksForANameAndPrintsTheSameReportWithoutAnyPrinter)
   for (const auto& c : cases) {
     TFakeUserDialogs dialogs;
     dialogs.SavePaths << c.Answer;
-    TPrint dialog(dataSet, [] { return 0; });
+    TPrint dialog(dataSet);
     QStringList selected;
     dialog.SetPrinterSource({[&] { return c.Printers; }, [&] { return c.Printers.value(0); },
                              [&](QPrinter&, const QString& Name) { selected << Name; }});
@@ -308,7 +308,7 @@ TEST(PrintDialog, HistoryPagesFollowTheTestsOnePerVehicleWhenAskedFor)
   TTempDir dir;
   TDAMPRTEST dataSet = ReportDataSet(3);
   dataSet.Tests[1].VehicleRegistration = dataSet.Tests[0].VehicleRegistration + " ";
-  TPrint dialog(dataSet, [] { return 0; });
+  TPrint dialog(dataSet);
   EXPECT_TRUE(dialog.chkHistory->isHidden()) << "no archive, no offer";
   QStringList asked;
   dialog.SetHistorySource([&](const QStringList& Registrations, QList<TVehicleTrend>& Trends) {
@@ -362,7 +362,7 @@ TEST(PrintDialog, RangeThatIsNotAnIntegerPrintsNothingAndStaysOpen)
   TFakeUserDialogs dialogs;
   TTempDir dir;
   const TDAMPRTEST dataSet = ReportDataSet(2);
-  TPrint dialog(dataSet, [] { return 0; });
+  TPrint dialog(dataSet);
   ShowPrintingToPdf(dialog, dir.Path("job.pdf"));
   dialog.txtPrintTo->setText("2a");
   dialog.bbPrintClick();
@@ -376,7 +376,7 @@ TEST(PrintDialog, PrinterThatCannotStartIsReportedAndTheDialogStays)
 {
   TFakeUserDialogs dialogs;
   const TDAMPRTEST dataSet = ReportDataSet(1);
-  TPrint dialog(dataSet, [] { return 0; });
+  TPrint dialog(dataSet);
   ShowPrintingToPdf(dialog, "/nonexistent-folder/job.pdf");
   dialog.bbPrintClick();
   ASSERT_EQ(dialogs.Texts().size(), 1);

@@ -36,12 +36,11 @@ DAMPOLOG_CLI_COMMAND(
 
 static_assert(cli::MaxRow == TMeterProtocol::MaxTestCount);
 
-// Progress on stderr: a redrawn bar on a terminal, otherwise one line per test. Ctrl+C sticks:
-// an exchange clears the abort request when its reply starts.
+// Progress on stderr: a redrawn bar on a terminal, otherwise one line per test.
 class TCliView : public TMeterView {
 public:
-  TCliView(TMeterRequests& Requests, bool All, const QSet<int>& Rows)
-      : FRequests(Requests), FAll(All), FSelected(Rows), FTerminal(isatty(STDERR_FILENO))
+  TCliView(bool All, const QSet<int>& Rows)
+      : FAll(All), FSelected(Rows), FTerminal(isatty(STDERR_FILENO))
   {
     FLastDraw.start();
   }
@@ -59,7 +58,7 @@ public:
 
   void SetLabel(TMeterLabel Label, const QString& Text) override
   {
-    if (Label == TMeterLabel::Downloading && Text.startsWith("Downloading (")) {
+    if (Label == TMeterLabel::TestOfCount) {
       FTestText = Text;
       if (FDownloading && !FTerminal)
         cli::Err() << Text << Qt::endl;
@@ -84,14 +83,7 @@ public:
   bool IsTestRowTicked(int Row) const override { return FAll || FSelected.contains(Row + 1); }
   void ShowTestIdentity(const QString&, const QString&) override {}
   void ShowInvalidData(const QString& Message) override { FInvalidData = Message; }
-  void ProcessMessages() override
-  {
-    QCoreApplication::processEvents();
-    if (cli::Interrupted()) {
-      FRequests.AbortRequested = true;
-      FRequests.CancelConnectRequested = true;
-    }
-  }
+  void ProcessMessages() override { QCoreApplication::processEvents(); }
 
 private:
   void Draw(bool Force)
@@ -106,7 +98,6 @@ private:
     FBarShown = true;
   }
 
-  TMeterRequests& FRequests;
   bool FAll;
   QSet<int> FSelected;
   bool FTerminal;
@@ -180,7 +171,8 @@ int ParseDownload(const QStringList& Arguments, TDownloadArgs& Args)
     return cli::UsageError(DownloadCommand, "--tests takes row numbers from 1 to " +
                                                 QString::number(cli::MaxRow) + ", like 1,3,5-7");
   bool ok = true;
-  const int timeout = parser.isSet("timeout") ? parser.value("timeout").toInt(&ok) : 60;
+  const int timeout = parser.isSet("timeout") ? parser.value("timeout").toInt(&ok)
+                                              : int(DefaultMeterSilenceMs / 1000);
   if (!ok || timeout < 0)
     return cli::UsageError(DownloadCommand, "--timeout takes whole seconds (0: wait for ever)");
   Args.SilenceMs = qint64(timeout) * 1000;
@@ -306,19 +298,12 @@ int RunDownload(const QStringList& Arguments)
   if (!args.NoArchive)
     spoolMover = std::make_unique<TAutoArchive>(nullptr, args.Archive);
   TDAMPRTEST data;
-  TMeterRequests requests;
-  TCliView view(requests, args.All, args.Rows);
-  TDownloadSession session(data, requests, view);
-  // Ctrl+C, cable or radio: the exchange stops at its next turn and tells the meter to stop, the
-  // protocol's wait in the event loop wakes, and a radio connect asleep on its events is cancelled.
-  // Subscribed after the session is made and left before it goes.
-  const cli::TInterruptSubscription interrupt([&] {
-    requests.AbortRequested = true;
-    requests.CancelConnectRequested = true;
-    session.CancelRadioConnect();
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(), [] {}, Qt::QueuedConnection);
-  });
+  TCliView view(args.All, args.Rows);
+  TDownloadSession session(data, view);
+  // Ctrl+C, cable or radio: the exchange stops at its next turn and tells the meter to stop,
+  // and every later exchange ends at once. Made after the session and gone before it.
+  const cli::TInterruptSubscription interrupt(
+      [&session] { session.RequestStop(TStopRequest::Interrupt); });
   session.SetLine(args.Line);
   session.SetSilenceRule({args.SilenceMs, true});
   // The stream's workers report a lost line through the exception display: once, as the

@@ -2,6 +2,7 @@
 #include "ArchiveKeyring.h"
 #include "CliCommand.h"
 #include "QuietMessages.h"
+#include "Version.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -142,7 +143,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   QApplication::setApplicationName("Ardelo Dampolog");
-  QApplication::setApplicationVersion("3.00");
+  QApplication::setApplicationVersion(QLatin1String(DampologVersion));
   // A shared archive's password comes from the keyring the program's settings window fills.
   UseKeyringForArchivePasswords();
 
@@ -157,7 +158,7 @@ int main(int argc, char** argv)
     return cli::CheckedStdout(cli::esSuccess);
   }
   if (first == "--version") {
-    cli::Out() << "dampolog-cli 3.00" << Qt::endl;
+    cli::Out() << "dampolog-cli " << DampologVersion << Qt::endl;
     return cli::CheckedStdout(cli::esSuccess);
   }
   const auto it = cli::Commands().find(first.toStdString());
