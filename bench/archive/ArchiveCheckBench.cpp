@@ -6,6 +6,7 @@
 // DAMPOLOG_BENCH_TESTS (a multiple of 1,000) runs a smaller archive, for a quick look.
 #include "ArchiveRows.h"
 #include "ArchiveSchema.h"
+#include "BenchArchives.h"
 #include "SampleDataSet.h"
 #include "TestArchive.h"
 #include "TestDigest.h"
@@ -22,12 +23,6 @@ const int ListedTests = [] {
   const int tests = qEnvironmentVariableIntValue("DAMPOLOG_BENCH_TESTS");
   return tests >= 1000 ? tests / 1000 * 1000 : 100000;
 }();
-
-QTemporaryDir& Scratch()
-{
-  static QTemporaryDir dir;
-  return dir;
-}
 
 const QString& ArchivePath()
 {

@@ -17,6 +17,7 @@
 // look. Wheels carry 20 samples each to keep the archive to a few hundred megabytes.
 #include "ArchiveSchema.h"
 #include "ArchiveSpool.h"
+#include "BenchArchives.h"
 #include "SampleDataSet.h"
 #include "TestArchive.h"
 #include "TestComparison.h"
@@ -58,12 +59,6 @@ constexpr int BatchTests = 1000;
 constexpr int SpoolTests = 10000;
 const QString PoolCar = QStringLiteral("PC-0001");
 
-QTemporaryDir& Scratch()
-{
-  static QTemporaryDir dir;
-  return dir;
-}
-
 // This process's resident memory: now, and its peak since the last Reset.
 class TPeakMemory {
 public:
@@ -86,22 +81,6 @@ private:
   }
   long FStartKB = 0;
 };
-
-QString FreshArchiveUrl(int Store)
-{
-  const QString name = QStringLiteral("v") + QUuid::createUuid().toString(QUuid::Id128).left(12);
-  if (Store == 0)
-    return QStringLiteral("sqlite:") + Scratch().filePath(name + QStringLiteral(".sqlite"));
-#ifdef DAMPOLOG_BENCH_POSTGRES
-  QString error;
-  bool started = false;
-  const TPostgresServer& server = SharedPostgresServer(error, started);
-  if (started && server.Execute(QStringLiteral("CREATE DATABASE ") + name, error))
-    return server.Url(name);
-  std::fprintf(stderr, "PostgreSQL: %s\n", qPrintable(error));
-#endif
-  return QString();
-}
 
 struct TBigArchive {
   QString Url;
