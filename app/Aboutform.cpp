@@ -1,9 +1,9 @@
 #include "Aboutform.h"
 
-#include "CommandLine.h"
 #include "Damprtest.h"
 #include "LogoWidget.h"
 #include "UserDialogs.h"
+#include "Version.h"
 
 #include <QApplication>
 #include <QDesktopServices>

@@ -354,7 +354,12 @@ void TArchiveSettings::accept()
   TArchiveLocation location;
   if (!CheckedLocation(location) || !KeepPassword(location))
     return;
-  MakeSettingsPrivate();
+  // The setting names a server and a user: never kept in a file others can read.
+  if (const QString reason = MakeSettingsPrivate(); !reason.isEmpty()) {
+    UserDialogs().MessageBox(this, SettingsNotPrivateText(reason), windowTitle(), TMsgIcon::Error,
+                             TMsgButtons::OK);
+    return;
+  }
   // The default file is what an empty setting means; another file is kept by name.
   StoreArchiveUrl(location.Kind == TArchiveKind::SQLite && location.Path == DefaultArchivePath()
                       ? QString()

@@ -1,12 +1,11 @@
 #pragma once
 // The windowed program's command line: "dampolog [FILE]", "--help" and "--version". Read before
 // any window or display is needed, so both print and end even without a desktop.
+#include "Version.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
-
-// The program's version, as --version and the About box show it.
-inline constexpr char DampologVersion[] = "3.00";
 
 struct TCommandLine {
   // Set when the program ends here with this status after printing.

@@ -1,10 +1,10 @@
 #include "DampologApplication.h"
 
-#include "CommandLine.h"
 #include "Exceptions.h"
 #include "SettingsStore.h"
 #include "ShowException.h"
 #include "UserDialogs.h"
+#include "Version.h"
 
 TDampologApplication::TDampologApplication(int& Argc, char** Argv) : QApplication(Argc, Argv)
 {

@@ -12,13 +12,11 @@ std::function<int()> SelectedTestOf(const TMain& Main)
 } // namespace
 
 TDampologForms::TDampologForms()
-    : DownloadWizard(Main.DataSet(), &Main), About(&Main),
-      Print(Main.DataSet(), SelectedTestOf(Main), &Main),
+    : DownloadWizard(Main.DataSet(), &Main), About(&Main), Print(Main.DataSet(), &Main),
       Export(Main.DataSet(), SelectedTestOf(Main), &Main)
 {
   Main.SetDialogs({&DownloadWizard, &About, &Print, &Export});
-  Print.SetHistorySource([](const QString& Registration, TDAMPRTEST& Tests) {
-    QString error;
-    return LoadVehicleTests(Registration, Tests, error);
+  Print.SetHistorySource([this](const QStringList& Registrations, QList<TVehicleTrend>& Trends) {
+    return ReadVehicleTrendsWaiting(&Print, Registrations, Trends);
   });
 }

@@ -7,6 +7,7 @@
 #include "TestArchive.h"
 #include "TrendForm.h"
 #include "UserDialogs.h"
+#include "VehicleHistory.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -72,6 +73,7 @@ THistory::THistory(TOpenTests OnOpen, QWidget* Parent)
   auto* status = new QHBoxLayout;
   status->addWidget(stStatus, 1);
   status->addWidget(bbCancel);
+  status->addWidget(bbRetry);
 
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(fields);
@@ -134,6 +136,8 @@ QDialogButtonBox* THistory::CreateButtons()
   bbCompare = button("&Compare", "bbCompare", "Compare the two chosen tests wheel by wheel");
   bbCancel = button("C&ancel", "bbCancel", "Stop waiting for the archive");
   bbCancel->setVisible(false);
+  bbRetry = button("&Retry", "bbRetry", "Ask the archive again");
+  bbRetry->setVisible(false);
   QPushButton* settings = button("Archive &settings...", "bbArchiveSettings",
                                  "Choose the archive: this PC's file or a shared server");
   QPushButton* trend =
@@ -143,14 +147,12 @@ QDialogButtonBox* THistory::CreateButtons()
   connect(bbOpenTests, &QPushButton::clicked, this, &THistory::bbOpenTestsClick);
   connect(bbCompare, &QPushButton::clicked, this, &THistory::bbCompareClick);
   connect(bbCancel, &QPushButton::clicked, this, &THistory::bbCancelClick);
+  connect(bbRetry, &QPushButton::clicked, this, &THistory::bbRetryClick);
   connect(settings, &QPushButton::clicked, this, [this] {
     if (ShowArchiveSettings(this))
       Search();
   });
-  connect(trend, &QPushButton::clicked, this, [this] {
-    if (QTreeWidgetItem* item = lvResults->currentItem())
-      ShowVehicleTrend(this, item->text(2));
-  });
+  connect(trend, &QPushButton::clicked, this, &THistory::bbTrendClick);
   connect(lvResults, &QTreeWidget::currentItemChanged, trend,
           [trend](QTreeWidgetItem* Item) { trend->setEnabled(Item != nullptr); });
 
@@ -199,6 +201,7 @@ void THistory::SetBusy(const QString& Doing)
 {
   stStatus->setText(Doing);
   bbCancel->setVisible(true);
+  bbRetry->setVisible(false);
   UpdateButtons();
 }
 
@@ -221,18 +224,30 @@ void THistory::ShowFailure(const QString& Message)
 {
   FLoading = false;
   lvResults->clear();
+  lvResults->setEnabled(true);
   stStatus->setText(Message);
   bbCancel->setVisible(false);
+  bbRetry->setVisible(true);
   UpdateButtons();
 }
 
 void THistory::bbCancelClick()
 {
   FReader->Cancel();
+  // The rows of an earlier search do not answer the filter as it is now.
+  if (!FLoading)
+    lvResults->clear();
   FLoading = false;
+  lvResults->setEnabled(true);
   bbCancel->setVisible(false);
+  bbRetry->setVisible(true);
   stStatus->setText(QStringLiteral("Stopped waiting for the archive."));
   UpdateButtons();
+}
+
+void THistory::bbRetryClick()
+{
+  Search();
 }
 
 void THistory::Search()
@@ -251,23 +266,27 @@ void THistory::Search()
   // Filled on the reader's thread, read here once it has answered.
   auto rows = std::make_shared<QList<TArchivedTestRow>>();
   auto spooled = std::make_shared<int>(0);
+  auto notice = std::make_shared<QString>();
   SetBusy(QStringLiteral("Searching the archive..."));
+  // The rows shown answer an earlier filter: greyed out until the archive has answered.
+  lvResults->setEnabled(false);
   FReader->Run(
       url,
-      [filter, url, rows, spooled](TTestArchive& Archive) {
+      [filter, url, rows, spooled, notice](TTestArchive& Archive) {
         try {
           *spooled = archivespool::SpooledTestCount(url);
         } catch (const EArchive&) {
           *spooled = 0; // a spool that cannot be read holds nothing that could move
         }
         *rows = Archive.Search(filter);
+        *notice = Archive.Notice();
       },
-      [this, url, rows, spooled](const QString& Failure) {
+      [this, url, rows, spooled, notice](const QString& Failure) {
         ShowArchiveName(url, Failure.isEmpty(), *spooled);
         if (FOnArchiveState)
           FOnArchiveState(Failure.isEmpty(), *spooled);
         if (Failure.isEmpty())
-          ShowRows(*rows, *spooled);
+          ShowRows(*rows, *spooled, *notice);
         else
           ShowFailure(*spooled > 0 ? Failure + QStringLiteral("\n%1 tests wait in the local "
                                                               "spool until it can be written.")
@@ -276,10 +295,11 @@ void THistory::Search()
       });
 }
 
-void THistory::ShowRows(const QList<TArchivedTestRow>& Found, int Spooled)
+void THistory::ShowRows(const QList<TArchivedTestRow>& Found, int Spooled, const QString& Notice)
 {
   FLoading = false; // a newer search may have replaced a reading that waited
   bbCancel->setVisible(false);
+  lvResults->setEnabled(true);
   const bool more = Found.size() > ResultLimit;
   const QList<TArchivedTestRow> rows = Found.mid(0, ResultLimit);
   lvResults->clear();
@@ -311,6 +331,8 @@ void THistory::ShowRows(const QList<TArchivedTestRow>& Found, int Spooled)
   if (Spooled > 0)
     text += QStringLiteral(" %1 more wait in the local spool until the archive can be written.")
                 .arg(Spooled);
+  if (!Notice.isEmpty())
+    text += u' ' + Notice;
   stStatus->setText(text);
   UpdateButtons();
 }
@@ -335,15 +357,31 @@ QList<qint64> THistory::SelectedIds() const
   return ids;
 }
 
+void THistory::ReadArchive(const QString& Doing, std::function<void(TTestArchive&)> Job,
+                           std::function<void()> Then)
+{
+  FLoading = true;
+  SetBusy(Doing);
+  FReader->Run(
+      ChosenArchiveUrl(), std::move(Job), [this, Then = std::move(Then)](const QString& Failure) {
+        FLoading = false;
+        bbCancel->setVisible(false);
+        stStatus->clear();
+        UpdateButtons();
+        if (!Failure.isEmpty())
+          UserDialogs().MessageBox(this, Failure, windowTitle(), TMsgIcon::Error, TMsgButtons::OK);
+        else
+          Then();
+      });
+}
+
 void THistory::LoadSelected(const QList<qint64>& Ids, bool Apart,
                             std::function<void(const QList<TDAMPRTEST>&)> Then)
 {
   auto loaded = std::make_shared<QList<TDAMPRTEST>>();
   auto missing = std::make_shared<bool>(false);
-  FLoading = true;
-  SetBusy(QStringLiteral("Reading the chosen tests..."));
-  FReader->Run(
-      ChosenArchiveUrl(),
+  ReadArchive(
+      QStringLiteral("Reading the chosen tests..."),
       [Ids, Apart, loaded, missing](TTestArchive& Archive) {
         QList<QList<qint64>> groups;
         if (Apart)
@@ -360,19 +398,31 @@ void THistory::LoadSelected(const QList<qint64>& Ids, bool Apart,
           loaded->append(std::move(d));
         }
       },
-      [this, loaded, missing, Then = std::move(Then)](const QString& Failure) {
-        FLoading = false;
-        bbCancel->setVisible(false);
-        stStatus->clear();
-        UpdateButtons();
-        if (!Failure.isEmpty())
-          UserDialogs().MessageBox(this, Failure, windowTitle(), TMsgIcon::Error, TMsgButtons::OK);
-        else if (*missing)
+      [this, loaded, missing, Then = std::move(Then)] {
+        if (*missing)
           UserDialogs().MessageBox(this,
                                    QStringLiteral("The chosen tests are no longer in the archive."),
                                    windowTitle(), TMsgIcon::Warning, TMsgButtons::OK);
         else
           Then(*loaded);
+      });
+}
+
+void THistory::bbTrendClick()
+{
+  QTreeWidgetItem* item = lvResults->currentItem();
+  if (!item || FLoading)
+    return;
+  const QString registration = item->text(2);
+  auto trend = std::make_shared<TVehicleTrend>();
+  ReadArchive(
+      QStringLiteral("Reading the archive..."),
+      [registration, trend](TTestArchive& Archive) {
+        *trend = ReadVehicleTrend(Archive, registration);
+      },
+      [this, registration, trend] {
+        TTrend window(registration, *trend, this);
+        window.exec();
       });
 }
 

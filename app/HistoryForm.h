@@ -19,6 +19,7 @@ class QPushButton;
 class QTimer;
 class QTreeWidget;
 class TArchiveReader;
+class TTestArchive;
 struct TArchivedTestRow;
 
 class THistory : public QDialog {
@@ -50,14 +51,21 @@ private:
   void ConnectSearchTriggers();
   void UpdateButtons();
   QList<qint64> SelectedIds() const; // oldest first
+  // Runs Job on the reader, saying Doing with Cancel meanwhile, then Then unless it failed (a
+  // failure is told in a message box).
+  void ReadArchive(const QString& Doing, std::function<void(TTestArchive&)> Job,
+                   std::function<void()> Then);
   // Loads the tests Ids name (each its own data set when Apart) on the reader, then Then.
   void LoadSelected(const QList<qint64>& Ids, bool Apart,
                     std::function<void(const QList<TDAMPRTEST>&)> Then);
-  void ShowRows(const QList<TArchivedTestRow>& Rows, int Spooled);
+  void ShowRows(const QList<TArchivedTestRow>& Rows, int Spooled, const QString& Notice);
   void SetBusy(const QString& Doing);
   void bbOpenTestsClick();
   void bbCompareClick();
+  // Charts the chosen test's vehicle, its values read on the reader.
+  void bbTrendClick();
   void bbCancelClick();
+  void bbRetryClick();
   void ShowFailure(const QString& Message);
   // The title names the archive in use (its path or user@host/database), whether it answers and
   // how many tests wait for it in the local spool.
@@ -82,4 +90,5 @@ private:
   QPushButton* bbOpenTests;
   QPushButton* bbCompare;
   QPushButton* bbCancel;
+  QPushButton* bbRetry;
 };

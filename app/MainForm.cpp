@@ -125,7 +125,7 @@ void TMain::closeEvent(QCloseEvent* Event)
 
 bool TMain::eventFilter(QObject* Watched, QEvent* Event)
 {
-  for (int n = 0; n < 4; ++n) {
+  for (int n = 0; n < WheelCountFixed; ++n) {
     QChartView* view = FCharts[n];
     if (!view || (Watched != view && Watched != view->viewport()))
       continue;
@@ -166,7 +166,7 @@ bool TMain::eventFilter(QObject* Watched, QEvent* Event)
 void TMain::OpenWheelZoom(int Index)
 {
   const int selected = SelectedTest();
-  if (selected < 0 || Index < 0 || Index >= 4)
+  if (selected < 0 || Index < 0 || Index >= WheelCountFixed)
     return;
   TWheelZoom zoom(FDataSet, FDataSet.Tests[selected], Index, this);
   zoom.exec();
@@ -285,12 +285,17 @@ bool TMain::ShowArchivedTests(const TDAMPRTEST& DataSet)
   return true;
 }
 
-void TMain::KeepInArchive(const QString& Source)
+void TMain::StartArchive()
 {
   if (!FAutoArchive)
     FAutoArchive = std::make_unique<TAutoArchive>([this](const QString& Message) {
       UserDialogs().MessageBox(this, Message, AppTitle, TMsgIcon::Warning, TMsgButtons::OK);
     });
+}
+
+void TMain::KeepInArchive(const QString& Source)
+{
+  StartArchive();
   FAutoArchive->Keep(FDataSet, Source);
 }
 

@@ -62,6 +62,9 @@ public:
   // Returns once the archive has taken (or failed to take) everything handed to it; its warning
   // then waits in the event queue.
   void WaitForArchive();
+  // Starts the archive's writer, which moves tests waiting in the local spool at once and
+  // every 30 s (the first download or opened file starts it otherwise).
+  void StartArchive();
 
 protected:
   void showEvent(QShowEvent* Event) override;

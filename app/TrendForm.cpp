@@ -1,8 +1,6 @@
 #include "TrendForm.h"
 
 #include "AccessibleRoles.h"
-#include "UserDialogs.h"
-#include "VehicleHistory.h"
 #include "WheelChart.h"
 
 #include <QChart>
@@ -57,17 +55,4 @@ TTrend::TTrend(const QString& Registration, const TVehicleTrend& Trend, QWidget*
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     size = size.boundedTo(screen->availableGeometry().size() - QSize(16, 48));
   resize(size);
-}
-
-void ShowVehicleTrend(QWidget* Parent, const QString& Registration)
-{
-  TDAMPRTEST tests;
-  QString error;
-  if (!LoadVehicleTests(Registration, tests, error)) {
-    UserDialogs().MessageBox(Parent, error, QStringLiteral("Trend"), TMsgIcon::Error,
-                             TMsgButtons::OK);
-    return;
-  }
-  TTrend trend(Registration, VehicleTrend(tests), Parent);
-  trend.exec();
 }

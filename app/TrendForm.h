@@ -10,6 +10,3 @@ class TTrend : public QDialog {
 public:
   TTrend(const QString& Registration, const TVehicleTrend& Trend, QWidget* Parent = nullptr);
 };
-
-// Loads the archived tests of Registration and shows their trend; a failing archive is told.
-void ShowVehicleTrend(QWidget* Parent, const QString& Registration);

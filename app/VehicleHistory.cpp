@@ -1,26 +1,58 @@
 #include "VehicleHistory.h"
 
-#include "TestArchive.h"
+#include "ArchiveReader.h"
+#include "UserDialogs.h"
 
-bool LoadVehicleTests(const QString& Registration, TDAMPRTEST& Tests, QString& Error)
+#include <QEventLoop>
+#include <QProgressDialog>
+#include <QTimer>
+#include <memory>
+
+TVehicleTrend ReadVehicleTrend(TTestArchive& Archive, const QString& Registration)
 {
-  Tests = TDAMPRTEST();
-  const QString wanted = Registration.trimmed();
-  if (wanted.isEmpty())
-    return true;
-  try {
-    TTestArchive archive(ChosenArchiveUrl());
-    TArchiveFilter filter;
-    filter.Vehicle = wanted;
-    QList<qint64> ids;
-    for (const TArchivedTestRow& row : archive.Search(filter))
-      if (row.VehicleRegistration.trimmed().compare(wanted, Qt::CaseInsensitive) == 0)
-        ids.prepend(row.ID); // oldest first
-    if (!ids.isEmpty())
-      archive.Load(ids, Tests);
-  } catch (const EArchive& E) {
-    Error = E.Message();
+  const TDAMPRTEST numbers; // the user's decimal point rule, as the main window reads values
+  TVehicleTrendBuilder builder;
+  Archive.ReadVehicleValues(Registration,
+                            [&](qint64, const TTest& Test) { builder.Add(numbers, Test); });
+  return builder.Take();
+}
+
+bool ReadVehicleTrendsWaiting(QWidget* Parent, const QStringList& Registrations,
+                              QList<TVehicleTrend>& Trends)
+{
+  QProgressDialog progress(QStringLiteral("Reading the archive..."), QStringLiteral("Cancel"), 0, 0,
+                           Parent);
+  progress.setObjectName(QStringLiteral("ReadingArchive"));
+  progress.setWindowModality(Qt::WindowModal);
+  // A quick answer shows no window at all.
+  QTimer::singleShot(400, &progress, [&progress] { progress.show(); });
+  TArchiveReader reader(&progress);
+  auto read = std::make_shared<QList<TVehicleTrend>>();
+  QEventLoop loop;
+  QString failure;
+  bool done = false;
+  reader.Run(
+      ChosenArchiveUrl(),
+      [Registrations, read](TTestArchive& Archive) {
+        for (const QString& registration : Registrations)
+          read->append(ReadVehicleTrend(Archive, registration));
+      },
+      [&](const QString& Failure) {
+        failure = Failure;
+        done = true;
+        loop.quit();
+      });
+  QObject::connect(&progress, &QProgressDialog::canceled, &loop, &QEventLoop::quit);
+  loop.exec();
+  reader.Cancel();
+  progress.reset();
+  if (!done)
+    return false;
+  if (!failure.isEmpty()) {
+    UserDialogs().MessageBox(Parent, failure, QStringLiteral("Trend"), TMsgIcon::Error,
+                             TMsgButtons::OK);
     return false;
   }
+  Trends = std::move(*read);
   return true;
 }

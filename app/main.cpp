@@ -5,6 +5,7 @@
 #include "DampologApplication.h"
 #include "Forms.h"
 #include "Registrysettings.h"
+#include "UserDialogs.h"
 
 #include <QTimer>
 #include <cstdio>
@@ -23,8 +24,9 @@ int main(int argc, char** argv)
   }
 
   TDampologApplication app(argc, argv);
-  // The settings name servers and users: private before anything is written to them.
-  MakeSettingsPrivate();
+  // The settings name servers and users: private before anything is written to them. Where
+  // that fails nothing is stored in them, and the user is told why once the window is up.
+  const QString settingsNotPrivate = MakeSettingsPrivate();
   UseKeyringForArchivePasswords();
   MoveSettingsPasswordToKeyring();
   std::unique_ptr<TDampologForms> forms;
@@ -34,6 +36,12 @@ int main(int argc, char** argv)
       }))
     return 1;
   forms->Main.show();
+  forms->Main.StartArchive();
+  if (!settingsNotPrivate.isEmpty())
+    QTimer::singleShot(0, &forms->Main, [&forms, settingsNotPrivate] {
+      UserDialogs().MessageBox(&forms->Main, SettingsNotPrivateText(settingsNotPrivate),
+                               forms->Main.windowTitle(), TMsgIcon::Warning, TMsgButtons::OK);
+    });
 
   if (!line.File.isEmpty()) {
     const QString path = line.File;

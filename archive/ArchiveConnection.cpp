@@ -3,6 +3,7 @@
 #include <QSqlDatabase>
 #include <mutex>
 #include <pwd.h>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 namespace {
@@ -22,8 +23,24 @@ void SetArchivePasswordSource(TArchivePasswordSource NewSource)
   Source() = std::move(NewSource);
 }
 
+void KeepOutOfCoreDumps()
+{
+  // A core file is readable wherever it lands; a process holding a password writes none.
+  ::prctl(PR_SET_DUMPABLE, 0, 0, 0, 0);
+}
+
+void WipePassword(QString& Password)
+{
+  // Only a text this holder alone refers to can be overwritten; a shared one is let go.
+  if (Password.isDetached())
+    std::fill(Password.begin(), Password.end(), QChar(u'\0'));
+  Password.clear();
+}
+
 QString ArchivePassword(const TArchiveLocation& Location)
 {
+  if (!Location.Password.isEmpty())
+    KeepOutOfCoreDumps();
   if (!Location.Password.isEmpty() || Location.Kind != TArchiveKind::PostgreSQL)
     return Location.Password;
   TArchivePasswordSource source;
@@ -31,7 +48,10 @@ QString ArchivePassword(const TArchiveLocation& Location)
     const std::lock_guard lock(SourceLock);
     source = Source();
   }
-  return source ? source(Location) : QString();
+  QString password = source ? source(Location) : QString();
+  if (!password.isEmpty() || qEnvironmentVariableIsSet("PGPASSWORD"))
+    KeepOutOfCoreDumps();
+  return password;
 }
 
 QString EffectiveArchiveUser(const TArchiveLocation& Location)
@@ -48,7 +68,9 @@ void ConfigurePostgresConnection(QSqlDatabase& Database, const TArchiveLocation&
   Database.setHostName(Location.Host);
   Database.setPort(Location.Port);
   Database.setUserName(Location.User);
-  Database.setPassword(ArchivePassword(Location));
+  QString password = ArchivePassword(Location);
+  Database.setPassword(password);
+  WipePassword(password);
   Database.setDatabaseName(Location.Database);
   // A server or network that stops answering is noticed within half a minute.
   QString options =

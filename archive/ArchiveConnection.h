@@ -16,7 +16,13 @@ using TArchivePasswordSource = std::function<QString(const TArchiveLocation& Loc
 // Any thread; an empty source removes it.
 void SetArchivePasswordSource(TArchivePasswordSource Source);
 // The location's own password, else the installed source's answer; empty leaves it to libpq.
+// Once a password is known the process writes no core file.
 QString ArchivePassword(const TArchiveLocation& Location);
+
+// A process that holds an archive's password writes no core file from now on.
+void KeepOutOfCoreDumps();
+// Overwrites Password where this copy alone holds it, and empties it.
+void WipePassword(QString& Password);
 
 // The user libpq connects as: the location's, else the operating-system user.
 QString EffectiveArchiveUser(const TArchiveLocation& Location);

@@ -100,9 +100,10 @@ TConnectionReport ProbeArchive(const TArchiveLocation& Location)
   TConnectionReport report;
   const QString name = QStringLiteral("dampolog-probe-%1").arg(ProbeCounter.fetchAndAddRelaxed(1));
   {
-    QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
+    QSqlDatabase database =
+        QSqlDatabase::addDatabase(ArchiveDriverName(TArchiveKind::PostgreSQL), name);
     if (!database.isValid()) {
-      report.Message = QStringLiteral("Qt's PostgreSQL driver (QPSQL) is not installed.");
+      report.Message = MissingDriverText(TArchiveKind::PostgreSQL);
     } else {
       ConfigurePostgresConnection(database, Location);
       try {

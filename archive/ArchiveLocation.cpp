@@ -152,3 +152,16 @@ void SetArchivingEnabled(bool Enabled)
   QSettings settings(SettingsOrganization, SettingsApplication);
   settings.setValue(QStringLiteral("ArchiveEnabled"), Enabled ? 1 : 0);
 }
+
+QString ArchiveDriverName(TArchiveKind Kind)
+{
+  return Kind == TArchiveKind::SQLite ? QStringLiteral("QSQLITE") : QStringLiteral("QPSQL");
+}
+
+QString MissingDriverText(TArchiveKind Kind)
+{
+  // Debian's name for the package that installs the driver, so the user knows what to install.
+  const char* package = Kind == TArchiveKind::SQLite ? "libqt6sql6-sqlite" : "libqt6sql6-psql";
+  return QStringLiteral("Qt's %1 driver is not installed (package %2).")
+      .arg(ArchiveDriverName(Kind), QLatin1String(package));
+}

@@ -20,6 +20,11 @@ struct TArchiveLocation {
   QString Display() const;
 };
 
+// The Qt SQL driver that opens an archive of Kind ("QSQLITE", "QPSQL").
+QString ArchiveDriverName(TArchiveKind Kind);
+// "Qt's <driver> driver is not installed (package <name>)." for a system without it.
+QString MissingDriverText(TArchiveKind Kind);
+
 // libpq's sslmode values, weakest first.
 const QStringList& PostgresSslModes();
 

@@ -35,7 +35,7 @@ struct TArchiveReader::TWorker {
       try {
         if (!archive || url != task.Url) {
           archive.reset();
-          archive = std::make_unique<TTestArchive>(task.Url);
+          archive = std::make_unique<TTestArchive>(task.Url, TArchiveAccess::Read);
           url = task.Url;
         }
         task.Job(*archive);

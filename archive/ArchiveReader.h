@@ -22,7 +22,8 @@ public:
   TArchiveReader(const TArchiveReader&) = delete;
   TArchiveReader& operator=(const TArchiveReader&) = delete;
 
-  // Opens the archive Url names (unless open already) and runs Job there.
+  // Opens the archive Url names for reading (unless open already; a missing one is never
+  // created) and runs Job there.
   void Run(const QString& Url, TJob Job, TDone Done);
   // Gives up on what runs and what waits: no Done of theirs will run.
   void Cancel();

@@ -58,18 +58,23 @@ int MoveSpooled(TTestArchive& Archive, const QString& Url)
     TArchiveFilter batch;
     batch.Limit = MoveBatch;
     const QList<TArchivedTestRow> rows = spool.Search(batch);
-    const int before = moved;
     for (const TArchivedTestRow& row : rows) {
       // Each test with its own meter block and source; the archive keeps it once whatever
-      // happens between its commit and the spool's.
+      // happens between its commit and the spool's. Another mover may take the same test at
+      // the same time: it counts for the one whose removal from the spool took it.
       TDAMPRTEST test;
-      if (!spool.Load({row.ID}, test))
-        continue;
+      try {
+        if (!spool.Load({row.ID}, test))
+          continue;
+      } catch (const EArchive&) {
+        if (spool.SourceOf(row.ID).isEmpty())
+          continue; // taken by the other mover between its row and its wheels
+        throw;
+      }
       Archive.Import(test, spool.SourceOf(row.ID));
-      spool.Remove({row.ID});
-      ++moved;
+      moved += spool.Remove({row.ID});
     }
-    if (moved == before)
+    if (rows.isEmpty())
       return moved;
   }
 }

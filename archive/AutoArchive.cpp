@@ -6,6 +6,7 @@
 #include "TestArchive.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QtGlobal>
 #include <deque>
 #include <mutex>
@@ -41,13 +42,18 @@ struct TAutoArchive::TState {
 // archive is stuck at exit; it holds nothing of the owner's but the shared state.
 class TAutoArchive::TWriterThread {
 public:
-  explicit TWriterThread(std::shared_ptr<TState> State) : FState(std::move(State)) {}
+  TWriterThread(std::shared_ptr<TState> State, QString SpoolUrl)
+      : FState(std::move(State)), FSpoolUrl(std::move(SpoolUrl))
+  {
+  }
 
   static void Run(std::unique_ptr<TWriterThread> Writer) { Writer->Execute(); }
 
 private:
   void Execute()
   {
+    // Tests left waiting by an earlier run, of this program or the other, move first.
+    MoveSpooled();
     for (;;) {
       TJob job;
       bool idle = false;
@@ -127,17 +133,17 @@ private:
         Qt::QueuedConnection);
   }
 
-  // Tests spooled for the archive in use go there once it can be written.
+  // Tests spooled for the archive in use go there once it can be written; another run of
+  // either program may have spooled them, so the spool is looked at every time.
   void MoveSpooled()
   {
     const QString url = FSpoolUrl.isEmpty() ? FUrl : FSpoolUrl;
     QString failure;
-    if (url.isEmpty() || !OpenArchive(url, failure))
+    if (url.isEmpty() || !QFileInfo::exists(archivespool::SpoolPath(url)) ||
+        !OpenArchive(url, failure))
       return;
     try {
       archivespool::MoveSpooled(*FArchive, url);
-      if (url == FSpoolUrl)
-        FSpoolUrl.clear();
     } catch (const Exception&) {
       FArchive.reset(); // tried again later
     }
@@ -147,14 +153,18 @@ private:
   // The connection lives and dies on this thread, as Qt SQL wants.
   std::unique_ptr<TTestArchive> FArchive;
   QString FUrl;
-  QString FSpoolUrl; // the archive whose spool holds tests, or empty
+  QString FSpoolUrl; // the archive whose spool is watched, or empty
 };
 
-TAutoArchive::TAutoArchive(TWarning OnWarning)
+TAutoArchive::TAutoArchive(TWarning OnWarning, const QString& Url)
     : FState(std::make_shared<TState>()), FOnWarning(std::move(OnWarning))
 {
   FState->Owner = this;
-  FWriter = std::thread(&TWriterThread::Run, std::make_unique<TWriterThread>(FState));
+  FState->Done.ResetEvent(); // set once the spool's first move has ended
+  const QString watched = !Url.isEmpty()       ? ChosenArchiveUrl(Url)
+                          : ArchivingEnabled() ? ChosenArchiveUrl()
+                                               : QString();
+  FWriter = std::thread(&TWriterThread::Run, std::make_unique<TWriterThread>(FState, watched));
 }
 
 TAutoArchive::~TAutoArchive()
@@ -188,6 +198,8 @@ QString TAutoArchive::Finish(int TimeoutMs)
       left.push_front(FState->Current);
   }
   FWriter.detach();
+  if (left.empty())
+    return QString(); // stuck moving the spool, which keeps every test it has not moved
   int tests = 0;
   QString archive;
   QStringList failures;

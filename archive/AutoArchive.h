@@ -19,8 +19,10 @@ public:
   // How long leaving waits for the writer before it gives up on a stuck archive.
   static constexpr int FinishWaitMs = 10000;
 
-  // OnWarning runs on the UI thread. Needs the application object.
-  explicit TAutoArchive(TWarning OnWarning);
+  // OnWarning runs on the UI thread. Needs the application object. Tests waiting in the local
+  // spool for the archive Url names (empty: the one the settings choose, when archiving is on)
+  // move there at once, in the background, and every 30 s while this lives.
+  explicit TAutoArchive(TWarning OnWarning, const QString& Url = QString());
   // Finish, then a message on stderr if something was still queued.
   ~TAutoArchive();
   TAutoArchive(const TAutoArchive&) = delete;
@@ -28,8 +30,8 @@ public:
 
   // UI thread: queues DataSet's tests for the archive the settings choose and returns at once.
   void Keep(const TDAMPRTEST& DataSet, const QString& Source);
-  // Sleeps until everything queued was written, spooled or failed; the warning, if any, is then
-  // queued to the UI thread.
+  // Sleeps until everything queued was written, spooled or failed (and the spool's first move
+  // has ended); the warning, if any, is then queued to the UI thread.
   void WaitUntilDone();
   // The same for at most TimeoutMs; false when the writer is still busy then.
   bool WaitUntilDone(int TimeoutMs);

@@ -3,20 +3,24 @@
 #include "ArchiveConnection.h"
 #include "ArchiveRows.h"
 #include "ArchiveSchema.h"
+#include "PrivateFile.h"
 #include "SampleCodec.h"
 #include "TestDigest.h"
 
 #include <QAtomicInt>
 #include <QDir>
 #include <QFileInfo>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStorageInfo>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QUrl>
 #include <QVariant>
 #include <cerrno>
 #include <fcntl.h>
+#include <libpq-fe.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -55,29 +59,10 @@ bool DiskFull(const QSqlError& Error, int Code, const QString& Folder)
   return storage.isValid() && storage.bytesAvailable() < 1024 * 1024;
 }
 
-// Creates the missing folders of Folder, readable by their user alone; existing ones are left
-// as they are.
-bool MakePrivateFolders(const QString& Folder)
+bool OwnedByUser(const QString& Path)
 {
-  QStringList missing;
-  for (QFileInfo f(Folder); !f.exists(); f = QFileInfo(f.absolutePath())) {
-    if (f.isRoot())
-      return false;
-    missing.prepend(f.absoluteFilePath());
-  }
-  for (const QString& folder : std::as_const(missing))
-    if (::mkdir(QFile::encodeName(folder).constData(), 0700) != 0 && errno != EEXIST)
-      return false;
-  return QFileInfo(Folder).isDir();
-}
-
-// A new archive file readable by its user alone; SQLite gives its log files the same mode.
-void MakePrivateFile(const QString& Path)
-{
-  const int fd =
-      ::open(QFile::encodeName(Path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-  if (fd >= 0)
-    ::close(fd);
+  struct stat status {};
+  return ::stat(QFile::encodeName(Path).constData(), &status) == 0 && status.st_uid == ::geteuid();
 }
 
 const QStringList TestRowColumns =
@@ -108,13 +93,11 @@ TTestArchive::TTestArchive(const TArchiveLocation& Location, TArchiveAccess Acce
           QStringLiteral("dampolog-archive-%1").arg(ConnectionCounter.fetchAndAddRelaxed(1)))
 {
   const bool sqlite = Location.Kind == TArchiveKind::SQLite;
-  const QString driver = sqlite ? QStringLiteral("QSQLITE") : QStringLiteral("QPSQL");
-  FDatabase = QSqlDatabase::addDatabase(driver, FConnection);
+  FDatabase = QSqlDatabase::addDatabase(ArchiveDriverName(Location.Kind), FConnection);
   try {
     if (!FDatabase.isValid())
-      throw EArchive(QStringLiteral("The archive \"%1\" cannot be opened: Qt's %2 driver is not "
-                                    "installed.")
-                         .arg(Location.Display(), driver));
+      throw EArchive(QStringLiteral("The archive \"%1\" cannot be opened: %2")
+                         .arg(Location.Display(), MissingDriverText(Location.Kind)));
     if (sqlite) {
       OpenSQLite(Access);
     } else {
@@ -122,6 +105,9 @@ TTestArchive::TTestArchive(const TArchiveLocation& Location, TArchiveAccess Acce
     }
     if (!FDatabase.open())
       Fail("opened", FDatabase.lastError());
+    if (!sqlite)
+      WatchConnection();
+    const auto armed = FWatch.Arm();
     if (sqlite) {
       // Readers never wait for a writer, and a killed writer leaves only its uncommitted log.
       if (!FReadOnly) {
@@ -137,15 +123,32 @@ TTestArchive::TTestArchive(const TArchiveLocation& Location, TArchiveAccess Acce
       Exec(QStringLiteral("SET client_min_messages = WARNING"), "opened");
     }
     Migrate();
-    // No statement waits longer than a minute on a server that is stuck.
+    // A server that works cancels a statement before the connection's own bound closes it.
     if (!sqlite)
-      Exec(QStringLiteral("SET statement_timeout = 60000"), "opened");
+      Exec(QStringLiteral("SET statement_timeout = %1").arg(ServerStatementTimeoutMs), "opened");
   } catch (...) {
     FDatabase.close();
     FDatabase = QSqlDatabase();
     QSqlDatabase::removeDatabase(FConnection);
     throw;
   }
+}
+
+void TTestArchive::WatchConnection()
+{
+  // The connection is made: the password need not stay in this process's keeping.
+  FDatabase.setPassword(QString());
+  const QVariant handle = FDatabase.driver()->handle();
+  // Qt names the type by libpq's struct.
+  if (handle.isValid() &&
+      (qstrcmp(handle.typeName(), "PGconn*") == 0 || qstrcmp(handle.typeName(), "pg_conn*") == 0))
+    if (const auto* connection = *static_cast<PGconn* const*>(handle.constData())) {
+      FSocket = PQsocket(connection);
+      // libpq keeps a password it found on its own (~/.pgpass) for the connection's life.
+      if (PQconnectionUsedPassword(connection))
+        KeepOutOfCoreDumps();
+    }
+  FWatch.Watch(FSocket);
 }
 
 void TTestArchive::OpenSQLite(TArchiveAccess Access)
@@ -158,23 +161,69 @@ void TTestArchive::OpenSQLite(TArchiveAccess Access)
     if (!file.exists())
       throw EArchive(QStringLiteral("The archive \"%1\" does not exist.").arg(FLocation.Display()));
     FReadOnly = !file.isWritable() || !QFileInfo(file.absolutePath()).isWritable();
-    if (FReadOnly) {
-      // Nobody can write it here, so it is read as it stands, without the log's shared memory
-      // that read-only media cannot hold.
-      options += QStringLiteral(";QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI");
-      FDatabase.setDatabaseName(
-          QUrl::fromLocalFile(file.absoluteFilePath()).toString(QUrl::FullyEncoded) +
-          QStringLiteral("?immutable=1"));
-    }
+    if (FReadOnly)
+      options += OpenUnwritable(file);
   } else {
-    if (!MakePrivateFolders(file.absolutePath()))
-      throw EArchive(QStringLiteral("The archive \"%1\" cannot be opened: its folder cannot be "
-                                    "created.")
-                         .arg(FLocation.Display()));
-    if (!file.exists())
-      MakePrivateFile(file.absoluteFilePath());
+    PrepareWritableFile(file);
   }
   FDatabase.setConnectOptions(options);
+}
+
+QString TTestArchive::OpenUnwritable(const QFileInfo& File)
+{
+  const QString path = File.absoluteFilePath();
+  const QFileInfo log(path + QStringLiteral("-wal"));
+  if (!log.exists() || log.size() == 0) {
+    // Nobody can write it here, so it is read as it stands, without the log's shared memory
+    // that read-only media cannot hold.
+    FDatabase.setDatabaseName(QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded) +
+                              QStringLiteral("?immutable=1"));
+    return QStringLiteral(";QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI");
+  }
+  // Committed tests may still be in the log alone (a writer that was killed), which SQLite
+  // reads only where it can keep the log's index beside it: a private copy of both is read.
+  FCopy = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/dampolog-XXXXXX"));
+  const QString copy = FCopy->filePath(QStringLiteral("archive.sqlite"));
+  const auto copied = [](const QString& From, const QString& To) {
+    return QFile::copy(From, To) &&
+           QFile::setPermissions(To, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+  };
+  if (!FCopy->isValid() || !copied(path, copy) ||
+      !copied(log.absoluteFilePath(), copy + QStringLiteral("-wal")))
+    throw EArchive(QStringLiteral("The archive \"%1\" cannot be read here: its log holds tests "
+                                  "that only a copy can show, and no copy could be made in %2.")
+                       .arg(FLocation.Display(), QDir::tempPath()));
+  FDatabase.setDatabaseName(copy);
+  FNotice = QStringLiteral("The archive \"%1\" cannot be written here, and its log holds tests "
+                           "that are not yet in its file: a private copy of both was read.")
+                .arg(FLocation.Display());
+  return QString();
+}
+
+void TTestArchive::PrepareWritableFile(const QFileInfo& File)
+{
+  const QString path = File.absoluteFilePath();
+  QString error;
+  if (!MakePrivateFolders(File.absolutePath(), error))
+    throw EArchive(QStringLiteral("The archive \"%1\" cannot be opened: its folder cannot be "
+                                  "created.")
+                       .arg(FLocation.Display()));
+  // A new file is the user's alone from its first byte; an existing one of theirs is narrowed
+  // to that, as the settings file is. SQLite gives its log files the same mode.
+  if ((!File.exists() || OwnedByUser(path)) && !MakePrivateFile(path, error))
+    throw EArchive(
+        QStringLiteral("The archive \"%1\" cannot be opened: %2").arg(FLocation.Display(), error));
+  // Failing here leaves no log files behind at the file's read-only mode, which would keep
+  // every later write failing once the file is writable again.
+  if (!QFileInfo(path).isWritable())
+    throw EArchive(QStringLiteral("The archive \"%1\" cannot be written: the file is read-only.")
+                       .arg(FLocation.Display()));
+  // Log files left read-only by an earlier failure are the user's to write again.
+  for (const char* suffix : {"-wal", "-shm"}) {
+    const QString logFile = path + QLatin1String(suffix);
+    if (OwnedByUser(logFile) && !QFileInfo(logFile).isWritable())
+      ::chmod(QFile::encodeName(logFile).constData(), 0600);
+  }
 }
 
 TTestArchive::~TTestArchive()
@@ -195,6 +244,14 @@ void TTestArchive::Fail(const char* What, const QSqlError& Error) const
   // The password never reaches a message, whatever a driver puts in its text.
   if (!FLocation.Password.isEmpty())
     reason.replace(FLocation.Password, QStringLiteral("****"));
+  const QString state = Error.nativeErrorCode();
+  FRetryable = FLocation.Kind == TArchiveKind::PostgreSQL &&
+               (state == QLatin1String("40P01") || state == QLatin1String("40001"));
+  if (FWatch.Expired())
+    throw EArchive(
+        QStringLiteral("The archive \"%1\" cannot be %2: the server did not answer "
+                       "within %3 s, and the connection to it was closed.")
+            .arg(FLocation.Display(), QLatin1String(What), QString::number(FWatch.Bound() / 1000)));
   const int code = SQLiteCode(Error, FLocation.Kind);
   const QString folder =
       FLocation.Kind == TArchiveKind::SQLite ? QFileInfo(FLocation.Path).absolutePath() : QString();
@@ -253,8 +310,10 @@ void TTestArchive::Exec(const QString& Statement, const char* What)
 
 QList<TArchivedTestRow> TTestArchive::Search(const TArchiveFilter& Filter)
 {
-  QString sql = QStringLiteral("SELECT id, %1, test_sum FROM tests WHERE 1 = 1")
-                    .arg(TestRowColumns.join(QStringLiteral(", ")));
+  const auto armed = FWatch.Arm();
+  QString sql = QStringLiteral("SELECT id, %1, %2, test_sum, wheels_sum FROM tests WHERE 1 = 1")
+                    .arg(TestRowColumns.join(QStringLiteral(", ")),
+                         Names(KeyColumns()).join(QStringLiteral(", ")));
   QVariantList values;
   const auto prefix = [&](const char* column, const QString& key) {
     if (key.isEmpty())
@@ -297,27 +356,57 @@ QList<TArchivedTestRow> TTestArchive::Search(const TArchiveFilter& Filter)
   if (!query.exec())
     Fail("read", query.lastError());
   QList<TArchivedTestRow> rows;
+  QList<QByteArray> wheelSums;
   while (query.next()) {
-    TDAMPRTEST meter;
-    TTest test;
-    int c = ReadTexts(query, 1, MeterColumns(), meter);
-    c = ReadTexts(query, c, TestColumns(), test);
-    c = ReadNumbers(query, c, TestNumberColumns(), test);
-    TArchivedTestRow row;
-    row.ID = query.value(0).toLongLong();
-    row.TestDate = test.TestDate;
-    row.TestTime = test.TestTime;
-    row.VehicleRegistration = test.VehicleRegistration;
-    row.CustomerName = test.CustomerName;
-    row.ExaminerID = test.ExaminerID;
-    row.SerialNumber = meter.SerialNumber;
-    row.TestNumber = test.TestNumber;
-    row.Damaged = query.value(c).toByteArray() != archivedigest::TestSum(meter, test);
-    rows << row;
+    if (rows.size() % 256 == 0)
+      FWatch.Refresh(); // rows still arrive
+    rows << ReadRow(query, wheelSums);
   }
   if (query.lastError().isValid())
     Fail("read", query.lastError());
+  query.finish();
+  // The wheels are read once the search has ended: a server answers one statement at a time.
+  for (qsizetype i = 0; i < rows.size(); ++i) {
+    if (rows[i].Damaged)
+      continue;
+    FWatch.Refresh();
+    TTest wheels;
+    rows[i].Damaged =
+        !ReadWheels(rows[i].ID, wheels) || wheelSums[i] != archivedigest::WheelsSum(wheels);
+  }
   return rows;
+}
+
+TArchivedTestRow TTestArchive::ReadRow(const QSqlQuery& Query, QList<QByteArray>& WheelSums)
+{
+  TDAMPRTEST meter;
+  TTest test;
+  int c = ReadTexts(Query, 1, MeterColumns(), meter);
+  c = ReadTexts(Query, c, TestColumns(), test);
+  c = ReadNumbers(Query, c, TestNumberColumns(), test);
+  const bool keysMatch = KeysMatch(Query, c, test);
+  c += int(KeyColumns().size());
+  TArchivedTestRow row;
+  row.ID = Query.value(0).toLongLong();
+  row.TestDate = test.TestDate;
+  row.TestTime = test.TestTime;
+  row.VehicleRegistration = test.VehicleRegistration;
+  row.CustomerName = test.CustomerName;
+  row.ExaminerID = test.ExaminerID;
+  row.SerialNumber = meter.SerialNumber;
+  row.TestNumber = test.TestNumber;
+  row.Damaged = !keysMatch || Query.value(c).toByteArray() != archivedigest::TestSum(meter, test);
+  WheelSums << Query.value(c + 1).toByteArray();
+  return row;
+}
+
+bool TTestArchive::KeysMatch(const QSqlQuery& Query, int First, const TTest& Test)
+{
+  // A key that no longer matches its field would hide the test from the searches that use it.
+  for (const auto& k : KeyColumns())
+    if (Query.value(First++).toString() != StoredText(k.Key(Test.*k.Field)))
+      return false;
+  return true;
 }
 
 QSqlQuery& TTestArchive::Prepared(std::unique_ptr<QSqlQuery>& Query, const QString& Statement,
@@ -336,14 +425,11 @@ QSqlQuery& TTestArchive::Prepared(std::unique_ptr<QSqlQuery>& Query, const QStri
 TTestArchive::TRead TTestArchive::LoadTest(qint64 Id, TDAMPRTEST& Meter, TTest& Test,
                                            QString& DateTimeKey)
 {
+  FWatch.Refresh();
   static const QString testStatement =
-      QStringLiteral("SELECT %1, date_key, time_key, test_sum, wheels_sum FROM tests WHERE id = ?")
-          .arg(TestRowColumns.join(QStringLiteral(", ")));
-  static const QString wheelsStatement =
-      QStringLiteral("SELECT %1 FROM wheels WHERE test_id = ? ORDER BY position")
-          .arg((QStringList{"position"} + Names(WheelColumns()) + Names(WheelNumberColumns()) +
-                Names(SeriesColumns()))
-                   .join(QStringLiteral(", ")));
+      QStringLiteral("SELECT %1, %2, test_sum, wheels_sum FROM tests WHERE id = ?")
+          .arg(TestRowColumns.join(QStringLiteral(", ")),
+               Names(KeyColumns()).join(QStringLiteral(", ")));
   QSqlQuery& query = Prepared(FTestQuery, testStatement);
   query.addBindValue(Id);
   if (!query.exec())
@@ -356,10 +442,27 @@ TTestArchive::TRead TTestArchive::LoadTest(qint64 Id, TDAMPRTEST& Meter, TTest& 
   c = ReadTexts(query, c, TestColumns(), Test);
   c = ReadNumbers(query, c, TestNumberColumns(), Test);
   DateTimeKey = query.value(c).toString() + u' ' + query.value(c + 1).toString();
-  const QByteArray testSum = query.value(c + 2).toByteArray();
-  const QByteArray wheelsSum = query.value(c + 3).toByteArray();
+  const bool keysMatch = KeysMatch(query, c, Test);
+  c += int(KeyColumns().size());
+  const QByteArray testSum = query.value(c).toByteArray();
+  const QByteArray wheelsSum = query.value(c + 1).toByteArray();
   query.finish(); // no statement keeps the archive's snapshot between calls
 
+  if (!ReadWheels(Id, Test))
+    return TRead::Unreadable;
+  if (!keysMatch || testSum != archivedigest::TestSum(Meter, Test) ||
+      wheelsSum != archivedigest::WheelsSum(Test))
+    return TRead::Damaged;
+  return TRead::Sound;
+}
+
+bool TTestArchive::ReadWheels(qint64 Id, TTest& Test)
+{
+  static const QString wheelsStatement =
+      QStringLiteral("SELECT %1 FROM wheels WHERE test_id = ? ORDER BY position")
+          .arg((QStringList{"position"} + Names(WheelColumns()) + Names(WheelNumberColumns()) +
+                Names(SeriesColumns()))
+                   .join(QStringLiteral(", ")));
   QSqlQuery& wheels = Prepared(FWheelsQuery, wheelsStatement);
   wheels.addBindValue(Id);
   if (!wheels.exec())
@@ -378,15 +481,12 @@ TTestArchive::TRead TTestArchive::LoadTest(qint64 Id, TDAMPRTEST& Meter, TTest& 
   if (wheels.lastError().isValid())
     Fail("read", wheels.lastError());
   wheels.finish();
-  if (!sound)
-    return TRead::Unreadable;
-  if (testSum != archivedigest::TestSum(Meter, Test) || wheelsSum != archivedigest::WheelsSum(Test))
-    return TRead::Damaged;
-  return TRead::Sound;
+  return sound;
 }
 
 bool TTestArchive::Load(const QList<qint64>& Ids, TDAMPRTEST& DataSet, QList<qint64>* Missing)
 {
+  const auto armed = FWatch.Arm();
   TDAMPRTEST loaded;
   QString newest;
   bool complete = true;
@@ -421,6 +521,7 @@ bool TTestArchive::Load(const QList<qint64>& Ids, TDAMPRTEST& DataSet, QList<qin
 
 int TTestArchive::TestCount()
 {
+  const auto armed = FWatch.Arm();
   QSqlQuery query(FDatabase);
   if (!query.exec(QStringLiteral("SELECT count(*) FROM tests")) || !query.next())
     Fail("read", query.lastError());
@@ -429,6 +530,7 @@ int TTestArchive::TestCount()
 
 QString TTestArchive::SourceOf(qint64 Id)
 {
+  const auto armed = FWatch.Arm();
   QSqlQuery query(FDatabase);
   query.prepare(QStringLiteral("SELECT source FROM tests WHERE id = ?"));
   query.addBindValue(Id);

@@ -8,6 +8,7 @@
 #include "ArchiveLocation.h"
 #include "Damprtest.h"
 #include "Exceptions.h"
+#include "StatementWatch.h"
 
 #include <QDate>
 #include <QList>
@@ -16,7 +17,9 @@
 #include <map>
 #include <memory>
 
+class QFileInfo;
 class QSqlQuery;
+class QTemporaryDir;
 
 // A failure of the archive; the message names the archive (never with a password).
 DAMPOLOG_EXCEPTION_CLASS(EArchive)
@@ -70,6 +73,8 @@ public:
   TTestArchive& operator=(const TTestArchive&) = delete;
 
   const TArchiveLocation& Location() const { return FLocation; }
+  // What a reader should be told about how the archive was read (a private copy), or empty.
+  const QString& Notice() const { return FNotice; }
 
   // Puts every test of DataSet in, all or nothing; a test archived before is replaced when this
   // copy carries more, or when the archived one is damaged. Source says where it came from (a
@@ -88,15 +93,36 @@ public:
 
   int TestCount();
 
+  // Every archived test of the vehicle Registration names exactly (case and surrounding blanks
+  // aside), oldest first, by one query that reads only what a trend shows: the test's date, time,
+  // chassis type and wheel presence, and each wheel's damping efficiency, reference rating and
+  // result code. Each reaches Each with its archive ID; no peaks, no samples, no checksums are
+  // read, so memory grows with the vehicle's tests alone. Throws EArchive.
+  using TEachValues = std::function<void(qint64 Id, const TTest& Test)>;
+  void ReadVehicleValues(const QString& Registration, const TEachValues& Each);
+  // Bytes of every column value that ReadVehicleValues has fetched on this connection.
+  qint64 ValueBytesRead() const { return FValueBytesRead; }
+
   // Where the test came from (Import's Source); empty when it is not archived. Throws EArchive.
   QString SourceOf(qint64 Id);
-  // Takes tests out of the archive, all or nothing. Throws EArchive.
-  void Remove(const QList<qint64>& Ids);
+  // Takes tests out of the archive, all or nothing; how many were there to take. Throws
+  // EArchive.
+  int Remove(const QList<qint64>& Ids);
 
 private:
   // Unreadable: its wheels do not decode; Damaged: it does not match its checksums.
   enum class TRead { Missing, Sound, Unreadable, Damaged };
+  // A server's own limit on a statement, inside the connection's bound (TStatementWatch).
+  static constexpr int ServerStatementTimeoutMs = 25000;
+  // Bringing a large archive up to date may take a server minutes.
+  static constexpr int MigrationBoundMs = 600000;
+  // Tries of an import that a server broke off to end a deadlock.
+  static constexpr int MaxWriteAttempts = 5;
   void OpenSQLite(TArchiveAccess Access);
+  // An archive nobody may write here: its connection options.
+  QString OpenUnwritable(const QFileInfo& File);
+  void PrepareWritableFile(const QFileInfo& File);
+  void WatchConnection();
   [[noreturn]] void Fail(const char* What, const QSqlError& Error) const;
   [[noreturn]] void FailDamaged(qint64 Id) const;
   bool SQLiteFileDamaged() const;
@@ -114,6 +140,12 @@ private:
   void WriteTest(const TDAMPRTEST& DataSet, const TTest& Test, const QString& Source,
                  const QString& Now, TArchiveImport& Result);
   void WriteWheels(qint64 Id, const TTest& Test);
+  // Test's wheels as archived; false when they do not decode.
+  bool ReadWheels(qint64 Id, TTest& Test);
+  // One line of a search; its wheels' checksum goes to WheelSums.
+  TArchivedTestRow ReadRow(const QSqlQuery& Query, QList<QByteArray>& WheelSums);
+  // Whether the search keys from column First on are those of Test's fields.
+  static bool KeysMatch(const QSqlQuery& Query, int First, const TTest& Test);
   void BindTest(QSqlQuery& Query, const TDAMPRTEST& DataSet, const TTest& Test,
                 const QString& Source, const QString& Now);
   // A statement prepared once for the life of the connection.
@@ -130,4 +162,10 @@ private:
   std::unique_ptr<QSqlQuery> FFindQuery;
   std::map<int, std::unique_ptr<QSqlQuery>> FWheelInserts; // by the number of rows
   bool FReadOnly = false;
+  std::unique_ptr<QTemporaryDir> FCopy; // the private copy read in place of the file
+  QString FNotice;
+  mutable bool FRetryable = false; // the last failure was a deadlock or serialisation failure
+  int FSocket = -1;                // PostgreSQL: the connection's socket
+  TStatementWatch FWatch;
+  qint64 FValueBytesRead = 0;
 };

@@ -4,12 +4,15 @@
 #include "ArchiveSchema.h"
 #include "LogCategories.h"
 #include "SampleCodec.h"
+#include "ScopeGuard.h"
 #include "TestArchive.h"
 #include "TestDigest.h"
 
 #include <QDateTime>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <algorithm>
+#include <numeric>
 
 using namespace archiveschema;
 using namespace archiverows;
@@ -122,6 +125,8 @@ void TTestArchive::Migrate()
                              "version of this program and cannot be brought up to date where it "
                              "cannot be written.")
                   .arg(FLocation.Display()));
+  FWatch.Watch(FSocket, MigrationBoundMs);
+  const TScopeExit restore([this] { FWatch.Watch(FSocket); });
   InWriteTransaction([&] {
     if (FLocation.Kind == TArchiveKind::PostgreSQL)
       Exec(QStringLiteral("SELECT pg_advisory_xact_lock(7304151)"), "written");
@@ -218,6 +223,7 @@ void TTestArchive::WriteWheels(qint64 Id, const TTest& Test)
 void TTestArchive::WriteTest(const TDAMPRTEST& DataSet, const TTest& Test, const QString& Source,
                              const QString& Now, TArchiveImport& Result)
 {
+  FWatch.Refresh();
   QSqlQuery& insert = Prepared(FInsertQuery, TestInsert, "written");
   BindTest(insert, DataSet, Test, Source, Now);
   if (!insert.exec())
@@ -268,32 +274,50 @@ void TTestArchive::WriteTest(const TDAMPRTEST& DataSet, const TTest& Test, const
 
 TArchiveImport TTestArchive::Import(const TDAMPRTEST& DataSet, const QString& Source)
 {
-  TArchiveImport result;
   if (DataSet.Tests.isEmpty())
-    return result;
+    return {};
+  const auto armed = FWatch.Arm();
   const QString now = QDateTime::currentDateTimeUtc().toString(Qt::ISODate);
-  InWriteTransaction([&] {
-    for (const TTest& t : DataSet.Tests)
-      WriteTest(DataSet, t, Source, now, result);
-  });
-  qCDebug(lcArchive) << Source << ":" << result.Added << "added," << result.Updated << "updated,"
-                     << result.AlreadyThere << "already there";
-  return result;
+  for (int attempt = 1;; ++attempt) {
+    TArchiveImport result;
+    FRetryable = false;
+    try {
+      InWriteTransaction([&] {
+        for (const TTest& t : DataSet.Tests)
+          WriteTest(DataSet, t, Source, now, result);
+      });
+    } catch (const EArchive&) {
+      // A server may still give up one of two writers to break a wait; the whole import is
+      // tried again, a few times.
+      if (!FRetryable || attempt >= MaxWriteAttempts)
+        throw;
+      qCDebug(lcArchive) << Source << ": written again after" << attempt << "attempts";
+      continue;
+    }
+    qCDebug(lcArchive) << Source << ":" << result.Added << "added," << result.Updated << "updated,"
+                       << result.AlreadyThere << "already there";
+    return result;
+  }
 }
 
-void TTestArchive::Remove(const QList<qint64>& Ids)
+int TTestArchive::Remove(const QList<qint64>& Ids)
 {
+  const auto armed = FWatch.Arm();
+  int removed = 0;
   InWriteTransaction([&] {
     QSqlQuery query(FDatabase);
     for (const char* statement :
          {"DELETE FROM wheels WHERE test_id = ?", "DELETE FROM tests WHERE id = ?"}) {
       if (!query.prepare(QLatin1String(statement)))
         Fail("written", query.lastError());
+      removed = 0;
       for (const qint64 id : Ids) {
         query.addBindValue(id);
         if (!query.exec())
           Fail("written", query.lastError());
+        removed += qMax(0, query.numRowsAffected());
       }
     }
   });
+  return removed;
 }

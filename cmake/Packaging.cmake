@@ -2,7 +2,7 @@
 # pages, the bash completion, the desktop entry, software-centre description, MIME type and
 # icons) and the copyright file and changelog under /usr/share/doc/dampolog. Library
 # dependencies come from dpkg-shlibdeps; what is loaded at run time without being linked (the
-# platform plugins, the report's font) is named here. scripts/package passes the distribution's
+# platform plugins, the SQL drivers, the report's font) is named here. scripts/package passes the distribution's
 # hardening flags.
 include(GNUInstallDirs)
 
@@ -51,7 +51,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.velkor.example/")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6sql6-sqlite, libqt6sql6-psql")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-crosextra-carlito, xdg-utils")
 # The completion works on its own; bash-completion adds its finer file-name handling.
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "bash-completion")

@@ -46,6 +46,19 @@ public:
     throw lost;
   }
 
+  // The reader's queue is full: the device outruns whoever reads it. The line is closed as
+  // lost, so memory stays bounded and the reader's user ends as at a hang-up.
+  [[noreturn]] void RaiseOverflow(TEvent& DataEvent)
+  {
+    ECommStream overflow(QStringLiteral("The device on %1 sends more than can be read: the "
+                                        "connection was closed.")
+                             .arg(FPath));
+    if (!FState.Lost.exchange(true))
+      FState.Record(std::make_shared<ECommStream>(overflow));
+    DataEvent.SetEvent();
+    throw overflow;
+  }
+
   // The thread's on-terminate step: its captured exception shown, unless it ended quietly.
   void ShowOnTerminate(TThread& Thread)
   {
@@ -107,6 +120,10 @@ protected:
       ReadUntilStopped(
           FHandle, FWake, FBuffer, [this] { return Terminated(); },
           [this](const unsigned char* Data, size_t Count) {
+            if (size_t(FReceiveQueue.Size()) + Count > size_t(ReceiveQueueLimit)) {
+              FNotifier.Flush();
+              FLineWatch.RaiseOverflow(FDataEvent);
+            }
             FReceiveQueue.Append(Data, static_cast<int>(Count));
             Notify(static_cast<int>(Count));
           },
@@ -125,7 +142,9 @@ private:
       FNotifier.Record([item = FIncDataNotifyEvent_CallList_Item{std::move(handler), Count},
                         stream = FStream] { item.Handler(stream, item.NumberOfBytes); });
     FUnannounced = FUnannounced || Count > 0;
-    if (Count > 0 && size_t(Count) < FBuffer.size())
+    // A burst of many small reads wakes the user now and then, not only at its end.
+    if (Count > 0 && size_t(Count) < FBuffer.size() &&
+        FNotifier.PendingCount() < MaxCallsPerDelivery)
       return;
     if (std::exchange(FUnannounced, false))
       FDataEvent.SetEvent();
@@ -143,6 +162,7 @@ private:
   TEvent& FDataEvent;
   std::vector<unsigned char> FBuffer;
   bool FUnannounced = false; // reader thread only
+  static constexpr int MaxCallsPerDelivery = 256;
   // Last, so it goes first: no queued call runs once the rest is gone.
   TQueuedNotifier FNotifier;
 };

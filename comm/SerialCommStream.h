@@ -80,6 +80,9 @@ public:
   int WriteString(const QByteArray& Text) override;
   int WriteData(const void* const Data, const int Count) override;
 
+  // Received bytes held for the user at most: a device that outruns its reader by more loses
+  // the line (LineLost, with its own message) instead of taking the memory.
+  static constexpr int ReceiveQueueLimit = 4 * 1024 * 1024;
   // Bytes moved per system call by the reader and the writer.
   static constexpr int TransferChunkSize = 25600;
   // The reader's default rest after each burst: a meter that sends its bytes one at a time (960

@@ -10,6 +10,8 @@ namespace {
 
 // A USB or Bluetooth interface passes bytes only a moment after its port opens.
 constexpr int StartUpWaitMs = 1000;
+// How long the goodbye to a silent meter's radio unit, and then the close, may each wait.
+constexpr qint64 ClosingPatienceMs = 300;
 
 bool SameTest(const TTest& A, const TTest& B)
 {
@@ -69,9 +71,8 @@ QString PartialDownloadText(int Whole, int Wanted, TSessionEnd End)
   return QStringLiteral("%1 of %2 tests were received before %3").arg(Whole).arg(Wanted).arg(why);
 }
 
-TDownloadSession::TDownloadSession(TDAMPRTEST& Data, TMeterRequests& Requests, TMeterView& View,
-                                   QObject* Owner)
-    : FData(Data), FRequests(Requests), FView(View), FProtocol(Data, Requests, *this), FRadio(Owner)
+TDownloadSession::TDownloadSession(TDAMPRTEST& Data, TMeterView& View, QObject* Owner)
+    : FData(Data), FView(View), FProtocol(Data, FRequests, *this), FRadio(Owner)
 {
   FSilenceTimer.setSingleShot(true);
   QObject::connect(&FSilenceTimer, &QTimer::timeout, [this] { Watch(); });
@@ -94,6 +95,39 @@ void TDownloadSession::CancelRadioConnect()
 {
   if (FConnecting)
     FRadio.Stream.CancelConnect();
+}
+
+void TDownloadSession::RequestStop(TStopRequest Reason)
+{
+  // The interrupt is marked before the flags, so an exchange starting at this moment either
+  // sees it or has its flags set after its reset.
+  if (Reason == TStopRequest::Interrupt)
+    FInterrupted = true;
+  if (Reason == TStopRequest::Back)
+    FRequests.BackRequested = true;
+  else
+    FRequests.CancelConnectRequested = true;
+  FRequests.AbortRequested = true;
+  FRequests.StopRequested = true;
+  CancelRadioConnect();
+  // From another thread: the protocol may be asleep in the event loop with nothing to wake it.
+  if (QCoreApplication* app = QCoreApplication::instance())
+    QMetaObject::invokeMethod(
+        app, [] {}, Qt::QueuedConnection);
+}
+
+// Only the start of an exchange clears a stop; an interrupt stays.
+void TDownloadSession::ResetRequests()
+{
+  FRequests.BackRequested = false;
+  FRequests.CancelConnectRequested = false;
+  FRequests.AbortRequested = false;
+  FRequests.StopRequested = false;
+  if (FInterrupted) {
+    FRequests.CancelConnectRequested = true;
+    FRequests.AbortRequested = true;
+    FRequests.StopRequested = true;
+  }
 }
 
 void TDownloadSession::DropPartial()
@@ -136,9 +170,14 @@ TSessionOutcome TDownloadSession::Run(TExchange What)
   FStopReason = TSessionEnd::Done;
   FInvalidData.clear();
   FTransferring = false;
+  FReplyStarted = false;
   FSelectionAppeared = false;
-  FRequests.CancelConnectRequested = false;
-  FRequests.BackRequested = false;
+  ResetRequests();
+  if (FInterrupted) {
+    TSessionOutcome outcome;
+    outcome.End = TSessionEnd::ConnectCancel;
+    return outcome;
+  }
   if (!FOpen) {
     const TSessionOutcome opened = Open();
     if (!opened.Ok())
@@ -153,7 +192,9 @@ TSessionOutcome TDownloadSession::Run(TExchange What)
                                               : FProtocol.DownloadSelectedTests(FLine.Method);
   FSelectionAppeared =
       ok && What == TExchange::SelectedTests && legacyBefore && !FProtocol.LegacyFirmware();
-  TSessionOutcome outcome = Finish(ok && FStopReason == TSessionEnd::Done);
+  // A stop asked for after the last line still counts: it was asked for, so it is kept.
+  TSessionOutcome outcome =
+      Finish(ok && FStopReason == TSessionEnd::Done && !FRequests.StopRequested);
   outcome.Opened = true;
   qCDebug(lcDownload) << (What == TExchange::TestList ? "test list" : "selected tests")
                       << "ended:" << int(outcome.End) << outcome.Message;
@@ -226,14 +267,18 @@ TSessionOutcome TDownloadSession::OpenRadio()
 // Asleep in the event loop; Back, Cancel and Ctrl+C end it early.
 void TDownloadSession::StartUpWait()
 {
+  // A coarse timer may fire a little before its interval; the loop then sleeps again with
+  // nothing left to wake it. So the timer is re-armed, precisely, for what is left each time.
   QTimer wake;
   wake.setSingleShot(true);
-  wake.start(StartUpWaitMs);
+  wake.setTimerType(Qt::PreciseTimer);
   QElapsedTimer clock;
   clock.start();
-  while (clock.elapsed() < StartUpWaitMs && !FRequests.CancelConnectRequested &&
-         !FRequests.BackRequested)
+  for (qint64 left = StartUpWaitMs; left > 0 && !FRequests.StopRequested;
+       left = StartUpWaitMs - clock.elapsed()) {
+    wake.start(int(left));
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  }
 }
 
 // Whatever the meter is still sending, it is told to stop before the line closes. Over the
@@ -273,11 +318,15 @@ TSessionEnd TDownloadSession::WhyEnded()
   if (FProtocol.LineLost() || FStopReason == TSessionEnd::LineLost ||
       FRadio.Dongle.Stream.LineLost())
     return TSessionEnd::LineLost;
+  // Silent for the limit, then no acknowledgement of the goodbye either: still the meter's
+  // silence, as over a cable.
+  if (FStopReason == TSessionEnd::MeterSilent)
+    return FStopReason;
   if (Radio() && FRadio.Stream.PeerStoppedAnswering())
     return TSessionEnd::UnitLost;
   if (FStopReason != TSessionEnd::Done)
     return FStopReason;
-  if (FRequests.CancelConnectRequested)
+  if (FRequests.CancelConnectRequested && !FReplyStarted)
     return TSessionEnd::ConnectCancel;
   if (FRequests.BackRequested)
     return TSessionEnd::Back;
@@ -324,21 +373,20 @@ void TDownloadSession::Alive()
 void TDownloadSession::StopFor(TSessionEnd Reason)
 {
   FStopReason = Reason;
-  FRequests.AbortRequested = true;
+  // The meter has been silent for the whole limit already: over the radio a flush under way, the
+  // goodbye and the close wait a moment each, not the unit's full patience, so the end comes as
+  // over a cable.
+  if (Radio() && Reason == TSessionEnd::MeterSilent)
+    FRadio.Stream.LimitPatience(ClosingPatienceMs);
   // Ends a wake-up handshake too; the view is sent back to the port page.
-  FRequests.BackRequested = true;
+  RequestStop(TStopRequest::Back);
 }
 
 // The line, the radio unit and the meter's silence, looked at whenever the protocol lets the UI
 // run and when the silence limit passes.
 void TDownloadSession::Watch()
 {
-  if (FStopReason != TSessionEnd::Done) {
-    // An exchange clears the abort request when its reply starts: the stop sticks.
-    FRequests.AbortRequested = true;
-    return;
-  }
-  if (!FOpen)
+  if (FStopReason != TSessionEnd::Done || !FOpen)
     return;
   // A cable's loss ends the exchange once the protocol has read what arrived before it; a lost
   // dongle takes the radio stream with it, which cannot say so itself.
@@ -359,6 +407,7 @@ void TDownloadSession::Watch()
 void TDownloadSession::ShowPage(TMeterPage Page)
 {
   FTransferring = true;
+  FReplyStarted = true;
   FSilenceTimer.stop();
   Watch();
   FView.ShowPage(Page);

@@ -70,12 +70,18 @@ QString MeterSilentText(double Seconds);
 // they went.
 QString PartialDownloadText(int Whole, int Wanted, TSessionEnd End);
 
+// Why a front end asks the session to stop.
+enum class TStopRequest {
+  Cancel,    // a meter still awaited is given up, a reply under way is broken off
+  Back,      // the meter is no longer awaited: its port page comes back
+  Interrupt, // Ctrl+C: this exchange and every later one of the session end at once
+};
+
 class TDownloadSession : private TMeterView {
 public:
   // Data is the data set the exchanges fill; View shows them. Owner keeps the radio components
   // as its children.
-  TDownloadSession(TDAMPRTEST& Data, TMeterRequests& Requests, TMeterView& View,
-                   QObject* Owner = nullptr);
+  TDownloadSession(TDAMPRTEST& Data, TMeterView& View, QObject* Owner = nullptr);
   ~TDownloadSession() override;
 
   void SetLine(const TSessionLine& Line) { FLine = Line; }
@@ -90,8 +96,12 @@ public:
   // and, when it succeeds, leaves the whole set in the data set.
   TSessionOutcome DownloadTests(bool FetchRest = false);
 
-  // Any thread: gives up a radio connect attempt under way (the requests end the rest).
-  void CancelRadioConnect();
+  // Any thread, at any moment: the one way to stop an exchange. The stop holds until the next
+  // exchange starts (an interrupt for the session's life), so none is lost to the protocol's
+  // own steps; a radio connect under way is given up and a wait in the event loop wakes.
+  void RequestStop(TStopRequest Reason);
+  // A stop was asked for in the exchange under way (or the last one).
+  bool StopRequested() const { return FRequests.StopRequested; }
   // Ends the session's line at once (the window closes).
   void Close();
 
@@ -130,6 +140,8 @@ private:
   void Alive();
   void Watch();
   void StopFor(TSessionEnd Reason);
+  void CancelRadioConnect();
+  void ResetRequests();
 
   // The front end's view, with the watches added and the selection of a second part.
   void SetLabel(TMeterLabel Label, const QString& Text) override { FView.SetLabel(Label, Text); }
@@ -151,7 +163,8 @@ private:
   void ProcessMessages() override;
 
   TDAMPRTEST& FData;
-  TMeterRequests& FRequests;
+  TMeterRequests FRequests;
+  std::atomic<bool> FInterrupted{false};
   TMeterView& FView;
   TMeterProtocol FProtocol;
   TRadioUnitLink FRadio;
@@ -160,6 +173,8 @@ private:
   bool FOpen = false;
   std::atomic<bool> FConnecting{false};
   bool FTransferring = false;
+  // The meter's reply began: a Cancel from then on breaks it off rather than giving it up.
+  bool FReplyStarted = false;
   bool FSelectionAppeared = false;
   TSessionEnd FStopReason = TSessionEnd::Done;
   QString FInvalidData;

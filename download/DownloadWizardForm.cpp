@@ -34,7 +34,7 @@ QString Sentence(QString Text)
 } // namespace
 
 TDownloadWizard::TDownloadWizard(TDAMPRTEST& Target, QWidget* Parent)
-    : QDialog(Parent), FTarget(Target), FSession(FData, FRequests, *this, this)
+    : QDialog(Parent), FTarget(Target), FSession(FData, *this, this)
 {
   setWindowTitle(QStringLiteral("Download Wizard"));
   // A fixed dialog without title-bar buttons: the way out is the Cancel button.
@@ -76,14 +76,13 @@ void TDownloadWizard::PreparePorts()
   FData.Clear();
   FSession.DropPartial();
   FPortEntries = BuildPortList(DetectSerialPorts());
-  const TCommMethod stored = CommMethodFromNumber(ReadCommMethod());
+  const TCommMethod stored = ReadCommMethod();
   for (const TMethodRow& row : FMethods) {
     row.Ports->clear();
     row.Ports->addItems(FPortEntries);
-    const int method = CommMethodNumber(row.Method);
-    row.Ports->setCurrentIndex(ClampPortIndex(ReadPortIndex(method), row.Ports->count()));
+    row.Ports->setCurrentIndex(ClampPortIndex(ReadPortIndex(row.Method), row.Ports->count()));
     // The port as it was chosen or typed wins over its old place in the list.
-    ShowPortText(*row.Ports, ReadPortText(method));
+    ShowPortText(*row.Ports, ReadPortText(row.Method));
     if (row.Method == stored)
       row.Button->setChecked(true);
   }
@@ -224,8 +223,7 @@ void TDownloadWizard::bbBackClick()
     pcWizard->setCurrentWidget(tsSelectCommMethod);
     UpdateButtons();
   } else if (page == tsWaitingForConnection) {
-    FRequests.BackRequested = true;
-    FSession.CancelRadioConnect();
+    FSession.RequestStop(TStopRequest::Back);
   }
 }
 
@@ -234,16 +232,16 @@ void TDownloadWizard::bbCancelClick()
   DisableButtons();
   QWidget* page = pcWizard->currentWidget();
   if (page == tsWaitingForConnection) {
-    FRequests.CancelConnectRequested = true;
-    FSession.CancelRadioConnect();
+    FSession.RequestStop(TStopRequest::Cancel);
   } else if (page == tsDownloading) {
-    if (!FRequests.AbortRequested) {
-      FRequests.AbortRequested = true;
+    // The first Cancel breaks the download off; a second one closes at once.
+    if (!FSession.StopRequested()) {
+      FSession.RequestStop(TStopRequest::Cancel);
       return;
     }
     CloseWizard();
   } else if (page == tsTestSelection) {
-    FRequests.AbortRequested = true;
+    FSession.RequestStop(TStopRequest::Cancel);
     CloseWizard();
   } else {
     CloseWizard();
@@ -314,8 +312,6 @@ bool TDownloadWizard::ChooseLine(TSessionLine& Line)
 
 void TDownloadWizard::ShowWaiting()
 {
-  FRequests.CancelConnectRequested = false;
-  FRequests.BackRequested = false;
   if (FLastMethod == TCommMethod::Radio) {
     lWaitingHint->setText(QStringLiteral("Calling the Suspension Meter with serial number %1 over "
                                          "the radio. Check that the meter is turned ON and within "
@@ -372,10 +368,9 @@ void TDownloadWizard::StartDownload(QWidget* Page)
   FExchangeRunning = false;
   lPartialStatus->clear();
   if (outcome.Opened) {
-    WriteCommMethod(CommMethodNumber(line.Method));
-    WritePortText(CommMethodNumber(line.Method), line.PortText);
-    WritePortIndex(CommMethodNumber(line.Method),
-                   std::max(0, Row(line.Method).Ports->currentIndex()));
+    WriteCommMethod(line.Method);
+    WritePortText(line.Method, line.PortText);
+    WritePortIndex(line.Method, std::max(0, Row(line.Method).Ports->currentIndex()));
     if (line.Method == TCommMethod::Radio)
       WriteRadioSerialNo(leRadioSerialNo->text());
   }
@@ -523,6 +518,7 @@ void TDownloadWizard::SetLabel(TMeterLabel Label, const QString& Text)
 {
   switch (Label) {
   case TMeterLabel::Downloading:
+  case TMeterLabel::TestOfCount:
     lDownloading->setText(Text);
     break;
   case TMeterLabel::DownloadingHeader:

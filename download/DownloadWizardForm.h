@@ -114,7 +114,6 @@ private:
 
   TDAMPRTEST& FTarget;
   TDAMPRTEST FData;
-  TMeterRequests FRequests;
   TDownloadSession FSession;
   std::vector<TMethodRow> FMethods;
   // Survives from one showing to the next.

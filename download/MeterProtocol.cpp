@@ -392,7 +392,7 @@ bool TMeterProtocol::DownloadTestList(TCommMethod Method)
   FView.SetLabel(TMeterLabel::Percent, QStringLiteral("0%"));
 
   for (int i = 0; i < count; ++i) {
-    if (FRequests.AbortRequested)
+    if (Aborted())
       return false;
     ShowTestLabels(i, count);
     TTest test = i < FData.Tests.size() ? FData.Tests[i] : TTest();
@@ -438,7 +438,7 @@ void TMeterProtocol::SendSelectionMask()
 void TMeterProtocol::ShowTestLabels(int Index, int Count)
 {
   FView.SetLabel(TMeterLabel::DownloadingHeader, QString("Downloading Test #%1:").arg(Index + 1));
-  FView.SetLabel(TMeterLabel::Downloading,
+  FView.SetLabel(TMeterLabel::TestOfCount,
                  QString("Downloading (%1 of %2) ...").arg(Index + 1).arg(Count));
 }
 
@@ -514,7 +514,7 @@ bool TMeterProtocol::DownloadSelectedTests(TCommMethod Method)
   SetPercent(0);
 
   for (int i = 0; i < records; ++i) {
-    if (FRequests.AbortRequested)
+    if (Aborted())
       return false;
     ShowTestLabels(i, records);
     TTest test;
@@ -559,7 +559,7 @@ bool TMeterProtocol::ReadSelectedTest(TTest& Test, int Index, bool ExtraFields)
   for (TWheel& wheel : Test.Wheels)
     wheel.Version = "0";
   for (int j = 0; j < Test.WheelsCount; ++j) {
-    if (FRequests.AbortRequested)
+    if (Aborted())
       return false;
     SetPosition(Index * ProgressPerTest + j * ProgressPerWheel);
     TWheel& wheel = Test.Wheels[j];

@@ -20,15 +20,19 @@ class QSocketNotifier;
 class QTimer;
 class TCommStream;
 
-// Set by the user's buttons (or Ctrl+C in dampolog-cli) while an exchange runs; the exchange
-// reads them between pumps.
+// What ends an exchange, read between pumps. The download session is their one writer (its
+// RequestStop), besides the protocol's own step of clearing AbortRequested when a reply starts.
+// StopRequested is a stop that outlasts that step: only the start of an exchange resets it.
 struct TMeterRequests {
   std::atomic<bool> AbortRequested{false};
   std::atomic<bool> CancelConnectRequested{false};
   std::atomic<bool> BackRequested{false};
+  std::atomic<bool> StopRequested{false};
 };
 
-enum class TMeterLabel { Downloading, DownloadingHeader, Percent };
+// The wizard's three status labels. TestOfCount is the Downloading label's "Downloading (n of m)
+// ..." text, told apart so that a view can follow the tests without reading the words.
+enum class TMeterLabel { Downloading, DownloadingHeader, Percent, TestOfCount };
 enum class TMeterPage { TestSelection, Downloading };
 
 // What the protocol shows and asks while it runs. The wizard form implements it with its
@@ -83,8 +87,9 @@ public:
   void SetStream(TCommStream* Stream) { FStream = Stream; }
   TCommStream* Stream() const { return FStream; }
 
-  // The meter is taken to run firmware older than 3.0 (no test selection). Changed only by
-  // DownloadSelectedTests; kept for the life of the protocol object.
+  // The meter is taken to run firmware older than 3.0 (no test selection). DownloadSelectedTests
+  // sets it from the version the meter reports; it is kept for the life of the protocol object,
+  // so the next exchange sends the mask that firmware expects.
   bool LegacyFirmware() const { return FLegacyFirmware; }
   void SetLegacyFirmware(bool Legacy) { FLegacyFirmware = Legacy; }
 
@@ -130,7 +135,7 @@ private:
   void Idle(TClock::time_point WakeAt = TClock::time_point::max());
   void WatchInput();
   void UnwatchInput();
-  bool Aborted() const { return FRequests.AbortRequested; }
+  bool Aborted() const { return FRequests.AbortRequested || FRequests.StopRequested; }
   void PumpWhenDue(int Bytes);
   // One reply line as bytes (up to a zero byte), valid until the next read.
   bool ReadLineBytes(std::string_view& Line);

@@ -5,22 +5,22 @@
 
 #include <QFileInfo>
 #include <QSettings>
-#include <exception>
 
 namespace {
 
-QString PortValueName(int Method)
+QString PortValueName(TCommMethod Method)
 {
   switch (Method) {
-  case 3:
+  case TCommMethod::Radio:
     return QStringLiteral("RadioPort");
-  case 2:
+  case TCommMethod::Bluetooth:
     return QStringLiteral("BluetoothPort");
-  case 1:
+  case TCommMethod::USB:
     return QStringLiteral("USBPort");
-  default:
-    return QStringLiteral("SerialPort");
+  case TCommMethod::Serial:
+    break;
   }
+  return QStringLiteral("SerialPort");
 }
 
 // The store counts as present once anything was written to it (the program makes it empty and
@@ -30,69 +30,72 @@ bool StoreExists(const QSettings& Settings)
   return QFileInfo(Settings.fileName()).size() > 0 || !Settings.allKeys().isEmpty();
 }
 
+// A failure stores nothing and never reaches the wizard; QSettings itself does not throw.
 void WriteSetting(const QString& Name, const QVariant& Value)
 {
-  try {
-    if (!MakeSettingsPrivate())
-      return;
-    QSettings settings(SettingsOrganization, SettingsApplication);
-    if (settings.status() != QSettings::NoError)
-      return;
-    settings.setValue(Name, Value);
-    settings.sync();
-  } catch (const std::exception&) {
-    // A settings failure must never reach the wizard.
-  }
+  if (!MakeSettingsPrivate().isEmpty())
+    return;
+  QSettings settings(SettingsOrganization, SettingsApplication);
+  if (settings.status() != QSettings::NoError)
+    return;
+  settings.setValue(Name, Value);
+  settings.sync();
 }
 
 const char* const RadioSerialNoName = "RadioSerialNo";
 
 } // namespace
 
-bool MakeSettingsPrivate()
+QString MakeSettingsPrivate()
 {
   const QSettings settings(SettingsOrganization, SettingsApplication);
   QString error;
-  return MakePrivateFile(settings.fileName(), error);
+  if (MakePrivateFile(settings.fileName(), error))
+    return QString();
+  return QStringLiteral("%1: %2").arg(settings.fileName(), error);
+}
+
+QString SettingsNotPrivateText(const QString& Reason)
+{
+  return QStringLiteral("The settings file cannot be made readable by you alone, so no port, "
+                        "server or user name is kept in it until this is put right.\n\n%1")
+      .arg(Reason);
 }
 
 int ReadIntSetting(const QString& Name, int Default)
 {
-  try {
-    QSettings settings(SettingsOrganization, SettingsApplication);
-    if (settings.status() != QSettings::NoError || !StoreExists(settings))
-      return Default;
-    if (!settings.contains(Name)) {
-      settings.setValue(Name, Default);
-      settings.sync();
-      return Default;
-    }
-    const QVariant value = settings.value(Name);
-    // Only a whole decimal number counts; a text or a fraction stored by hand reads as the default.
-    bool ok = false;
-    const int result = value.toString().trimmed().toInt(&ok, 10);
-    return ok ? result : Default;
-  } catch (const std::exception&) {
+  QSettings settings(SettingsOrganization, SettingsApplication);
+  if (settings.status() != QSettings::NoError || !StoreExists(settings))
+    return Default;
+  if (!settings.contains(Name)) {
+    settings.setValue(Name, Default);
+    settings.sync();
     return Default;
   }
+  const QVariant value = settings.value(Name);
+  // Only a whole decimal number counts; a text or a fraction stored by hand reads as the default.
+  bool ok = false;
+  const int result = value.toString().trimmed().toInt(&ok, 10);
+  return ok ? result : Default;
 }
 
-int ReadCommMethod()
+TCommMethod ReadCommMethod()
 {
-  return ReadIntSetting(QStringLiteral("CommMethod"), 0);
+  return CommMethodFromNumber(
+      ReadIntSetting(QStringLiteral("CommMethod"), CommMethodNumber(TCommMethod::Serial)));
 }
 
-void WriteCommMethod(int Method)
+void WriteCommMethod(TCommMethod Method)
 {
-  WriteSetting(QStringLiteral("CommMethod"), Method);
+  WriteSetting(QStringLiteral("CommMethod"), CommMethodNumber(Method));
 }
 
-int ReadPortIndex(int Method)
+int ReadPortIndex(TCommMethod Method)
 {
   return ReadIntSetting(PortValueName(Method), 0);
 }
 
-void WritePortIndex(int Method, int Index)
+void WritePortIndex(TCommMethod Method, int Index)
 {
   WriteSetting(PortValueName(Method), Index);
 }
@@ -101,24 +104,20 @@ namespace {
 
 QString ReadText(const QString& Name)
 {
-  try {
-    QSettings settings(SettingsOrganization, SettingsApplication);
-    if (settings.status() != QSettings::NoError)
-      return QString();
-    return settings.value(Name).toString().trimmed();
-  } catch (const std::exception&) {
+  QSettings settings(SettingsOrganization, SettingsApplication);
+  if (settings.status() != QSettings::NoError)
     return QString();
-  }
+  return settings.value(Name).toString().trimmed();
 }
 
 } // namespace
 
-QString ReadPortText(int Method)
+QString ReadPortText(TCommMethod Method)
 {
   return ReadText(PortValueName(Method) + QStringLiteral("Name"));
 }
 
-void WritePortText(int Method, const QString& Text)
+void WritePortText(TCommMethod Method, const QString& Text)
 {
   WriteSetting(PortValueName(Method) + QStringLiteral("Name"), Text);
 }

@@ -183,8 +183,10 @@ TKeyringAnswer ReadArchivePassword(const TArchiveLocation& Location)
         Job->setKey(ArchiveKeyringKey(Location));
       },
       [](QKeychain::Job& Job, TKeyringAnswer& Answer) {
-        if (Answer.Status == TKeyringStatus::Done)
+        if (Answer.Status == TKeyringStatus::Done) {
+          KeepOutOfCoreDumps();
           Answer.Password = static_cast<QKeychain::ReadPasswordJob&>(Job).textData();
+        }
       });
 }
 

@@ -10,9 +10,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QTemporaryFile>
 #include <QTime>
+#include <clocale>
 #include <cstdio>
+#include <locale.h>
 #include <xlsxwriter.h>
 
 namespace {
@@ -22,6 +25,13 @@ struct TFormats {
   lxw_format* DateTime;
   lxw_format* Percent;
 };
+
+// The spreadsheet's paper codes: Letter where the user's locale measures in US units, else A4.
+uint8_t PaperSize()
+{
+  constexpr uint8_t Letter = 1, A4 = 9;
+  return QLocale::system().measurementSystem() == QLocale::ImperialUSSystem ? Letter : A4;
+}
 
 // Column titles and widths.
 using TColumns = std::initializer_list<std::pair<const char*, double>>;
@@ -44,6 +54,7 @@ public:
     worksheet_freeze_panes(FSheet, 1, 0);
     // Printed, every page is one sheet wide and starts with the header row.
     worksheet_set_landscape(FSheet);
+    worksheet_set_paper(FSheet, PaperSize());
     worksheet_fit_to_pages(FSheet, 1, 0);
     Keep(worksheet_repeat_rows(FSheet, 0, 0));
   }
@@ -271,6 +282,31 @@ private:
   QByteArray FSubject = "Suspension test results and samples";
 };
 
+// The spreadsheet's XML needs a dot in every number, but the library prints them with the C
+// library's formatting, which follows the user's decimal comma. So this thread formats numbers
+// in the C locale while the workbook is written; other threads keep theirs.
+class TCNumbersInThisThread {
+public:
+  TCNumbersInThisThread()
+      : FC(newlocale(LC_NUMERIC_MASK, "C", duplocale(uselocale(nullptr)))),
+        FPrevious(FC ? uselocale(FC) : nullptr)
+  {
+  }
+  ~TCNumbersInThisThread()
+  {
+    if (FC) {
+      uselocale(FPrevious);
+      freelocale(FC);
+    }
+  }
+  TCNumbersInThisThread(const TCNumbersInThisThread&) = delete;
+  TCNumbersInThisThread& operator=(const TCNumbersInThisThread&) = delete;
+
+private:
+  locale_t FC;
+  locale_t FPrevious;
+};
+
 } // namespace
 
 TExportFormat ExportFormatForPath(const QString& Path)
@@ -298,6 +334,7 @@ bool WriteWorkbook(const TDAMPRTEST& DataSet, const QString& Path)
   TDocumentProperties properties(DataSet);
   bool filled = false;
   lxw_error closed = LXW_ERROR_MEMORY_MALLOC_FAILED;
+  const TCNumbersInThisThread cNumbers;
   if (lxw_workbook* workbook = workbook_new(nativeScratch.constData())) {
     filled = properties.Apply(workbook) && FillWorkbook(workbook, DataSet);
     closed = workbook_close(workbook);

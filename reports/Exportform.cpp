@@ -3,6 +3,7 @@
 #include "DesktopOpen.h"
 #include "FileHistory.h"
 #include "HtmlReport.h"
+#include "PrivateFile.h"
 #include "UserDialogs.h"
 
 #include <QCoreApplication>
@@ -63,7 +64,8 @@ QString TExport::DefaultReportBase()
 #endif
   // Elsewhere a program's folder is the system's (/usr/bin): the report is the user's own file.
   const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-  QDir().mkpath(dataFolder);
+  QString error;
+  MakePrivateFolders(dataFolder, error); // the user's own data: 0700, as the archive's folder
   return QDir(dataFolder).filePath(info.fileName());
 }
 

@@ -69,7 +69,7 @@ bool PdfPageSetup(QPrinter& Printer, QWidget* Parent)
 
 const QString TPrint::PdfFileEntry = QStringLiteral("PDF file");
 
-TPrint::TPrint(const TDAMPRTEST& DataSet, std::function<int()> /*SelectedTest*/, QWidget* Parent)
+TPrint::TPrint(const TDAMPRTEST& DataSet, QWidget* Parent)
     : QDialog(Parent), FDataSet(DataSet), FPrinter(QPrinter::HighResolution)
 {
   setWindowTitle("Print");
@@ -248,17 +248,18 @@ void TPrint::bbPrintClick()
   TPrintedReport report(FDataSet);
   if (FHistorySource && chkHistory->isChecked()) {
     // One page per vehicle of the range, in the order the range first names it.
-    QList<TPrintedReport::THistoryPage> pages;
-    QStringList seen;
+    QStringList registrations;
     for (int t = range.First; t < range.Last; ++t) {
       const QString registration = FDataSet.Tests[t].VehicleRegistration.trimmed();
-      TDAMPRTEST tests;
-      if (registration.isEmpty() || seen.contains(registration, Qt::CaseInsensitive) ||
-          !FHistorySource(registration, tests))
-        continue;
-      seen << registration;
-      pages.append({registration, VehicleTrend(tests)});
+      if (!registration.isEmpty() && !registrations.contains(registration, Qt::CaseInsensitive))
+        registrations << registration;
     }
+    QList<TVehicleTrend> trends;
+    if (!registrations.isEmpty() && !FHistorySource(registrations, trends))
+      return;
+    QList<TPrintedReport::THistoryPage> pages;
+    for (qsizetype i = 0; i < registrations.size() && i < trends.size(); ++i)
+      pages.append({registrations[i], trends[i]});
     report.SetHistoryPages(pages);
   }
   QString error;

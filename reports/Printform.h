@@ -1,6 +1,7 @@
 #pragma once
 // The print dialog: a printer, a range of tests, and the printed report of that range.
 #include "Damprtest.h"
+#include "VehicleTrend.h"
 
 #include <QDialog>
 #include <QPrinter>
@@ -15,9 +16,8 @@ class TPrint : public QDialog {
   Q_OBJECT
 
 public:
-  // Printing reads the tests from DataSet and never moves the main window's selection, so
-  // SelectedTest has nothing to restore; it is taken for the same construction as TExport.
-  TPrint(const TDAMPRTEST& DataSet, std::function<int()> SelectedTest, QWidget* Parent = nullptr);
+  // Printing reads the tests from DataSet and never moves the main window's selection.
+  explicit TPrint(const TDAMPRTEST& DataSet, QWidget* Parent = nullptr);
 
   // The installed printers' names, the default printer's, and how one becomes the printer in
   // use; tests replace them so that no real printer is ever chosen.
@@ -29,9 +29,11 @@ public:
     bool OfferPdf = true;
   };
   static const QString PdfFileEntry;
-  // Where a vehicle's archived tests come from for the history pages; without one the dialog
-  // offers none.
-  using THistorySource = std::function<bool(const QString& Registration, TDAMPRTEST& Tests)>;
+  // Where the vehicles' trends come from for the history pages, one for each registration in
+  // order; without one the dialog offers none. False: nothing is printed (it was cancelled, or
+  // the source has told what failed).
+  using THistorySource =
+      std::function<bool(const QStringList& Registrations, QList<TVehicleTrend>& Trends)>;
   void SetHistorySource(THistorySource Source);
   void SetPrinterSource(TPrinterSource Source) { FPrinterSource = std::move(Source); }
   // The printer a job goes to (tests send it to a PDF file).

@@ -1,11 +1,12 @@
 #include "VehicleTrend.h"
 
 #include "ReportTexts.h"
+#include "TrendAxes.h"
 #include "WheelChart.h"
 
 #include <QAreaSeries>
+#include <QCategoryAxis>
 #include <QChart>
-#include <QDateTimeAxis>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
 #include <QLegendMarker>
@@ -15,12 +16,15 @@
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace {
 
 const QColor DampingColor(0, 64, 128);
 const QColor ValueColor(200, 80, 0);
 constexpr qint64 DayMs = 24 * 3600 * 1000;
+// As many date labels as fit under a quarter of the window or page without crowding.
+constexpr int MaxDateTicks = 6;
 
 QDateTime TestWhen(const TTest& Test)
 {
@@ -59,99 +63,169 @@ std::pair<qint64, qint64> BandOf(const TWheelTrend& Trend, int I)
   return {at - before, at + after};
 }
 
+// The rating bands: each test's stretch of time shaded in its rating's colour, one area per
+// rating word, so that a long history adds points rather than series.
+QList<QAbstractSeries*> RatingBands(QChart& Chart, const TWheelTrend& Trend, double Bottom,
+                                    double Top)
+{
+  QList<QAbstractSeries*> bands;
+  std::map<QString, QLineSeries*> outlines;
+  for (int i = 0; i < Trend.size(); ++i) {
+    const TRatingBox& rating = Trend[i].Rating;
+    QLineSeries*& outline = outlines[rating.Text];
+    if (!outline) {
+      outline = new QLineSeries(&Chart);
+      auto* band = new QAreaSeries(outline);
+      band->setName(rating.Text);
+      QColor colour = QColor::fromRgb(rating.Color);
+      colour.setAlpha(45);
+      band->setBrush(colour);
+      band->setPen(Qt::NoPen);
+      Chart.addSeries(band);
+      bands << band;
+    }
+    const auto [from, to] = BandOf(Trend, i);
+    outline->append(
+        {QPointF(from, Bottom), QPointF(from, Top), QPointF(to, Top), QPointF(to, Bottom)});
+  }
+  return bands;
+}
+
+// Whether Value extends the current piece of Lines; a new piece starts after a gap.
+bool Continue(QChart& Chart, QList<QLineSeries*>& Lines, bool& Open, double Value,
+              const QString& Name, const QColor& Color, Qt::PenStyle Style)
+{
+  if (!std::isfinite(Value)) {
+    Open = false;
+    return false;
+  }
+  if (!Open)
+    Lines << Line(Chart, Name, Color, Style);
+  Open = true;
+  return true;
+}
+
 } // namespace
+
+std::array<TTrendSample, WheelCountFixed> TrendOfTest(const TDAMPRTEST& Numbers, const TTest& Test)
+{
+  std::array<TTrendSample, WheelCountFixed> wheels;
+  const QDateTime when = TestWhen(Test);
+  for (int j = 0; j < WheelCountFixed; ++j) {
+    TTrendSample& sample = wheels[size_t(j)];
+    sample.When = when;
+    sample.Rating = WheelRatingBox(Numbers, Test, j);
+    if (!WheelTested(Test, j))
+      continue;
+    const TWheel wheel = ReportWheel(Test, j);
+    sample.DampingRatio = Shown(Numbers, DampingRatioText(Numbers, wheel), wheel.DampingEfficiency);
+    if (RatingValueOffered(Test))
+      sample.RatingValue = Shown(Numbers, RatingValueText(Numbers, wheel), wheel.RefRating);
+  }
+  return wheels;
+}
+
+void TVehicleTrendBuilder::Add(const TDAMPRTEST& Numbers, const TTest& Test)
+{
+  const auto wheels = TrendOfTest(Numbers, Test);
+  if (!wheels[0].When.isValid())
+    return;
+  for (int j = 0; j < WheelCountFixed; ++j)
+    FTrend[size_t(j)] << wheels[size_t(j)];
+}
+
+TVehicleTrend TVehicleTrendBuilder::Take()
+{
+  for (TWheelTrend& wheel : FTrend)
+    std::stable_sort(wheel.begin(), wheel.end(),
+                     [](const TTrendSample& a, const TTrendSample& b) { return a.When < b.When; });
+  return std::exchange(FTrend, TVehicleTrend());
+}
 
 TVehicleTrend VehicleTrend(const TDAMPRTEST& Tests)
 {
-  TVehicleTrend trend;
-  for (const TTest& test : Tests.Tests) {
-    const QDateTime when = TestWhen(test);
-    if (!when.isValid())
-      continue;
-    for (int j = 0; j < WheelCountFixed; ++j) {
-      if (!WheelTested(test, j))
-        continue;
-      const TWheel wheel = ReportWheel(test, j);
-      TTrendSample sample;
-      sample.When = when;
-      sample.Rating = WheelRatingBox(Tests, test, j);
-      sample.DampingRatio = Shown(Tests, DampingRatioText(Tests, wheel), wheel.DampingEfficiency);
-      if (RatingValueOffered(test))
-        sample.RatingValue = Shown(Tests, RatingValueText(Tests, wheel), wheel.RefRating);
-      trend[size_t(j)] << sample;
-    }
-  }
-  for (TWheelTrend& wheel : trend)
-    std::stable_sort(wheel.begin(), wheel.end(),
-                     [](const TTrendSample& a, const TTrendSample& b) { return a.When < b.When; });
-  return trend;
+  TVehicleTrendBuilder builder;
+  for (const TTest& test : Tests.Tests)
+    builder.Add(Tests, test);
+  return builder.Take();
 }
 
 void FillTrendChart(QChart& Chart, const TWheelTrend& Trend, const QString& Title)
 {
   Chart.setTitle(Title);
-  double top = 100;
+  double lowest = std::numeric_limits<double>::quiet_NaN(), highest = lowest;
   for (const TTrendSample& s : Trend)
     for (double v : {s.DampingRatio, s.RatingValue})
-      if (std::isfinite(v))
-        top = std::max(top, v * 1.1);
+      if (std::isfinite(v)) {
+        lowest = std::isnan(lowest) ? v : std::min(lowest, v);
+        highest = std::isnan(highest) ? v : std::max(highest, v);
+      }
+  const TPercentRange percent = PercentRange(lowest, highest);
 
-  auto* x = new QDateTimeAxis(&Chart);
-  x->setFormat(QStringLiteral("dd/MM/yy"));
+  qint64 from = 0, to = 0;
+  if (Trend.isEmpty()) {
+    const QDateTime now = QDateTime::currentDateTime();
+    from = now.addDays(-1).toMSecsSinceEpoch();
+    to = now.addDays(1).toMSecsSinceEpoch();
+  } else {
+    from = BandOf(Trend, 0).first;
+    to = BandOf(Trend, int(Trend.size()) - 1).second;
+  }
+  auto* x = new QCategoryAxis(&Chart);
   x->setTitleText(QStringLiteral("Test date"));
-  x->setTickCount(qBound(2, int(Trend.size()), 6));
+  x->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+  x->setStartValue(double(from));
+  const TDateTicks ticks = DateTicks(QDateTime::fromMSecsSinceEpoch(from),
+                                     QDateTime::fromMSecsSinceEpoch(to), MaxDateTicks);
+  for (const QDateTime& tick : ticks.Ticks)
+    x->append(DateTickLabel(tick, ticks.Format), double(tick.toMSecsSinceEpoch()));
+  x->setRange(double(from), double(to));
   auto* y = new QValueAxis(&Chart);
   y->setTitleText(QStringLiteral("Percent (%)"));
-  y->setRange(0, top);
+  y->setRange(percent.Bottom, percent.Top);
+  y->setTickCount(percent.TickCount);
+  y->setLabelFormat(QStringLiteral("%.0f"));
   Chart.addAxis(x, Qt::AlignBottom);
   Chart.addAxis(y, Qt::AlignLeft);
-  QList<QAbstractSeries*> series;
+  QList<QAbstractSeries*> series = RatingBands(Chart, Trend, percent.Bottom, percent.Top);
 
-  // The rating bands: each test's stretch of time in its rating's colour.
-  for (int i = 0; i < Trend.size(); ++i) {
-    const auto [from, to] = BandOf(Trend, i);
-    auto* upper = new QLineSeries(&Chart);
-    upper->append({QPointF(from, top), QPointF(to, top)});
-    auto* band = new QAreaSeries(upper);
-    band->setName(Trend[i].Rating.Text);
-    QColor colour = QColor::fromRgb(Trend[i].Rating.Color);
-    colour.setAlpha(45);
-    band->setBrush(colour);
-    band->setPen(Qt::NoPen);
-    Chart.addSeries(band);
-    series << band;
-  }
-  QLineSeries* damping = Line(Chart, QStringLiteral("Damping ratio"), DampingColor, Qt::SolidLine);
-  QLineSeries* value = Line(Chart, QStringLiteral("Rating value"), ValueColor, Qt::DashLine);
+  // A line runs through neighbouring results only: a test without one leaves a gap.
+  QList<QLineSeries*> damping, value;
+  bool dampingOpen = false, valueOpen = false;
   auto* points = new QScatterSeries(&Chart);
   points->setName(QStringLiteral("Tests"));
   points->setMarkerSize(7);
   points->setColor(DampingColor);
-  Chart.addSeries(points);
+  auto* valuePoints = new QScatterSeries(&Chart);
+  valuePoints->setMarkerSize(5);
+  valuePoints->setColor(ValueColor);
+  valuePoints->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
   for (const TTrendSample& s : Trend) {
     const double t = double(s.When.toMSecsSinceEpoch());
-    if (std::isfinite(s.DampingRatio)) {
-      damping->append(t, s.DampingRatio);
+    if (Continue(Chart, damping, dampingOpen, s.DampingRatio, QStringLiteral("Damping ratio"),
+                 DampingColor, Qt::SolidLine)) {
+      damping.constLast()->append(t, s.DampingRatio);
       points->append(t, s.DampingRatio);
     }
-    if (std::isfinite(s.RatingValue))
-      value->append(t, s.RatingValue);
+    if (Continue(Chart, value, valueOpen, s.RatingValue, QStringLiteral("Rating value"), ValueColor,
+                 Qt::DashLine)) {
+      value.constLast()->append(t, s.RatingValue);
+      valuePoints->append(t, s.RatingValue);
+    }
   }
-  series << damping << value << points;
+  Chart.addSeries(points);
+  Chart.addSeries(valuePoints);
+  for (QLineSeries* line : damping + value)
+    series << line;
+  series << points << valuePoints;
   for (QAbstractSeries* s : series) {
     s->attachAxis(x);
     s->attachAxis(y);
   }
-  if (Trend.isEmpty()) {
-    const QDateTime now = QDateTime::currentDateTime();
-    x->setRange(now.addDays(-1), now.addDays(1));
-  } else {
-    x->setRange(QDateTime::fromMSecsSinceEpoch(BandOf(Trend, 0).first),
-                QDateTime::fromMSecsSinceEpoch(BandOf(Trend, int(Trend.size()) - 1).second));
-  }
-  // The legend names the two lines; the bands' colours are the rating words' own.
+  // The legend names the two lines once; the bands' colours are the rating words' own.
   for (QLegendMarker* marker : Chart.legend()->markers())
-    marker->setVisible(marker->series() == damping || marker->series() == value);
+    marker->setVisible((!damping.isEmpty() && marker->series() == damping.constFirst()) ||
+                       (!value.isEmpty() && marker->series() == value.constFirst()));
   Chart.legend()->setAlignment(Qt::AlignBottom);
 }
 

@@ -16,7 +16,8 @@ class QRectF;
 
 struct TTrendSample {
   QDateTime When;
-  // Percentages as the main window shows them; NaN where it shows "N/A".
+  // Percentages as the main window shows them; NaN where it shows "N/A", and for a wheel that
+  // was not tested (its rating then "N/A" too), so the line leaves a gap there.
   double DampingRatio = std::numeric_limits<double>::quiet_NaN();
   double RatingValue = std::numeric_limits<double>::quiet_NaN();
   TRatingBox Rating;
@@ -24,8 +25,24 @@ struct TTrendSample {
 using TWheelTrend = QList<TTrendSample>;
 using TVehicleTrend = std::array<TWheelTrend, WheelCountFixed>;
 
-// Per wheel, the tests of Tests in which it was tested, oldest first; a test whose date does not
-// read as dd/mm/yyyy is left out (it has no place on a time axis).
+// One test's sample of each wheel; When is invalid when its date does not read as dd/mm/yyyy.
+// Numbers converts the texts (its decimal point rule); only Test's values are read, never its
+// samples.
+std::array<TTrendSample, WheelCountFixed> TrendOfTest(const TDAMPRTEST& Numbers, const TTest& Test);
+
+// Gathers tests one at a time into a trend, so that a long history is never held whole.
+class TVehicleTrendBuilder {
+public:
+  // A test whose date does not read has no place on a time axis and is left out.
+  void Add(const TDAMPRTEST& Numbers, const TTest& Test);
+  // Per wheel, oldest first.
+  TVehicleTrend Take();
+
+private:
+  TVehicleTrend FTrend;
+};
+
+// The trend of every test of Tests.
 TVehicleTrend VehicleTrend(const TDAMPRTEST& Tests);
 
 // Fills an empty Chart with one wheel's trend: a band per test shaded in the colour of its rating,

@@ -82,14 +82,19 @@ std::shared_ptr<TQuentaRFSDProcessor> TQuentaRFSDCommStream::OpenFresh()
   ValidateMACDongleController();
   CloseAll();
   FController->Connect(GetProcessMessagesWhileWaiting());
-  auto processor = std::make_shared<TQuentaRFSDProcessor>(
+  const auto processor = std::make_shared<TQuentaRFSDProcessor>(
       this, FProcessMessagesWhileWaiting,
       TQuentaRFSDProcessor::TNotifyTargets{GetIncDataEvent(), GetOnIncData(),
                                            FRemoteConnectionEvent, FOnRemoteConnection,
                                            FRemoteDisconnectionEvent, FOnRemoteDisconnection},
       FDisconnectRetries, FRequestRetries, FRequestTimeOut, FController);
-  std::lock_guard lock(FProcessorLock);
-  FProcessor = processor;
+  {
+    std::lock_guard lock(FProcessorLock);
+    FProcessor = processor;
+  }
+  // An abort that came while the dongle was being set up counts as well.
+  if (FAbortRequested.load())
+    processor->Abort();
   return processor;
 }
 
@@ -97,7 +102,7 @@ void TQuentaRFSDCommStream::Connect()
 {
   ValidateMACDongleController();
   const TQuentaRFSDConnectGuard::THold hold(FConnectGuard);
-  FCancelRequested.store(false);
+  FCancelRequested.store(FAbortRequested.load());
   std::shared_ptr<TQuentaRFSDProcessor> processor;
   try {
     processor = OpenFresh();
@@ -191,6 +196,38 @@ bool TQuentaRFSDCommStream::PeerStoppedAnswering() const
 {
   const auto processor = Processor();
   return processor && processor->PeerStoppedAnswering();
+}
+
+void TQuentaRFSDCommStream::Abort()
+{
+  FAbortRequested.store(true);
+  CancelConnect();
+  if (const auto processor = Processor())
+    processor->Abort();
+}
+
+void TQuentaRFSDCommStream::LimitPatience(qint64 Ms)
+{
+  if (const auto processor = Processor())
+    processor->LimitPatience(Ms);
+}
+
+bool TQuentaRFSDCommStream::OutOfSequence() const
+{
+  const auto processor = Processor();
+  return processor && processor->OutOfSequence();
+}
+
+qint64 TQuentaRFSDCommStream::AcknowledgedBytes() const
+{
+  const auto processor = Processor();
+  return processor ? processor->AcknowledgedBytes() : 0;
+}
+
+bool TQuentaRFSDCommStream::PeerReconnected() const
+{
+  const auto processor = Processor();
+  return processor && processor->PeerReconnected();
 }
 
 // --- bytes ------------------------------------------------------------------------------------

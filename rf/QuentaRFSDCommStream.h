@@ -86,6 +86,18 @@ public:
   // The unit gave no acknowledgement at all to the last flush, in any attempt: it is out of
   // reach or off. A caller that only receives can tell a vanished unit by a flush this way.
   bool PeerStoppedAnswering() const;
+  // The last flush was refused as out of sequence: the same bytes go again with the next one.
+  bool OutOfSequence() const;
+  // Gives up for good, from any thread (Ctrl+C): the connect or transfer under way and any later
+  // one end at once, and Disconnect only says goodbye once.
+  void Abort();
+  // Until the next connect, the unit counts as gone after Ms of silence at most: for a close
+  // after it has been silent long enough already.
+  void LimitPatience(qint64 Ms);
+  // Bytes the unit acknowledged in this connection.
+  qint64 AcknowledgedBytes() const;
+  // The unit connected afresh in this connection, dropping what it had not acknowledged.
+  bool PeerReconnected() const;
 
   TEvent& GetRemoteConnectionEvent() { return FRemoteConnectionEvent; }
   TEvent& GetRemoteDisconnectionEvent() { return FRemoteDisconnectionEvent; }
@@ -117,4 +129,5 @@ private:
   // thread (from a handler run by the pump) from another thread's call.
   TQuentaRFSDConnectGuard FConnectGuard;
   std::atomic<bool> FCancelRequested{false};
+  std::atomic<bool> FAbortRequested{false};
 };

@@ -114,6 +114,8 @@ void TQuentaRFSDProcessor::AwaitAnswer(quint64 Target, const TPacket& Request,
         if (packet.Address == Target && Answer(packet.Data)) {
           if (resends == 0)
             FResendTimer.Measured(NowMs() - sent);
+          else
+            FResendTimer.Estimated(NowMs() - sent);
           return;
         }
     }

@@ -191,6 +191,9 @@ void TQuentaRFSDProcessor::LoseLink(std::shared_ptr<const Exception> Failure)
 void TQuentaRFSDProcessor::DispatchPacket(TMACDongleController& Controller,
                                           const TMACDongleRFPacket& Packet)
 {
+  // A duplicate, a stale acknowledgement or a denial still shows the peer is there.
+  if (Packet.Address == FPeer.load())
+    FLastHeardMs.store(NowMs());
   TLinkView link;
   link.Connected = FConnected.load();
   link.Peer = FPeer.load();
@@ -255,6 +258,8 @@ void TQuentaRFSDProcessor::AcceptConnection(const TDispatch& Decision, quint64 S
       FReceiveBytes.Clear();
     FReceiveScrambler.Init(Decision.ReceiveSeed);
   }
+  if (Again)
+    FPeerReconnected.store(true);
   FPeer.store(Sender);
   // Not waiting for the transmit side: a flush may hold it across its acknowledgement wait, and
   // only this thread can end that wait.
@@ -378,16 +383,16 @@ bool TQuentaRFSDProcessor::WaitForQueue(TEvent& Event, int TimeoutMs, bool Proce
 {
   if (Terminated())
     return false;
-  TEvent* events[] = {&Event, &FStopped, &FLinkLost};
+  TEvent* events[] = {&Event, &FStopped, &FLinkLost, &FAbort};
   return WaitForAnyProcessingMessages(events, std::max(TimeoutMs, 0), ProcessMessages) == 0;
 }
 
-// Pops Queue until Judge accepts or refuses a packet, Deadline has passed (None) or the exchange
+// Pops Queue until Judge accepts or refuses a packet, Deadline() has passed (None) or the exchange
 // is abandoned: the thread stopped, the layers below failed, the peer closed or connected afresh.
-template <typename TJudge>
+template <typename TJudge, typename TDeadline>
 TQuentaRFSDProcessor::TAnswer
 TQuentaRFSDProcessor::AwaitAnswerPacket(TFIFOMACDongleRFPacketBuffer& Queue, TEvent& Arrived,
-                                        qint64 Deadline, bool ProcessMessages, TJudge Judge)
+                                        TDeadline Deadline, bool ProcessMessages, TJudge Judge)
 {
   for (;;) {
     TMACDongleRFPacket packet;
@@ -396,10 +401,10 @@ TQuentaRFSDProcessor::AwaitAnswerPacket(TFIFOMACDongleRFPacketBuffer& Queue, TEv
         return answer;
       continue;
     }
-    if (Terminated() || FLinkLost.WaitFor(0) == TWaitResult::wrSignaled || FTransmitReset.load() ||
-        GetState() != TQuentaRFSDState::Connected)
+    if (Terminated() || FLinkLost.WaitFor(0) == TWaitResult::wrSignaled || Aborted() ||
+        FTransmitReset.load() || GetState() != TQuentaRFSDState::Connected)
       return TAnswer::Stopped;
-    const qint64 left = Deadline - NowMs();
+    const qint64 left = Deadline() - NowMs();
     if (left <= 0)
       return TAnswer::None;
     WaitForQueue(Arrived, ClampedWaitMs(left), ProcessMessages);
@@ -407,22 +412,29 @@ TQuentaRFSDProcessor::AwaitAnswerPacket(TFIFOMACDongleRFPacketBuffer& Queue, TEv
 }
 
 template <typename TJudge>
-TQuentaRFSDProcessor::TAnswer TQuentaRFSDProcessor::Exchange(const TMACDongleRFPacket& Packet,
-                                                             TFIFOMACDongleRFPacketBuffer& Queue,
-                                                             TEvent& Arrived, quint32 Retries,
-                                                             bool ProcessMessages, TJudge Judge)
+TQuentaRFSDProcessor::TAnswer
+TQuentaRFSDProcessor::Exchange(const TMACDongleRFPacket& Packet,
+                               TFIFOMACDongleRFPacketBuffer& Queue, TEvent& Arrived,
+                               quint32 Retries, bool WhileHeard, bool ProcessMessages, TJudge Judge)
 {
   const qint64 start = NowMs();
-  const qint64 giveUp = start + TQuentaRFSDResendTimer::PatienceMs(FRequestTimeOut.load(), Retries);
+  const qint64 retriesPatience =
+      TQuentaRFSDResendTimer::PatienceMs(FRequestTimeOut.load(), Retries);
+  // Looked at again at every wake: a frame heard or a limit set meanwhile counts at once.
+  const auto giveUp = [&] {
+    const qint64 from = WhileHeard ? std::max(start, FLastHeardMs.load()) : start;
+    return from + std::min(retriesPatience, FPatienceLimitMs.load());
+  };
   for (int resends = 0;; ++resends) {
     const qint64 sent = NowMs();
     SendOnce(Packet, ProcessMessages);
-    const qint64 deadline = std::min(sent + FResendTimer.WaitMs(resends), giveUp);
-    const TAnswer answer = AwaitAnswerPacket(Queue, Arrived, deadline, ProcessMessages, Judge);
+    const qint64 resendAt = sent + FResendTimer.WaitMs(resends);
+    const TAnswer answer = AwaitAnswerPacket(
+        Queue, Arrived, [&] { return std::min(resendAt, giveUp()); }, ProcessMessages, Judge);
     // An answer after a resend may belong to either sending: it measures nothing.
     if (answer == TAnswer::Accepted && resends == 0)
       FResendTimer.Measured(NowMs() - sent);
-    if (answer != TAnswer::None || NowMs() >= giveUp) {
+    if (answer != TAnswer::None || NowMs() >= giveUp()) {
       if (answer == TAnswer::None)
         qCDebug(lcRf) << "no answer after" << resends << "resends in" << NowMs() - start << "ms";
       return answer;
@@ -433,7 +445,7 @@ TQuentaRFSDProcessor::TAnswer TQuentaRFSDProcessor::Exchange(const TMACDongleRFP
 
 bool TQuentaRFSDProcessor::Flush(bool ProcessMessages)
 {
-  if (GetState() != TQuentaRFSDState::Connected)
+  if (GetState() != TQuentaRFSDState::Connected || Aborted())
     return false;
   TTransmitHold lock(*this, ProcessMessages);
   // A flush started from a handler while this thread's own flush waits would send the same
@@ -451,13 +463,18 @@ bool TQuentaRFSDProcessor::Flush(bool ProcessMessages)
 
   FAcknowledgements.Clear();
   bool answered = false;
+  bool outOfSequence = false;
+  const TScopeExit refusal([&] { FOutOfSequence.store(outOfSequence); });
   const TAnswer answer =
-      Exchange(packet, FAcknowledgements, FAcknowledgementArrived, FRequestRetries.load(),
+      Exchange(packet, FAcknowledgements, FAcknowledgementArrived, FRequestRetries.load(), true,
                ProcessMessages, [&](const TMACDongleRFPacket& Ack) {
                  answered = true;
                  switch (JudgeAcknowledgement(Ack.Data, FTransmitSequence)) {
                  case TAckVerdict::Acknowledged:
                    return TAnswer::Accepted;
+                 case TAckVerdict::OutOfSequence:
+                   outOfSequence = true;
+                   return TAnswer::Refused;
                  case TAckVerdict::Refused:
                    return TAnswer::Refused;
                  default:
@@ -470,6 +487,7 @@ bool TQuentaRFSDProcessor::Flush(bool ProcessMessages)
                          FTransmitBytes.begin() + static_cast<std::ptrdiff_t>(count));
     FTransmitCount.store(static_cast<int>(FTransmitBytes.size()));
     ++FTransmitSequence;
+    FAcknowledgedBytes.fetch_add(qint64(count));
     FTransmitScrambler = scrambler;
     FTransmitScrambler.NextPacket();
     FPeerSilent.store(false);
@@ -480,6 +498,21 @@ bool TQuentaRFSDProcessor::Flush(bool ProcessMessages)
   return false;
 }
 
+void TQuentaRFSDProcessor::LimitPatience(qint64 Ms)
+{
+  FPatienceLimitMs.store(Ms);
+  FAcknowledgementArrived.SetEvent();
+  FResponseArrived.SetEvent();
+}
+
+void TQuentaRFSDProcessor::Abort()
+{
+  FAbort.SetEvent();
+  FCancel.SetEvent();
+  FAcknowledgementArrived.SetEvent();
+  FResponseArrived.SetEvent();
+}
+
 bool TQuentaRFSDProcessor::Disconnect(bool Force, bool ProcessMessages)
 {
   FResponses.Clear();
@@ -488,7 +521,9 @@ bool TQuentaRFSDProcessor::Disconnect(bool Force, bool ProcessMessages)
   const quint64 peer = FPeer.load();
   const TAnswer answer = Exchange(
       TMACDongleRFPacket{peer, StreamDataDisconnectRequest()}, FResponses, FResponseArrived,
-      FDisconnectRetries.load(), ProcessMessages, [&](const TMACDongleRFPacket& Response) {
+      // A unit that refuses the close for data it still sends answers, but the close is ours:
+      // it is forced after its retries all the same.
+      FDisconnectRetries.load(), false, ProcessMessages, [&](const TMACDongleRFPacket& Response) {
         return Response.Address == peer && EndsDisconnectHandshake(Response.Data)
                    ? TAnswer::Accepted
                    : TAnswer::None;

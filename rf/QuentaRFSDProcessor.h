@@ -27,6 +27,7 @@
 #include <atomic>
 #include <deque>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -107,6 +108,16 @@ public:
   void Stop() { StopThread(); }
   void PurgeRxBuffer();
   void PurgeTxBuffer();
+  // Gives up at once and for good, from any thread: a connect in progress, every wait of a flush
+  // or disconnect, and every later flush end now (a disconnect still sends its request once).
+  void Abort();
+  bool Aborted() const { return FAbort.WaitFor(0) == TWaitResult::wrSignaled; }
+  // From now on the peer counts as gone after Ms of silence at most, whatever the retries say.
+  void LimitPatience(qint64 Ms);
+  // Bytes the peer acknowledged since the connection was made.
+  qint64 AcknowledgedBytes() const { return FAcknowledgedBytes.load(); }
+  // The peer connected afresh while connected: what it had not acknowledged then was dropped.
+  bool PeerReconnected() const { return FPeerReconnected.load(); }
 
   // The connect call: waits (pumping the UI when asked) until connected; throws on failure.
   // The guard texts refuse a second call on this processor, from another thread or re-entered.
@@ -128,6 +139,9 @@ public:
   // The last flush had no acknowledgement at all in any of its attempts (a unit out of reach or
   // switched off); cleared by the next acknowledged one.
   bool PeerStoppedAnswering() const { return FPeerSilent.load(); }
+  // The last flush was refused as out of sequence: the peer is still there, and the same bytes
+  // go again with the next flush.
+  bool OutOfSequence() const { return FOutOfSequence.load(); }
   // What stopped the dongle's layers below (the line-lost message of a dongle pulled out), or
   // null. From then on every wait of the processor ends at once and it is Failed.
   std::shared_ptr<const Exception> LinkFailure() const;
@@ -159,14 +173,16 @@ private:
   bool SendOnce(const TMACDongleRFPacket& Packet, bool ProcessMessages);
   enum class TAnswer { None, Accepted, Refused, Stopped };
   // Sends Packet, and again whenever the resend timer's wait runs out, until Judge accepts or
-  // refuses an answer from Queue, the exchange is abandoned (Stopped), or the peer was silent for
-  // Retries request time-outs (None).
+  // refuses an answer from Queue, the exchange is abandoned (Stopped), or Retries request
+  // time-outs have passed (None): of the peer's silence when WhileHeard (any frame heard from it
+  // starts the count afresh), else from the first sending.
   template <typename TJudge>
   TAnswer Exchange(const TMACDongleRFPacket& Packet, TFIFOMACDongleRFPacketBuffer& Queue,
-                   TEvent& Arrived, quint32 Retries, bool ProcessMessages, TJudge Judge);
-  template <typename TJudge>
-  TAnswer AwaitAnswerPacket(TFIFOMACDongleRFPacketBuffer& Queue, TEvent& Arrived, qint64 Deadline,
-                            bool ProcessMessages, TJudge Judge);
+                   TEvent& Arrived, quint32 Retries, bool WhileHeard, bool ProcessMessages,
+                   TJudge Judge);
+  template <typename TJudge, typename TDeadline>
+  TAnswer AwaitAnswerPacket(TFIFOMACDongleRFPacketBuffer& Queue, TEvent& Arrived,
+                            TDeadline Deadline, bool ProcessMessages, TJudge Judge);
   // The peer connected again: the transmit side starts afresh, at once when free, else as soon
   // as the flush holding it has given up (it is woken for that).
   void ResetTransmitSide(quint16 Seed);
@@ -200,6 +216,12 @@ private:
   // moment, yet more bytes are on their way.
   std::atomic<bool> FWriteRunning{false};
   std::atomic<bool> FPeerSilent{false};
+  std::atomic<bool> FOutOfSequence{false};
+  std::atomic<qint64> FAcknowledgedBytes{0};
+  std::atomic<bool> FPeerReconnected{false};
+  // When the last frame of any kind came from the peer: silence is counted from it.
+  std::atomic<qint64> FLastHeardMs{0};
+  std::atomic<qint64> FPatienceLimitMs{std::numeric_limits<qint64>::max()};
 
   // Receive side: the sequence number and scrambler are the worker's alone, except while a
   // connection is accepted (both queues are locked then).
@@ -224,6 +246,8 @@ private:
   TEvent FListenRequest{true, false};
   // Set for good once the layers below failed.
   TEvent FLinkLost{true, false};
+  // Set for good by Abort.
+  mutable TEvent FAbort{true, false};
 
   mutable TMultiReadExclusiveWriteSynchronizer FControllerLock;
   TMACDongleController* FController;

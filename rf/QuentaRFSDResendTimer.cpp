@@ -22,10 +22,22 @@ qint64 TQuentaRFSDResendTimer::WaitMs(int Resends) const
   return std::min(wait, FCeilingMs);
 }
 
+void TQuentaRFSDResendTimer::Estimated(qint64 RoundTripMs)
+{
+  std::lock_guard lock(FLock);
+  if (!FMeasured)
+    Take(RoundTripMs);
+}
+
 void TQuentaRFSDResendTimer::Measured(qint64 RoundTripMs)
 {
-  const double sample = double(std::max<qint64>(RoundTripMs, 0));
   std::lock_guard lock(FLock);
+  Take(RoundTripMs);
+}
+
+void TQuentaRFSDResendTimer::Take(qint64 RoundTripMs)
+{
+  const double sample = double(std::max<qint64>(RoundTripMs, 0));
   if (!FMeasured) {
     FSmoothedMs = sample;
     FVariationMs = sample / 2;

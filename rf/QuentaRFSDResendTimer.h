@@ -25,12 +25,19 @@ public:
   qint64 WaitMs(int Resends = 0) const;
   // A round trip of a request answered on its first sending.
   void Measured(qint64 RoundTripMs);
+  // The time from the last sending of a resent request to its answer: taken as the first
+  // estimate while nothing was measured (the wait before it ran out, so the answer is most likely
+  // to the last sending), and ignored after that.
+  void Estimated(qint64 RoundTripMs);
 
   // How long a peer may stay silent before it counts as gone: Retries waits of the request
   // time-out, as when every request waited that long; at least one, never overflowing.
   static qint64 PatienceMs(quint32 RequestTimeOut, quint32 Retries);
 
 private:
+  // Under FLock.
+  void Take(qint64 RoundTripMs);
+
   mutable std::mutex FLock;
   qint64 FCeilingMs = 1000;
   bool FMeasured = false;

@@ -138,9 +138,10 @@ TAckVerdict JudgeAcknowledgement(const TPacket& Packet, quint8 Sequence)
   case asReceived:
     return Packet.size() >= 4 && Packet[3] == Sequence ? TAckVerdict::Acknowledged
                                                        : TAckVerdict::Unrelated;
-  case asOutOfSequence:
   case asNotConnected:
     return TAckVerdict::Refused;
+  case asOutOfSequence:
+    return TAckVerdict::OutOfSequence;
   default:
     return TAckVerdict::Unrelated;
   }

@@ -61,7 +61,9 @@ bool IsUsableResponse(const TPacket& Packet);
 bool EndsDisconnectHandshake(const TPacket& Packet);
 
 // What an acknowledgement means to a flush waiting for Sequence.
-enum class TAckVerdict { Unrelated, Acknowledged, Refused };
+// OutOfSequence refuses the packet too, but the unit is still connected with us: the same bytes
+// may go again.
+enum class TAckVerdict { Unrelated, Acknowledged, Refused, OutOfSequence };
 TAckVerdict JudgeAcknowledgement(const TPacket& Packet, quint8 Sequence);
 
 // What an arriving Stream Data packet with Received is, when Expected is next.

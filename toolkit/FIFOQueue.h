@@ -1,7 +1,7 @@
 #pragma once
 // A first-in-first-out queue of values with its own lock, shared by a layer's reader thread and
 // its callers. Every operation holds the lock for its whole duration; values are copied in and
-// out.
+// moved out.
 #include "CriticalSection.h"
 
 #include <cstddef>

@@ -16,7 +16,8 @@ QString SystemError(const QString& What, const QString& Path)
   return QStringLiteral("%1 \"%2\": %3").arg(What, Path, QString::fromLocal8Bit(strerror(errno)));
 }
 
-// Makes the missing folders of Folder, outermost first, each 0700.
+} // namespace
+
 bool MakePrivateFolders(const QString& Folder, QString& Error)
 {
   QStringList missing;
@@ -32,8 +33,6 @@ bool MakePrivateFolders(const QString& Folder, QString& Error)
     }
   return true;
 }
-
-} // namespace
 
 bool MakePrivateFile(const QString& Path, QString& Error)
 {

@@ -6,3 +6,5 @@
 
 // False with Error (the system's text) when the file or a folder cannot be made or narrowed.
 bool MakePrivateFile(const QString& Path, QString& Error);
+// Makes the missing folders of Folder, outermost first, each 0700; false with Error.
+bool MakePrivateFolders(const QString& Folder, QString& Error);

@@ -8,6 +8,7 @@
 // Argument 0 is the SQLite store, 1 PostgreSQL (on the tests' private server). The 100,000
 // tests are generated once per run; their wheels carry 20 samples each to keep the archive to a
 // few hundred megabytes, and 100 tests of full size sit among them.
+#include "BenchArchives.h"
 #include "SampleDataSet.h"
 #include "TestArchive.h"
 
@@ -35,29 +36,6 @@ const int BulkTests = [] {
 }();
 constexpr int BatchTests = 1000;
 const TSampleShape FullShape(100, 400);
-
-QTemporaryDir& Scratch()
-{
-  static QTemporaryDir dir;
-  return dir;
-}
-
-// A fresh, empty archive of the store; empty URL when the store cannot be had.
-QString FreshArchiveUrl(int Store)
-{
-  const QString name = QStringLiteral("a") + QUuid::createUuid().toString(QUuid::Id128).left(12);
-  if (Store == 0)
-    return QStringLiteral("sqlite:") + Scratch().filePath(name + QStringLiteral(".sqlite"));
-#ifdef DAMPOLOG_BENCH_POSTGRES
-  QString error;
-  bool started = false;
-  const TPostgresServer& server = SharedPostgresServer(error, started);
-  if (started && server.Execute(QStringLiteral("CREATE DATABASE ") + name, error))
-    return server.Url(name);
-  std::fprintf(stderr, "PostgreSQL: %s\n", qPrintable(error));
-#endif
-  return QString();
-}
 
 qint64 ArchiveBytes(TTestArchive& Archive)
 {

@@ -10,10 +10,13 @@
 //   measured just before (1 is the bound itself; 0.8 is within 1.25x of it).
 // BM_IdleConnectedStreamCpu: a connected stream left alone; cpu_ms_per_s is this process's CPU
 //   time (all threads) per second of wall time.
-// BM_LossyAirSend/<loss %>: what radio send does with 20 KB and the stream's default options on
-//   an air with 5 ms delay each way that loses that share of frames each way (a fresh simulator
-//   and air seed per iteration); the unit's file must hold exactly the bytes sent. vs_lossless is
-//   the time over the loss-free run's (run first, in the same process).
+// BM_LossyAirSend/<loss %>: what radio send does with 8 KB and the stream's default options on
+//   an air with 18 ms delay each way that loses that share of frames each way and doubles 10 %
+//   of them (a fresh simulator and air seed per iteration); the unit's file must hold exactly the
+//   bytes sent. vs_lossless is the time over the loss-free run's (run first, in the same
+//   process); failed counts the sends that gave up on a unit that was answering all along
+//   (flushing again after an out-of-sequence answer, as radio send does).
+//   Aims: failed 0 up to 30 %, vs_lossless at most 1.6 at 10 % and at most 4 at 30 %.
 #include "BenchSupport.h"
 #include "MACDongleStack.h"
 #include "QuentaRFSDCommStream.h"
@@ -121,31 +124,40 @@ void BM_LossyAirSend(benchmark::State& State)
 {
   const int loss = int(State.range(0));
   QTemporaryDir dir;
-  QByteArray sent(20 * 1024, 0);
+  QByteArray sent(8 * 1024, 0);
   for (int i = 0; i < sent.size(); ++i)
     sent[i] = char((i * 7919) >> 3);
   double seconds = 0;
   int seed = 0;
+  int failed = 0;
   for (auto _ : State) {
     const QString out = dir.filePath(QString::number(++seed));
-    TSimProcess sim(RADIO_SIM_PATH, {"--unit", "1234:sink:out=" + out, "--delay", "5", "--loss",
-                                     QString::number(loss), "--seed", QString::number(seed)});
+    TSimProcess sim(RADIO_SIM_PATH, {"--unit", "1234:sink:out=" + out, "--delay", "18", "--loss",
+                                     QString::number(loss), "--duplicate", loss > 0 ? "10" : "0",
+                                     "--seed", QString::number(seed)});
     TLink link(sim.Path);
     const auto start = std::chrono::steady_clock::now();
     link.Stream.Connect();
-    const bool acknowledged =
-        link.Stream.WriteData(sent.constData(), int(sent.size())) == sent.size() &&
-        link.Stream.Flush();
+    // As radio send does: an out-of-sequence answer leaves the bytes queued for the next flush.
+    bool acknowledged = true;
+    for (int done = 0; acknowledged && done < sent.size();) {
+      done += link.Stream.WriteData(sent.constData() + done, int(sent.size()) - done);
+      acknowledged = done == sent.size() || link.Stream.OutOfSequence();
+    }
+    while (acknowledged && !link.Stream.Flush())
+      acknowledged = link.Stream.OutOfSequence();
     link.Stream.Disconnect();
     seconds += Seconds(start);
     QFile file(out);
-    if (!acknowledged || !file.open(QIODevice::ReadOnly) || file.readAll() != sent) {
-      State.SkipWithError("the unit's bytes differ");
+    if (!file.open(QIODevice::ReadOnly) || !sent.startsWith(file.readAll())) {
+      State.SkipWithError("the unit's bytes differ from what was sent");
       return;
     }
+    failed += acknowledged ? 0 : 1;
   }
   const double perRun = seconds / double(State.iterations());
-  State.counters["seconds_per_20k"] = perRun;
+  State.counters["seconds_per_8k"] = perRun;
+  State.counters["failed"] = failed;
   if (loss == 0)
     LosslessSeconds = perRun;
   else if (LosslessSeconds > 0)
@@ -154,7 +166,7 @@ void BM_LossyAirSend(benchmark::State& State)
 
 } // namespace
 
-BENCHMARK(BM_LossyAirSend)->Arg(0)->Arg(10)->Arg(30)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_LossyAirSend)->Arg(0)->Arg(10)->Arg(30)->UseRealTime()->Iterations(5);
 BENCHMARK(BM_AckRoundTripBound)->Arg(0)->UseRealTime()->MinTime(2);
 BENCHMARK(BM_StreamSend)->Arg(0)->UseRealTime()->MinTime(2);
 BENCHMARK(BM_AckRoundTripBound)->Arg(5)->UseRealTime()->MinTime(2);

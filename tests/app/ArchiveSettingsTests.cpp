@@ -148,7 +148,7 @@ TEST_F(ArchiveSettingsTest, SettingsFileIsPrivateUnderAnOpenUmask)
   const mode_t old = umask(022);
   const QString file = QSettings(SettingsOrganization, SettingsApplication).fileName();
   ASSERT_FALSE(QFile::exists(file));
-  WriteCommMethod(2);
+  WriteCommMethod(TCommMethod::Bluetooth);
   StoreArchiveUrl("postgresql://examiner@db/shop");
   EXPECT_EQ(Mode(file), 0600u);
   EXPECT_EQ(Mode(QFileInfo(file).path()), 0700u) << "the folder made for it";
@@ -156,9 +156,9 @@ TEST_F(ArchiveSettingsTest, SettingsFileIsPrivateUnderAnOpenUmask)
   // A file an older version left readable is narrowed, its contents kept.
   ASSERT_TRUE(QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
                                               QFile::ReadOther));
-  EXPECT_TRUE(MakeSettingsPrivate());
+  EXPECT_EQ(MakeSettingsPrivate(), "");
   EXPECT_EQ(Mode(file), 0600u);
-  EXPECT_EQ(ReadCommMethod(), 2);
+  EXPECT_EQ(ReadCommMethod(), TCommMethod::Bluetooth);
   umask(old);
 }
 

@@ -4,11 +4,14 @@
 #include "CompareForm.h"
 #include "HistoryForm.h"
 #include "MainFormFixture.h"
+#include "PostgresServer.h"
 #include "RatingTrend.h"
 #include "TestArchive.h"
 #include "TrendForm.h"
 #include "VehicleHistory.h"
 
+#include <QApplication>
+#include <QChartView>
 #include <QCheckBox>
 #include <QDialog>
 #include <QGuiApplication>
@@ -22,6 +25,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 
 namespace {
 
@@ -173,9 +177,50 @@ TEST_F(HistoryTest, TheWindowAsksTheArchiveWithoutWaitingAndCanStopWaiting)
   EXPECT_FALSE(cancel->isVisible());
   EXPECT_EQ(status->text(), "Stopped waiting for the archive.");
   QCoreApplication::processEvents();
-  EXPECT_EQ(results->topLevelItemCount(), 1); // the dropped answer changed nothing
+  // The rows of the earlier filter went with the search, and the dropped answer brings none.
+  EXPECT_EQ(results->topLevelItemCount(), 0);
+  EXPECT_TRUE(history.findChild<QPushButton*>("bbRetry")->isVisible());
+  QTest::keyClick(history.findChild<QLineEdit*>("leVehicle"), Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(history.findChild<QLineEdit*>("leVehicle"), Qt::Key_Delete);
   history.Search();
-  QTRY_COMPARE(results->topLevelItemCount(), 0);
+  QTRY_COMPARE(results->topLevelItemCount(), 1);
+}
+
+// A server whose processes all stop while the window has its connection open: the search ends
+// by itself with a message and Retry, which finds the tests once the server answers again.
+TEST_F(HistoryTest, AServerThatStopsAnsweringEndsTheSearchWithRetry)
+{
+  TPostgresServer server;
+  QString error;
+  ASSERT_TRUE(server.Start(error)) << error.toStdString();
+  ASSERT_TRUE(server.Execute(QStringLiteral("CREATE DATABASE history"), error));
+  const QString url = server.Url(QStringLiteral("history"));
+  TTestArchive(url).Import(MakeDataSet(), "before");
+  qputenv("DAMPOLOG_ARCHIVE", url.toLocal8Bit());
+  THistory history([](const TDAMPRTEST&) { return true; }, Main.get());
+  history.show();
+  auto* results = history.findChild<QTreeWidget*>("lvResults");
+  auto* status = history.findChild<QLabel*>("stStatus");
+  auto* retry = history.findChild<QPushButton*>("bbRetry");
+  QTRY_VERIFY(!history.Busy());
+  const int archived = results->topLevelItemCount();
+  ASSERT_GT(archived, 0);
+
+  ASSERT_TRUE(server.FreezeAll(true));
+  history.Search();
+  EXPECT_FALSE(results->isEnabled()) << "the rows of the last answer are shown as stale";
+  QTRY_VERIFY_WITH_TIMEOUT(!history.Busy(), TStatementWatch::BoundMs + 10000);
+  EXPECT_TRUE(status->text().contains("did not answer within 30 s"))
+      << status->text().toStdString();
+  EXPECT_EQ(results->topLevelItemCount(), 0);
+  EXPECT_TRUE(retry->isVisible());
+
+  ASSERT_TRUE(server.FreezeAll(false));
+  retry->click();
+  QTRY_VERIFY(!history.Busy());
+  EXPECT_EQ(results->topLevelItemCount(), archived);
+  EXPECT_TRUE(results->isEnabled());
+  EXPECT_FALSE(retry->isVisible());
 }
 
 TEST_F(HistoryTest, CompareOverlaysBothTracesAndShowsTheChange)
@@ -227,26 +272,48 @@ TEST_F(HistoryTest, CompareOverlaysBothTracesAndShowsTheChange)
   EXPECT_TRUE(other.findChild<QLabel*>("stVehicles")->text().contains("two different vehicles"));
 }
 
-TEST_F(HistoryTest, TrendOfAVehicleTakesItsOwnTestsOnlyOldestFirst)
+TEST_F(HistoryTest, TrendOfAVehicleIsReadOffTheWindowsThreadItsOwnTestsOnlyOldestFirst)
 {
   Open(WriteTest("a.dpr", 1, "KA-100", "01/09/2026", "0"));
   Open(WriteTest("b.dpr", 2, "KA-100", "01/03/2026", "2"));
   Open(WriteTest("c.dpr", 3, "KA-1000", "01/05/2026", "1")); // shares the prefix only
-  TDAMPRTEST tests;
-  QString error;
-  ASSERT_TRUE(LoadVehicleTests(" ka-100", tests, error)) << error.toStdString();
-  ASSERT_EQ(tests.Tests.size(), 2);
-  const TVehicleTrend trend = VehicleTrend(tests);
-  ASSERT_EQ(trend[0].size(), 2);
-  EXPECT_EQ(trend[0][0].When.date(), QDate(2026, 3, 1));
-  EXPECT_EQ(trend[0][0].Rating.Text, "GOOD");
-  EXPECT_EQ(trend[0][1].Rating.Text, "POOR");
+  Open(WriteTest("d.dpr", 4, "KA 100", "01/06/2026", "1"));  // the same key, another vehicle
+  {
+    TTestArchive archive(ChosenArchiveUrl());
+    const TVehicleTrend trend = ReadVehicleTrend(archive, " ka-100");
+    ASSERT_EQ(trend[0].size(), 2);
+    EXPECT_EQ(trend[0][0].When.date(), QDate(2026, 3, 1));
+    EXPECT_EQ(trend[0][0].Rating.Text, "GOOD");
+    EXPECT_EQ(trend[0][1].Rating.Text, "POOR");
+  }
 
-  TTrend window("KA-100", trend, Main.get());
-  window.show();
-  Screenshot(window, "trend");
-  EXPECT_NE(window.findChild<QChartView*>("chartTrend3"), nullptr);
-  EXPECT_TRUE(window.findChild<QLabel*>("stTrendCaption")->text().contains("2 archived test(s)"));
+  THistory history([](const TDAMPRTEST&) { return true; }, Main.get());
+  history.show();
+  auto* results = history.findChild<QTreeWidget*>("lvResults");
+  QTRY_COMPARE(results->topLevelItemCount(), 4);
+  for (int i = 0; i < results->topLevelItemCount(); ++i)
+    if (results->topLevelItem(i)->text(2) == "KA-100")
+      results->setCurrentItem(results->topLevelItem(i));
+  // The trend window shows once the archive has answered; the watch looks at it and closes it.
+  QString caption;
+  bool charted = false;
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    if (auto* window = qobject_cast<TTrend*>(QApplication::activeModalWidget())) {
+      caption = window->findChild<QLabel*>("stTrendCaption")->text();
+      charted = window->findChild<QChartView*>("chartTrend3") != nullptr;
+      Screenshot(*window, "trend");
+      window->reject();
+    }
+  });
+  watch.start(20);
+  history.findChild<QPushButton*>("bbTrend")->click();
+  EXPECT_TRUE(history.Busy()) << "the window never waits for the archive";
+  EXPECT_EQ(history.findChild<QLabel*>("stStatus")->text(), "Reading the archive...");
+  EXPECT_TRUE(history.findChild<QPushButton*>("bbCancel")->isVisible());
+  QTRY_VERIFY(caption.contains("2 archived test(s)"));
+  EXPECT_TRUE(charted);
+  EXPECT_FALSE(history.Busy());
 }
 
 TEST_F(HistoryTest, CompareJudgesByTheNumbersAndListsWheelsAsTheCardsShowThem)

@@ -105,13 +105,13 @@ TEST_P(THardened, AChangedTestIsReportedAsDamagedAndTheOthersStillRead)
   const QList<qint64> ids = ArchivedIds(*archive);
   struct TCase {
     const char* Statement;
-    bool ShowsInSearch; // the damage is in the test's own row
+    bool ShowsInSearch; // a search checks the test's row and its wheels alike
   };
   const TCase cases[] = {
       {"UPDATE tests SET vehicle_registration = 'XX-666' WHERE id = ?", true},
       {"UPDATE tests SET chassis_type = '9' WHERE id = ?", true},
-      {"UPDATE wheels SET damping_efficiency = '99' WHERE position = 2 AND test_id = ?", false},
-      {"UPDATE wheels SET samples = peaks WHERE position = 1 AND test_id = ?", false},
+      {"UPDATE wheels SET damping_efficiency = '99' WHERE position = 2 AND test_id = ?", true},
+      {"UPDATE wheels SET samples = peaks WHERE position = 1 AND test_id = ?", true},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Statement);

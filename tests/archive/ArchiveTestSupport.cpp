@@ -38,34 +38,55 @@ void TArchiveStoreTest::SetUp()
   FUrl = server.Url(database);
 }
 
-void TArchiveStoreTest::Execute(const QString& Statement, const QVariantList& Values) const
+namespace {
+
+// Runs Statement on the archive URL names through a connection of its own; the query's first
+// value of its first row, if any.
+QVariant RunStatement(const QString& Url, bool Postgres, const QString& Statement,
+                      const QVariantList& Values)
 {
   TArchiveLocation location;
   QString error;
-  ASSERT_TRUE(ParseArchiveUrl(FUrl, location, error));
+  EXPECT_TRUE(ParseArchiveUrl(Url, location, error));
   const QString name = QUuid::createUuid().toString();
+  QVariant value;
   {
     QSqlDatabase db = QSqlDatabase::addDatabase(
-        Postgres() ? QStringLiteral("QPSQL") : QStringLiteral("QSQLITE"), name);
-    if (Postgres()) {
+        Postgres ? QStringLiteral("QPSQL") : QStringLiteral("QSQLITE"), name);
+    if (Postgres) {
       db.setHostName(location.Host);
       db.setUserName(location.User);
       db.setDatabaseName(location.Database);
     } else {
       db.setDatabaseName(location.Path);
     }
-    ASSERT_TRUE(db.open()) << db.lastError().text().toStdString();
+    EXPECT_TRUE(db.open()) << db.lastError().text().toStdString();
     QSqlQuery query(db);
     if (Values.isEmpty()) { // also statements a server does not prepare, such as CREATE
       EXPECT_TRUE(query.exec(Statement)) << query.lastError().text().toStdString();
     } else {
-      ASSERT_TRUE(query.prepare(Statement)) << query.lastError().text().toStdString();
+      EXPECT_TRUE(query.prepare(Statement)) << query.lastError().text().toStdString();
       for (const QVariant& v : Values)
         query.addBindValue(v);
       EXPECT_TRUE(query.exec()) << query.lastError().text().toStdString();
     }
+    if (query.isSelect() && query.next())
+      value = query.value(0);
   }
   QSqlDatabase::removeDatabase(name);
+  return value;
+}
+
+} // namespace
+
+void TArchiveStoreTest::Execute(const QString& Statement, const QVariantList& Values) const
+{
+  RunStatement(FUrl, Postgres(), Statement, Values);
+}
+
+QVariant TArchiveStoreTest::Value(const QString& Statement, const QVariantList& Values) const
+{
+  return RunStatement(FUrl, Postgres(), Statement, Values);
 }
 
 std::string StoreName(const ::testing::TestParamInfo<TArchiveKind>& Info)

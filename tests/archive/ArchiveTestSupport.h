@@ -19,6 +19,8 @@ protected:
   std::unique_ptr<TTestArchive> Open() const { return std::make_unique<TTestArchive>(FUrl); }
   // Runs Statement on the archive's own database, beside the archive's code.
   void Execute(const QString& Statement, const QVariantList& Values = {}) const;
+  // The first column of the first row Statement answers there.
+  QVariant Value(const QString& Statement, const QVariantList& Values = {}) const;
 
   TTempDir FDir;
   QString FUrl;

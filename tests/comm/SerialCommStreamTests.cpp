@@ -484,3 +484,39 @@ TEST_F(SerialCommStreamTest, HangUpIsReportedOnTheUiThreadWithoutSpinning)
   EXPECT_EQ(shown.size(), 1u);
   SetApplicationShowException(nullptr);
 }
+
+TEST_F(SerialCommStreamTest, ADeviceThatOutrunsItsReaderLosesTheLineNotTheMemory)
+{
+  std::vector<QString> shown;
+  SetApplicationShowException([&](const Exception& E) { shown.push_back(E.Message()); });
+  ConnectToPty();
+  rusage before{};
+  getrusage(RUSAGE_SELF, &before);
+  // Nobody reads: the device floods until the line is closed, far past the queue's bound.
+  const QByteArray chunk = Pattern(1 << 20);
+  int written = 0;
+  while (!Stream.LineLost() && written < 64 && Pty.FarWrite(chunk, 2000))
+    ++written;
+  ASSERT_TRUE(PumpUntil([&] { return Stream.LineLost(); }));
+  PumpUntil([&] { return !shown.empty(); });
+  ASSERT_NE(Stream.LineFailure(), nullptr);
+  EXPECT_TRUE(Stream.LineFailure()->Message().contains("sends more than can be read"));
+  EXPECT_EQ(shown.size(), 1u);
+  // What was queued before the close is still read, in order, and no more than the bound.
+  QByteArray kept;
+  char buffer[65536];
+  for (int n; (n = Stream.ReadData(buffer, sizeof buffer)) > 0;)
+    kept.append(buffer, n);
+  EXPECT_LE(kept.size(), TSerialCommStream::ReceiveQueueLimit);
+  EXPECT_GT(kept.size(), TSerialCommStream::ReceiveQueueLimit / 2);
+  QByteArray expected;
+  while (expected.size() < kept.size())
+    expected += chunk;
+  expected.truncate(kept.size());
+  EXPECT_TRUE(kept == expected);
+  rusage after{};
+  getrusage(RUSAGE_SELF, &after);
+  EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 32 * 1024) << "kB";
+  Stream.Disconnect();
+  SetApplicationShowException(nullptr);
+}

@@ -47,6 +47,23 @@ TEST(CliDownload, ChosenRowsAreWrittenToTheDataFile)
   EXPECT_EQ(data.SerialNumber, "SIM-0042");
 }
 
+// USB and Bluetooth wait a second after the port opens, once for the list and once for the
+// download; the wait must end by itself, with no other event to wake the program.
+TEST(CliDownload, EveryCableMethodEndsWithTheFile)
+{
+  for (const char* method : {"serial", "usb", "bluetooth"}) {
+    SCOPED_TRACE(method);
+    TSimulatedMeter meter({"--generate", "2"});
+    TTempDir dir;
+    const TCliRun run = RunCli({"--port", meter.DevicePath(), "--all", "--out", dir.Path("x.dpr"),
+                                "--no-archive", "--method", method});
+    ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
+    TDAMPRTEST data;
+    ASSERT_EQ(data.LoadFromFile(dir.Path("x.dpr")), lsOK);
+    EXPECT_EQ(data.RecordCount, 2);
+  }
+}
+
 TEST(CliDownload, InvalidDataGivesTheMessageAndWritesNothing)
 {
   TSimulatedMeter meter({"--generate", "2", "--bad-value", "0x471"});

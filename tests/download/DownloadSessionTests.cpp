@@ -1,9 +1,10 @@
 // The download session against the simulated meter: a break inside a test keeps the tests that
 // arrived whole before it, and a second part fetches only the missing ones (older firmware sends
-// them all again, and nothing is kept twice).
+// them all again, and nothing is kept twice); a stop asked for at any turn is never lost.
 #include "DownloadSession.h"
 #include "MeterTestSupport.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -14,7 +15,7 @@ protected:
   // A session on Meter's terminal with a short silence limit, its test list read.
   void ListTests(const TSimulatedMeter& Meter)
   {
-    Session = std::make_unique<TDownloadSession>(Data, Requests, View);
+    Session = std::make_unique<TDownloadSession>(Data, View);
     TSessionLine line;
     line.PortText = Meter.DevicePath();
     line.Port = ParsePortText(line.PortText);
@@ -36,8 +37,24 @@ protected:
     return numbers;
   }
 
+  // Runs Exchange with a stop asked for at its Turn-th pump; false when it had fewer turns.
+  bool StopAtTurn(int Turn, TStopRequest Reason, const std::function<TSessionOutcome()>& Exchange,
+                  TSessionOutcome& Outcome)
+  {
+    bool asked = false;
+    View.Pumps = 0;
+    View.OnPump = [&](TRecordingView& V) {
+      if (V.Pumps == Turn && !asked) {
+        asked = true;
+        Session->RequestStop(Reason);
+      }
+    };
+    Outcome = Exchange();
+    View.OnPump = nullptr;
+    return asked;
+  }
+
   TDAMPRTEST Data;
-  TMeterRequests Requests;
   TRecordingView View;
   std::unique_ptr<TDownloadSession> Session;
 };
@@ -124,4 +141,48 @@ TEST_F(DownloadSessionTest, OlderFirmwareSendsEverythingAgainAndNothingArrivesTw
   EXPECT_EQ(outcome.End, TSessionEnd::MeterSilent);
   EXPECT_EQ(Numbers(Session->Received()), (QList<quint32>{1, 2}));
   EXPECT_EQ(Session->MissingRows(), (QList<int>{2, 3, 4}));
+}
+
+TEST_F(DownloadSessionTest, AStopAskedForAtAnyTurnOfAnExchangeEndsIt)
+{
+  TSimulatedMeter meter({"--generate", "3"});
+  ListTests(meter);
+  Tick({0, 2});
+  const struct {
+    const char* Name;
+    std::function<TSessionOutcome()> Exchange;
+  } exchanges[] = {
+      {"test list", [this] { return Session->ListTests(); }},
+      {"selected tests", [this] { return Session->DownloadTests(); }},
+  };
+  for (const auto& exchange : exchanges) {
+    for (TStopRequest reason : {TStopRequest::Cancel, TStopRequest::Back}) {
+      SCOPED_TRACE(std::string(exchange.Name) + (reason == TStopRequest::Back ? ", Back" : ""));
+      // Every turn the front end gets, from the wake-up to the last line, until the exchange
+      // runs out of turns: each stop ends it, whatever step the protocol was at.
+      int stopped = 0;
+      TSessionOutcome outcome;
+      for (int turn = 1; turn < 400 && StopAtTurn(turn, reason, exchange.Exchange, outcome);
+           ++turn) {
+        ++stopped;
+        EXPECT_FALSE(outcome.Ok()) << "stop at turn " << turn << " was lost";
+        EXPECT_TRUE(outcome.End == TSessionEnd::ConnectCancel ||
+                    outcome.End == TSessionEnd::Aborted || outcome.End == TSessionEnd::Back)
+            << "turn " << turn << ": " << int(outcome.End);
+      }
+      EXPECT_GE(stopped, 3);
+      // The next exchange starts afresh: the stop belonged to the one it ended.
+      if (exchange.Name == std::string("test list")) {
+        EXPECT_TRUE(Session->ListTests().Ok());
+        Tick({0, 2});
+      } else {
+        EXPECT_TRUE(Session->DownloadTests().Ok());
+      }
+    }
+  }
+  // An interrupt ends every later exchange as well, before anything is opened.
+  Session->RequestStop(TStopRequest::Interrupt);
+  const TSessionOutcome after = Session->ListTests();
+  EXPECT_EQ(after.End, TSessionEnd::ConnectCancel);
+  EXPECT_FALSE(after.Opened);
 }

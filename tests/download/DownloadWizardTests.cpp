@@ -629,3 +629,33 @@ TEST_F(DownloadWizard, TheTypedPortIsRememberedAndPluggedPortsShowUp)
   EXPECT_GE(list->findText("/tmp/plugged"), 0);
   EXPECT_EQ(list->currentText(), meter.DevicePath());
 }
+
+// Each cable method through its own page; USB and Bluetooth wait their second after each open.
+TEST_F(DownloadWizard, EveryCableMethodDownloadsToTheEnd)
+{
+  const struct {
+    const char* Button;
+    const char* PortPage;
+    const char* PortList;
+  } methods[] = {{"rbSerialConnection", "tsSelectSerialConnection", "cbSerialPort"},
+                 {"rbUSBConnection", "tsSelectUSBConnection", "cbUSBPort"},
+                 {"rbBTConnection", "tsSelectBTConnection", "cbBTPort"}};
+  for (const auto& method : methods) {
+    SCOPED_TRACE(method.Button);
+    TSimulatedMeter meter({"--generate", "2"});
+    ShowWith(meter.DevicePath());
+    Get<QRadioButton>(method.Button)->setChecked(true);
+    Click("bbNext");
+    ASSERT_EQ(Page(), method.PortPage);
+    Get<QComboBox>(method.PortList)->setCurrentText(meter.DevicePath());
+    Click("bbNext");
+    ASSERT_EQ(Page(), "tsTestSelection") << Dialogs.Texts().join('|').toStdString();
+    Tick(0);
+    Tick(1);
+    Click("bbNext");
+    ASSERT_EQ(Page(), "tsFinished") << Dialogs.Texts().join('|').toStdString();
+    EXPECT_EQ(Get<QLineEdit>("leNumberOfTests")->text(), "2");
+    Click("bbFinish");
+    EXPECT_EQ(Target.RecordCount, 2);
+  }
+}

@@ -20,8 +20,8 @@ protected:
 
 TEST_F(SettingsStore, FreshMachineReadsDefaultsAndCreatesNothing)
 {
-  EXPECT_EQ(ReadCommMethod(), 0);
-  for (int method : {0, 1, 2, 7})
+  EXPECT_EQ(ReadCommMethod(), TCommMethod::Serial);
+  for (TCommMethod method : AllCommMethods)
     EXPECT_EQ(ReadPortIndex(method), 0);
   EXPECT_EQ(ReadIntSetting("Anything", 42), 42);
   EXPECT_FALSE(QFile::exists(StoreFile()));
@@ -29,27 +29,30 @@ TEST_F(SettingsStore, FreshMachineReadsDefaultsAndCreatesNothing)
 
 TEST_F(SettingsStore, MissingValueInExistingStoreIsWrittenWithItsDefault)
 {
-  WriteCommMethod(1);
+  WriteCommMethod(TCommMethod::USB);
   EXPECT_FALSE(Store().contains("USBPort"));
-  EXPECT_EQ(ReadPortIndex(1), 0);
+  EXPECT_EQ(ReadPortIndex(TCommMethod::USB), 0);
   EXPECT_EQ(Store().value("USBPort").toInt(), 0);
   EXPECT_TRUE(Store().contains("USBPort"));
 }
 
 TEST_F(SettingsStore, EachMethodKeepsItsOwnPortPosition)
 {
-  WritePortIndex(0, 3);
-  WritePortIndex(1, 5);
-  WritePortIndex(2, 44);
-  WriteCommMethod(2);
-  EXPECT_EQ(ReadCommMethod(), 2);
-  EXPECT_EQ(ReadPortIndex(0), 3);
-  EXPECT_EQ(ReadPortIndex(1), 5);
-  EXPECT_EQ(ReadPortIndex(2), 44);
-  // Any other method number means the serial list.
-  EXPECT_EQ(ReadPortIndex(7), 3);
-  WritePortIndex(-1, 9);
-  EXPECT_EQ(ReadPortIndex(0), 9);
+  WritePortIndex(TCommMethod::Serial, 3);
+  WritePortIndex(TCommMethod::USB, 5);
+  WritePortIndex(TCommMethod::Bluetooth, 44);
+  WritePortIndex(TCommMethod::Radio, 8);
+  WriteCommMethod(TCommMethod::Bluetooth);
+  EXPECT_EQ(ReadCommMethod(), TCommMethod::Bluetooth);
+  EXPECT_EQ(Store().value("CommMethod").toInt(), 2) << "the stored numbers never change";
+  EXPECT_EQ(ReadPortIndex(TCommMethod::Serial), 3);
+  EXPECT_EQ(ReadPortIndex(TCommMethod::USB), 5);
+  EXPECT_EQ(ReadPortIndex(TCommMethod::Bluetooth), 44);
+  EXPECT_EQ(Store().value("RadioPort").toInt(), 8);
+  // Any other stored method number means the serial cable and its list.
+  Store().setValue("CommMethod", 7);
+  EXPECT_EQ(ReadCommMethod(), TCommMethod::Serial);
+  EXPECT_EQ(ReadPortIndex(CommMethodFromNumber(7)), 3);
 }
 
 TEST_F(SettingsStore, UnreadableValuesReadAsTheDefault)
@@ -59,8 +62,8 @@ TEST_F(SettingsStore, UnreadableValuesReadAsTheDefault)
     store.setValue("CommMethod", "serial");
     store.setValue("SerialPort", "2.5");
   }
-  EXPECT_EQ(ReadCommMethod(), 0);
-  EXPECT_EQ(ReadPortIndex(0), 0);
+  EXPECT_EQ(ReadCommMethod(), TCommMethod::Serial);
+  EXPECT_EQ(ReadPortIndex(TCommMethod::Serial), 0);
   // The bad value is left as it is, not overwritten.
   EXPECT_EQ(Store().value("CommMethod").toString(), "serial");
 }
@@ -68,8 +71,12 @@ TEST_F(SettingsStore, UnreadableValuesReadAsTheDefault)
 TEST_F(SettingsStore, UnwritableStoreStoresNothingAndStillReads)
 {
   Dir.WriteFile("Velkor", "a file where the folder should be");
-  WriteCommMethod(2);
-  WritePortIndex(2, 6);
-  EXPECT_EQ(ReadCommMethod(), 0);
-  EXPECT_EQ(ReadPortIndex(2), 0);
+  WriteCommMethod(TCommMethod::Bluetooth);
+  WritePortIndex(TCommMethod::Bluetooth, 6);
+  EXPECT_EQ(ReadCommMethod(), TCommMethod::Serial);
+  EXPECT_EQ(ReadPortIndex(TCommMethod::Bluetooth), 0);
+  // The privacy step says why it failed, naming the file.
+  const QString reason = MakeSettingsPrivate();
+  EXPECT_TRUE(reason.startsWith(StoreFile())) << reason.toStdString();
+  EXPECT_GT(reason.size(), StoreFile().size() + 2);
 }

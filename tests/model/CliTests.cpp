@@ -211,6 +211,17 @@ struct TCellCheck {
   const char* Format = "General";
 };
 
+// The workbook as a real spreadsheet reader sees it; empty when it cannot be read.
+QJsonObject ReadWorkbook(const QString& Path)
+{
+  QProcess reader;
+  // Debian's interpreter, which has the python3-openpyxl module.
+  reader.start("/usr/bin/python3", {DAMPOLOG_SOURCE_DIR "/tests/model/ReadWorkbook.py", Path});
+  reader.waitForFinished(60000);
+  EXPECT_EQ(reader.exitCode(), 0) << reader.readAllStandardError().constData();
+  return QJsonDocument::fromJson(reader.readAllStandardOutput()).object();
+}
+
 TEST(CliExport, WorkbookCellsAreTypedAndNamesExact)
 {
   TTempDir dir;
@@ -225,24 +236,20 @@ TEST(CliExport, WorkbookCellsAreTypedAndNamesExact)
   const TRun run = Cli({"export", dir.Path("hand.dpr"), dir.Path("out.xlsx")});
   ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
 
-  QProcess reader;
-  // Debian's interpreter, which has the python3-openpyxl module.
-  reader.start("/usr/bin/python3",
-               {DAMPOLOG_SOURCE_DIR "/tests/model/ReadWorkbook.py", dir.Path("out.xlsx")});
-  ASSERT_TRUE(reader.waitForFinished(60000));
-  ASSERT_EQ(reader.exitCode(), 0) << reader.readAllStandardError().constData();
-  const QJsonObject book = QJsonDocument::fromJson(reader.readAllStandardOutput()).object();
+  const QJsonObject book = ReadWorkbook(dir.Path("out.xlsx"));
   EXPECT_EQ(book["order"].toArray(), (QJsonArray{"Results", "Samples"}));
   const QJsonObject results = book["sheets"]["Results"].toObject();
   const QJsonObject samples = book["sheets"]["Samples"].toObject();
   for (const QJsonObject& sheet : {results, samples}) {
     EXPECT_EQ(sheet["freeze"].toString(), "A2");
     // Printed one page wide, landscape, every page under the header row.
-    EXPECT_EQ(sheet["page"].toObject(), (QJsonObject{{"orientation", "landscape"},
-                                                     {"fitToPage", true},
-                                                     {"fitToWidth", 1},
-                                                     {"fitToHeight", 0},
-                                                     {"titleRows", "$1:$1"}}));
+    QJsonObject page = sheet["page"].toObject();
+    page.remove("paperSize"); // follows the locale
+    EXPECT_EQ(page, (QJsonObject{{"orientation", "landscape"},
+                                 {"fitToPage", true},
+                                 {"fitToWidth", 1},
+                                 {"fitToHeight", 0},
+                                 {"titleRows", "$1:$1"}}));
   }
   const QJsonObject properties = book["properties"].toObject();
   EXPECT_EQ(properties["creator"].toString(), "Ardelo Dampolog 3.00");
@@ -304,6 +311,27 @@ TEST(CliExport, WorkbookCellsAreTypedAndNamesExact)
   }
 }
 
+// Printed on A4, or on Letter where the locale measures in US units; readable in every locale,
+// a decimal comma included.
+TEST(CliExport, WorkbookPaperFollowsTheLocale)
+{
+  TTempDir dir;
+  ASSERT_TRUE(dir.WriteFile("hand.dpr", HandFile));
+  const struct {
+    const char* Locale;
+    int Paper;
+  } cases[] = {{"en_GB.UTF-8", 9}, {"de_DE.UTF-8", 9}, {"C", 9}, {"en_US.UTF-8", 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Locale);
+    const QString out = dir.Path(QString(c.Locale) + ".xlsx");
+    ASSERT_EQ(Cli({"export", dir.Path("hand.dpr"), out}, {QString("LC_ALL=") + c.Locale}).Status,
+              0);
+    const QJsonObject sheets = ReadWorkbook(out)["sheets"].toObject();
+    for (const char* sheet : {"Results", "Samples"})
+      EXPECT_EQ(sheets[sheet]["page"]["paperSize"].toInt(), c.Paper) << sheet;
+  }
+}
+
 TEST(CliExport, ExtensionChoosesTheFormatAndAFailedWorkbookLeavesNothing)
 {
   TTempDir dir;
@@ -341,11 +369,29 @@ TEST(CliExitStatus, EveryFailureHasItsStatusAndMessage)
   invalid.replace("Serial number", "Serial");
   notInteger.replace("Test #9", "Test #nine");
 
-  const TRun missing = Cli({"info", dir.Path("missing.dpr")});
-  EXPECT_EQ(missing.Status, 11);
-  EXPECT_EQ(missing.Err.trimmed(), "Failed to read from file \"" + dir.Path("missing.dpr") +
-                                       "\", check that it is not already in use and you have "
-                                       "read permission on the file/folder.");
+  // The program's message, then the system's reason on a line of its own.
+  ASSERT_TRUE(dir.WriteFile("locked.dpr", HandFile));
+  QFile::setPermissions(dir.Path("locked.dpr"), QFile::Permissions());
+  const QStringList asNobody =
+      geteuid() == 0 ? QStringList{"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"}
+                     : QStringList{};
+  const struct {
+    QString Path;
+    const char* Reason;
+    QStringList Prefix;
+  } unreadable[] = {{dir.Path("missing.dpr"), "No such file or directory", {}},
+                    {dir.Path(), "Is a directory", {}},
+                    {dir.Path("locked.dpr"), "Permission denied", asNobody}};
+  for (const auto& c : unreadable) {
+    SCOPED_TRACE(c.Reason);
+    const TRun run = Cli({"info", c.Path}, {"XDG_RUNTIME_DIR", "LC_ALL=C.UTF-8"}, c.Prefix);
+    EXPECT_EQ(run.Status, 11);
+    EXPECT_EQ(run.Err.trimmed().split('\n'),
+              (QStringList{"Failed to read from file \"" + c.Path +
+                               "\", check that it is not already in use and you have "
+                               "read permission on the file/folder.",
+                           c.Reason}));
+  }
   EXPECT_EQ(Cli({"info", file("sig.dpr", "hello\n")}).Status, 12);
   EXPECT_EQ(Cli({"convert", file("later.dpr", later), dir.Path("o.dpr")}).Status, 13);
   const TRun bad = Cli({"info", file("invalid.dpr", invalid)});

@@ -17,7 +17,7 @@ for sheet in book.worksheets:
              for c in row] for row in sheet.iter_rows()]
     setup = sheet.page_setup
     # An absent fitToWidth or fitToHeight means 1 page.
-    page = {"orientation": setup.orientation,
+    page = {"orientation": setup.orientation, "paperSize": setup.paperSize,
             "fitToPage": sheet.sheet_properties.pageSetUpPr.fitToPage,
             "fitToWidth": 1 if setup.fitToWidth is None else setup.fitToWidth,
             "fitToHeight": 1 if setup.fitToHeight is None else setup.fitToHeight,

@@ -92,3 +92,25 @@ TEST(CliReport, FailuresGiveTheirStatus)
             1);
   EXPECT_FALSE(QFile::exists(dir.Path("x.pdf")));
 }
+
+// A range outside the file is refused as --html refuses a missing test: no blank report.
+TEST(CliReport, PdfRangeOutsideTheFileIsRefused)
+{
+  TTempDir dir;
+  const QString file = DataFile(dir, 5);
+  const struct {
+    QStringList Range;
+    const char* Says;
+  } cases[] = {{{"--from", "9"}, "There is no test 9 in"},
+               {{"--to", "6"}, "There is no test 6 in"},
+               {{"--from", "0"}, "There is no test 0 in"},
+               {{"--from", "4", "--to", "2"}, "There are no tests from 4 to 2."}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Range.join(' ').toStdString());
+    const TRun run =
+        RunCli(QStringList{"report", "--pdf", dir.Path("x.pdf")} + c.Range + QStringList{file});
+    EXPECT_EQ(run.Status, 40);
+    EXPECT_TRUE(run.Errors.startsWith(c.Says)) << run.Errors.toStdString();
+    EXPECT_FALSE(QFile::exists(dir.Path("x.pdf")));
+  }
+}

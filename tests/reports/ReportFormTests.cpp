@@ -196,7 +196,7 @@ TEST(PrintDialog, NoPrinterSaysSoAndClosesItself)
 {
   TFakeUserDialogs dialogs;
   const TDAMPRTEST dataSet = ReportDataSet(1);
-  TPrint dialog(dataSet, [] { return 0; });
+  TPrint dialog(dataSet);
   dialog.SetPrinterSource({[] { return QStringList(); }, [] { return QString(); }, {}, false});
   dialog.show();
   Settle();
@@ -209,7 +209,7 @@ TEST(PrintDialog, ShowingListsPrintersAndResetsTheRange)
 {
   TFakeUserDialogs dialogs;
   const TDAMPRTEST dataSet = ReportDataSet(4);
-  TPrint dialog(dataSet, [] { return 0; });
+  TPrint dialog(dataSet);
   QStringList selected;
   dialog.SetPrinterSource({[] {
                              return QStringList({"Office", "Workshop"});
@@ -235,7 +235,7 @@ TEST(PrintDialog, PrintsTheRangeToThePrinterAndCloses)
   TFakeUserDialogs dialogs;
   TTempDir dir;
   const TDAMPRTEST dataSet = ReportDataSet(4);
-  TPrint dialog(dataSet, [] { return 0; });
+  TPrint dialog(dataSet);
   ShowPrintingToPdf(dialog, dir.Path("job.pdf"));
   dialog.txtPrintFrom->setText("2");
   dialog.txtPrintTo->setText(" 3 ");
@@ -266,7 +266,7 @@ TEST(PrintDialog, PdfFileAsksForANameAndPrintsTheSameReportWithoutAnyPrinter)
   for (const auto& c : cases) {
     TFakeUserDialogs dialogs;
     dialogs.SavePaths << c.Answer;
-    TPrint dialog(dataSet, [] { return 0; });
+    TPrint dialog(dataSet);
     QStringList selected;
     dialog.SetPrinterSource({[&] { return c.Printers; }, [&] { return c.Printers.value(0); },
                              [&](QPrinter&, const QString& Name) { selected << Name; }});
@@ -308,13 +308,15 @@ TEST(PrintDialog, HistoryPagesFollowTheTestsOnePerVehicleWhenAskedFor)
   TTempDir dir;
   TDAMPRTEST dataSet = ReportDataSet(3);
   dataSet.Tests[1].VehicleRegistration = dataSet.Tests[0].VehicleRegistration + " ";
-  TPrint dialog(dataSet, [] { return 0; });
+  TPrint dialog(dataSet);
   EXPECT_TRUE(dialog.chkHistory->isHidden()) << "no archive, no offer";
   QStringList asked;
-  dialog.SetHistorySource([&](const QString& Registration, TDAMPRTEST& Tests) {
-    asked << Registration;
-    Tests = ReportDataSet(2);
-    Tests.Tests[1].TestDate = "12/09/2026";
+  dialog.SetHistorySource([&](const QStringList& Registrations, QList<TVehicleTrend>& Trends) {
+    asked << Registrations;
+    TDAMPRTEST tests = ReportDataSet(2);
+    tests.Tests[1].TestDate = "12/09/2026";
+    for (qsizetype i = 0; i < Registrations.size(); ++i)
+      Trends << VehicleTrend(tests);
     return true;
   });
   ShowPrintingToPdf(dialog, dir.Path("history.pdf"));
@@ -360,7 +362,7 @@ TEST(PrintDialog, RangeThatIsNotAnIntegerPrintsNothingAndStaysOpen)
   TFakeUserDialogs dialogs;
   TTempDir dir;
   const TDAMPRTEST dataSet = ReportDataSet(2);
-  TPrint dialog(dataSet, [] { return 0; });
+  TPrint dialog(dataSet);
   ShowPrintingToPdf(dialog, dir.Path("job.pdf"));
   dialog.txtPrintTo->setText("2a");
   dialog.bbPrintClick();
@@ -374,7 +376,7 @@ TEST(PrintDialog, PrinterThatCannotStartIsReportedAndTheDialogStays)
 {
   TFakeUserDialogs dialogs;
   const TDAMPRTEST dataSet = ReportDataSet(1);
-  TPrint dialog(dataSet, [] { return 0; });
+  TPrint dialog(dataSet);
   ShowPrintingToPdf(dialog, "/nonexistent-folder/job.pdf");
   dialog.bbPrintClick();
   ASSERT_EQ(dialogs.Texts().size(), 1);

@@ -3,9 +3,11 @@
 #include "Evaluation.h"
 #include "ReportFixture.h"
 #include "ReportImages.h"
+#include "TrendAxes.h"
 #include "VehicleTrend.h"
 #include "WheelChart.h"
 
+#include <QCategoryAxis>
 #include <QChart>
 #include <QGraphicsPixmapItem>
 #include <QLineSeries>
@@ -13,6 +15,8 @@
 #include <QValueAxis>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
+#include <vector>
 
 namespace {
 
@@ -206,7 +210,7 @@ TEST(VehicleTrend, WheelsInDateOrderWithWhatTheWindowShows)
   tests.Tests[3].ChassisType = "0";                 // no rating value offered
   tests.Tests[1].Wheels[1].DampingEfficiency = "0"; // shown as N/A
   SetUntested(tests.Tests[0], 2);
-  const TVehicleTrend trend = VehicleTrend(tests);
+  TVehicleTrend trend = VehicleTrend(tests);
   ASSERT_EQ(trend[0].size(), 3);
   EXPECT_EQ(trend[0][0].When.date(), QDate(2026, 1, 15));
   EXPECT_EQ(trend[0][2].When.date(), QDate(2026, 9, 1));
@@ -214,20 +218,129 @@ TEST(VehicleTrend, WheelsInDateOrderWithWhatTheWindowShows)
   EXPECT_DOUBLE_EQ(trend[0][0].RatingValue, 52.4);
   EXPECT_TRUE(std::isnan(trend[0][1].RatingValue)) << "chassis type 0";
   EXPECT_TRUE(std::isnan(trend[1][0].DampingRatio));
-  EXPECT_EQ(trend[2].size(), 2) << "an untested wheel has no point";
+  ASSERT_EQ(trend[2].size(), 3) << "an untested wheel keeps its place, without a result";
+  EXPECT_TRUE(std::isnan(trend[2][2].DampingRatio));
+  EXPECT_EQ(trend[2][2].Rating.Text, "N/A");
   EXPECT_EQ(trend[2][0].Rating.Text, "POOR");
 
-  // Charted: a band per test, and lines only through the numbers there are.
+  // Charted: one band per rating word however many tests, and a line that leaves a gap where a
+  // test has no result instead of bridging it.
+  trend[1][0].DampingRatio = 40;
+  trend[1][1].DampingRatio = std::numeric_limits<double>::quiet_NaN();
+  trend[1][0].Rating = trend[1][2].Rating = {"GOOD", qRgb(0, 128, 0)};
+  trend[1][1].Rating = {"N/A", qRgb(0, 0, 0)};
   QChart chart;
   FillTrendChart(chart, trend[1], "Front Right Wheel");
-  int bands = 0;
-  for (QAbstractSeries* s : chart.series())
-    bands += s->type() == QAbstractSeries::SeriesTypeArea;
-  EXPECT_EQ(bands, 3);
+  QStringList bands;
+  int dampingPieces = 0, dampingPoints = 0;
   for (QAbstractSeries* s : chart.series()) {
-    if (s->name() == "Damping ratio") {
-      EXPECT_EQ(static_cast<QLineSeries*>(s)->count(), 2);
+    if (s->type() == QAbstractSeries::SeriesTypeArea)
+      bands << s->name();
+    if (s->type() == QAbstractSeries::SeriesTypeLine && s->name() == "Damping ratio") {
+      ++dampingPieces;
+      dampingPoints += int(static_cast<QLineSeries*>(s)->count());
     }
+  }
+  EXPECT_EQ(bands.size(), 2) << bands.join(", ").toStdString();
+  EXPECT_EQ(dampingPoints, 2);
+  EXPECT_EQ(dampingPieces, 2) << "the N/A between them is a gap";
+  const auto* y = static_cast<QValueAxis*>(chart.axes(Qt::Vertical).constFirst());
+  EXPECT_EQ(y->min(), 0);
+  EXPECT_EQ(y->max(), 100);
+  EXPECT_EQ(y->tickCount(), 6);
+  // Date labels stand on midnights: a test at 08:00 lies right of its day's tick.
+  auto* x = static_cast<QCategoryAxis*>(chart.axes(Qt::Horizontal).constFirst());
+  for (const QString& label : x->categoriesLabels()) {
+    const QDateTime tick = QDateTime::fromMSecsSinceEpoch(qint64(x->endValue(label)));
+    EXPECT_EQ(tick.time(), QTime(0, 0)) << label.toStdString();
+  }
+}
+
+namespace {
+
+QDateTime At(const char* Text)
+{
+  return QDateTime::fromString(QLatin1String(Text), QStringLiteral("yyyy-MM-dd HH:mm"));
+}
+
+} // namespace
+
+TEST(TrendAxes, DateTicksFallOnWholeDaysWeeksMonthsOrYears)
+{
+  const struct {
+    const char* From;
+    const char* To;
+    std::vector<const char*> Ticks;
+    const char* Format;
+  } cases[] = {
+      {"2026-10-31 08:00", "2026-11-02 08:00", {"2026-11-01", "2026-11-02"}, "dd/MM/yy"},
+      {"2026-11-01 00:00",
+       "2026-11-03 12:00",
+       {"2026-11-01", "2026-11-02", "2026-11-03"},
+       "dd/MM/yy"},
+      // Ten days: every second day.
+      {"2026-11-01 12:00",
+       "2026-11-11 12:00",
+       {"2026-11-03", "2026-11-05", "2026-11-07", "2026-11-09", "2026-11-11"},
+       "dd/MM/yy"},
+      // Five weeks: Mondays.
+      {"2026-11-01 12:00",
+       "2026-12-06 12:00",
+       {"2026-11-02", "2026-11-09", "2026-11-16", "2026-11-23", "2026-11-30"},
+       "dd/MM/yy"},
+      // Five months: the first of each month, whatever its length.
+      {"2026-01-15 12:00",
+       "2026-06-15 12:00",
+       {"2026-02-01", "2026-03-01", "2026-04-01", "2026-05-01", "2026-06-01"},
+       "MMM yyyy"},
+      // Two years: quarters.
+      {"2025-01-10 12:00",
+       "2026-06-20 12:00",
+       {"2025-04-01", "2025-07-01", "2025-10-01", "2026-01-01", "2026-04-01"},
+       "MMM yyyy"},
+      // Years: whole ones, then every second, fifth...
+      {"2021-03-01 12:00",
+       "2026-11-01 12:00",
+       {"2022-01-01", "2023-01-01", "2024-01-01", "2025-01-01", "2026-01-01"},
+       "yyyy"},
+      {"2019-03-01 12:00",
+       "2026-11-01 12:00",
+       {"2020-01-01", "2022-01-01", "2024-01-01", "2026-01-01"},
+       "yyyy"},
+      {"2001-03-01 12:00",
+       "2026-11-01 12:00",
+       {"2005-01-01", "2010-01-01", "2015-01-01", "2020-01-01", "2025-01-01"},
+       "yyyy"},
+  };
+  for (const auto& c : cases) {
+    const TDateTicks ticks = DateTicks(At(c.From), At(c.To), 6);
+    QStringList got, wanted;
+    for (const QDateTime& t : ticks.Ticks)
+      got << t.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+    for (const char* t : c.Ticks)
+      wanted << QLatin1String(t) + QStringLiteral(" 00:00");
+    EXPECT_EQ(got, wanted) << c.From << " - " << c.To;
+    EXPECT_EQ(ticks.Format, QLatin1String(c.Format)) << c.From << " - " << c.To;
+  }
+  EXPECT_TRUE(DateTicks(At("2026-11-02 00:00"), At("2026-11-01 00:00"), 6).Ticks.isEmpty());
+}
+
+TEST(TrendAxes, PercentAxisRunsFromZeroToAHundredInRoundSteps)
+{
+  const double none = std::numeric_limits<double>::quiet_NaN();
+  const struct {
+    double Lowest, Highest;
+    double Bottom, Top;
+    int Ticks;
+  } cases[] = {
+      {none, none, 0, 100, 6}, {12.5, 94, 0, 100, 6}, {0, 100, 0, 100, 6},
+      {10, 103.4, 0, 120, 7},  {-3, 50, -20, 100, 7}, {5, 240.1, 0, 260, 14},
+  };
+  for (const auto& c : cases) {
+    const TPercentRange r = PercentRange(c.Lowest, c.Highest);
+    EXPECT_EQ(r.Bottom, c.Bottom) << c.Lowest << " " << c.Highest;
+    EXPECT_EQ(r.Top, c.Top) << c.Lowest << " " << c.Highest;
+    EXPECT_EQ(r.TickCount, c.Ticks) << c.Lowest << " " << c.Highest;
   }
 }
 

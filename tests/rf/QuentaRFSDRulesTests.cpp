@@ -151,7 +151,7 @@ TEST(StreamDataAnswers, AcknowledgementsAndDisconnectResponses)
     TAckVerdict Verdict;
   } acks[] = {
       {{9, 5, 0, 3}, TAckVerdict::Acknowledged}, {{9, 5, 0, 4}, TAckVerdict::Unrelated},
-      {{9, 5, 0}, TAckVerdict::Unrelated},       {{9, 5, 1}, TAckVerdict::Refused},
+      {{9, 5, 0}, TAckVerdict::Unrelated},       {{9, 5, 1}, TAckVerdict::OutOfSequence},
       {{9, 5, 2}, TAckVerdict::Refused},         {{9, 5, 3}, TAckVerdict::Unrelated},
   };
   for (const auto& c : acks)
@@ -176,6 +176,8 @@ TEST(StreamDataResendTimer, WaitsFollowTheMeasuredRoundTripWithinFloorAndCeiling
     std::vector<qint64> RoundTrips;
     int Resends;
     qint64 Wait;
+    // Answers to resent requests, after the round trips.
+    std::vector<qint64> Estimates = {};
   } cases[] = {
       {"nothing measured: the request time-out", 1000, {}, 0, 1000},
       {"... also for a resend", 1000, {}, 3, 1000},
@@ -189,12 +191,16 @@ TEST(StreamDataResendTimer, WaitsFollowTheMeasuredRoundTripWithinFloorAndCeiling
       {"doubled up to the ceiling only", 200, {30}, 2, 200},
       {"a later round trip moves the estimate", 1000, {30, 30}, 0, 30 + 4 * 30 * 3 / 8},
       {"a zero time-out still waits", 0, {}, 0, 1},
+      {"a resent handshake's answer is the first estimate", 1000, {}, 0, 90, {30}},
+      {"... but never after a measurement", 1000, {30}, 0, 90, {300}},
   };
   for (const auto& c : cases) {
     TQuentaRFSDResendTimer timer;
     timer.SetRequestTimeOut(c.RequestTimeOut);
     for (const qint64 roundTrip : c.RoundTrips)
       timer.Measured(roundTrip);
+    for (const qint64 roundTrip : c.Estimates)
+      timer.Estimated(roundTrip);
     EXPECT_EQ(timer.WaitMs(c.Resends), c.Wait) << c.Name;
   }
 }

@@ -271,7 +271,11 @@ TEST_F(QuentaRFSDStream, ARefusedPacketFailsTheFlushAndGoesAgainUnchanged)
   Stream->Connect();
   EXPECT_EQ(Stream->WriteString("hello"), 5);
   EXPECT_FALSE(Stream->Flush());
+  EXPECT_TRUE(Stream->OutOfSequence());
+  EXPECT_EQ(Stream->AcknowledgedBytes(), 0);
   EXPECT_TRUE(Stream->Flush());
+  EXPECT_FALSE(Stream->OutOfSequence());
+  EXPECT_EQ(Stream->AcknowledgedBytes(), 5);
   const QStringList packets = FramesToUnit(*Sim, 2, "0904");
   ASSERT_EQ(packets.size(), 2);
   EXPECT_EQ(packets[0], packets[1]);

@@ -135,9 +135,9 @@ TEST_F(WizardRadio, AMeterThatVanishesOrFallsSilentMidDownloadEndsIt)
 {
   const struct {
     QStringList SimOptions;
-    QStringList Messages; // a vanished unit, or a silent meter whose unit answers
+    QStringList Messages; // a vanished unit or a silent meter: the silence limit, as on a cable
   } cases[] = {
-      {{"--unit", "555:meter:vanish=6000"}, {"The unit did not acknowledge the data."}},
+      {{"--unit", "555:meter:vanish=6000"}, {"The meter stopped answering (no data for 2 s)."}},
       {{"--unit", "555:meter", "--stall"}, {"The meter stopped answering (no data for 2 s)."}},
   };
   for (const auto& c : cases) {
@@ -166,10 +166,10 @@ TEST_F(WizardRadio, AUnitThatVanishesAfterATestLeavesThatTestInTheArchive)
     ASSERT_NO_FATAL_FAILURE(ListAndTickAll());
     Click("bbNext");
     ASSERT_EQ(Page(), "tsPartial") << Shown().join('|').toStdString();
-    EXPECT_EQ(Shown(), QStringList{"The unit did not acknowledge the data."});
+    EXPECT_EQ(Shown(), QStringList{"The meter stopped answering (no data for 2 s)."});
     EXPECT_TRUE(Get<QLabel>("lPartial")
                     ->text()
-                    .startsWith("1 test was received before the radio unit stopped "
+                    .startsWith("1 test was received before the meter stopped "
                                 "answering; it is in the archive."));
     EXPECT_FALSE(Wizard->SerialCommStream().IsConnected());
     Click("bbFinish");
@@ -182,8 +182,8 @@ TEST_F(WizardRadio, AUnitThatVanishesAfterATestLeavesThatTestInTheArchive)
                     {"download", "--radio", sim.ReadLine(5000), "--unit", "555", "--all", "--out",
                      out.Path("x.dpr"), "--request-timeout", "100", "--timeout", "2", "--archive",
                      "sqlite:" + out.Path("cli.sqlite")});
-  EXPECT_EQ(cli.Wait(60000), 33);
-  EXPECT_TRUE(cli.ErrorOutput().contains("1 test was received before the radio unit "
+  EXPECT_EQ(cli.Wait(60000), 31);
+  EXPECT_TRUE(cli.ErrorOutput().contains("1 test was received before the meter "
                                          "stopped answering; they are in the archive (IDs 1)."))
       << cli.ErrorOutput().toStdString();
   EXPECT_FALSE(QFileInfo::exists(out.Path("x.dpr")));

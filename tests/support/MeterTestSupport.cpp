@@ -14,7 +14,7 @@ void TRecordingView::SetLabel(TMeterLabel Label, const QString& Text)
 {
   if (Label == TMeterLabel::Percent)
     PercentCaptions << Text;
-  else if (Label == TMeterLabel::Downloading)
+  else if (Label == TMeterLabel::Downloading || Label == TMeterLabel::TestOfCount)
     Downloading = Text;
 }
 

@@ -159,6 +159,32 @@ bool TPostgresServer::Freeze(bool Frozen) const
   return pid > 0 && ::kill(pid, Frozen ? SIGSTOP : SIGCONT) == 0;
 }
 
+bool TPostgresServer::FreezeAll(bool Frozen) const
+{
+  QFile pidFile(FDir.path() + QStringLiteral("/data/postmaster.pid"));
+  if (!pidFile.open(QIODevice::ReadOnly))
+    return false;
+  const pid_t main = pid_t(pidFile.readLine().trimmed().toLong());
+  if (main <= 0)
+    return false;
+  // The main process first when stopping, so that it starts no new one meanwhile; last when
+  // continuing.
+  if (Frozen && ::kill(main, SIGSTOP) != 0)
+    return false;
+  const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
+  for (const QString& entry : entries) {
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
+    if (!stat.open(QIODevice::ReadOnly))
+      continue;
+    // pid (name) state ppid ...: the name may hold blanks, so the fields after its ')' count.
+    const QByteArray line = stat.readAll();
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() > 1 && fields[1].toLong() == main)
+      ::kill(pid_t(entry.toLong()), Frozen ? SIGSTOP : SIGCONT);
+  }
+  return Frozen || ::kill(main, SIGCONT) == 0;
+}
+
 bool TPostgresServer::Resume(QString& Error)
 {
   const QString data = FDir.path() + QStringLiteral("/data");

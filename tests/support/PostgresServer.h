@@ -22,6 +22,9 @@ public:
   // Stops (SIGSTOP) or continues the server's main process: a server that takes connections
   // and never answers them.
   bool Freeze(bool Frozen) const;
+  // The same for every process of the server, the ones that serve open connections too: a
+  // server that never answers what it was asked.
+  bool FreezeAll(bool Frozen) const;
 
   // An archive URL for Database as the superuser "dampolog" (trusted, no password).
   QString Url(const QString& Database) const;

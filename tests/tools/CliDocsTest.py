@@ -113,7 +113,8 @@ def from_man(path):
     commands = collect(forms, lambda name: groups.get(name, {f"[{name} options] has no section"}))
     described = {" ".join(t.split()) for t in tags(sections.get("COMMANDS", []))}
     explained = {o for t in tags(sections.get("OPTIONS", [])) for o in OPTION.findall(t)}
-    return commands, described, explained | set().union(*groups.values())
+    # --help belongs to every command, as the common mechanism answers it.
+    return commands, described, (explained | set().union(*groups.values())) - {"--help"}
 
 
 def completions(path, *words):
@@ -159,6 +160,16 @@ def main(cli, man, completion):
                     completions(completion, "dampolog-cli", top, ""))
     for key, options in truth.items():
         compare("completion", key, options, completions(completion, "dampolog-cli", *key.split(), "--"))
+
+    # A port is a serial device: never the console or the virtual terminals.
+    serial = re.compile(r"/dev/(ttyS|ttyUSB|ttyACM|rfcomm)[0-9]+|/dev/serial/by-id/.+")
+    for words in (("download", "--port"), ("download", "--radio"), ("radio", "info", "--dongle")):
+        for cur in ("", "/dev/tty"):
+            for offered in sorted(completions(completion, "dampolog-cli", *words, cur)):
+                if not serial.fullmatch(offered):
+                    errors.append(f"completion, {' '.join(words)} {cur!r}: offers {offered}")
+    if not completions(completion, "dampolog-cli", "download", "--port", "/dev/pts/"):
+        errors.append("completion, download --port: a pseudo-terminal path is not completed")
 
     for error in errors:
         print(error)

@@ -52,12 +52,12 @@ public:
     FDongle = std::make_unique<TPtyDongle>(FOptions);
     QString error;
     for (const QString& text : Units) {
-      TUnitSpec spec;
-      const bool parsed = TUnitSpec::Parse(text, spec, error);
-      const TUnitFactory make = UnitFactory(spec, {&FMeterData, &FMeterOptions, 1}, error);
+      TUnitDescription description;
+      const bool parsed = TUnitDescription::Parse(text, description, error);
+      const TUnitFactory make = UnitFactory(description, {&FMeterData, &FMeterOptions, 1}, error);
       if (!parsed || !make)
         throw std::runtime_error(error.toStdString());
-      FDongle->Air().AddUnit(spec.SerialNo, make);
+      FDongle->Air().AddUnit(description.SerialNo, make);
     }
     if (!FDongle->Open(error))
       throw std::runtime_error(error.toStdString());
@@ -275,7 +275,7 @@ QList<int> Arrivals(quint32 Seed, double Loss, double Duplicate)
     frame.Source = DongleMac;
     frame.Destination = UnitAddress(7);
     frame.Payload = QByteArray::number(i);
-    air.FromDongle(frame);
+    air.FromDongle(-1, frame);
   }
   scheduler.RunDue();
   return arrived;

@@ -1,5 +1,5 @@
 // dampolog-cli archive: import data files into the test archive, list and export archived tests,
-// and compare two of them wheel by wheel.
+// compare two of them wheel by wheel, and give a vehicle's trend.
 #include "CliArchive.h"
 
 #include "ArchiveSpool.h"
@@ -8,6 +8,7 @@
 #include "CliJson.h"
 #include "TestArchive.h"
 #include "TestComparison.h"
+#include "VehicleTrend.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>
@@ -26,7 +27,8 @@ DAMPOLOG_CLI_COMMAND(
     "  dampolog-cli archive list [--archive URL] [--vehicle REG] [--customer TEXT] "
     "[--examiner ID] [--from DATE] [--to DATE] [--json]\n"
     "  dampolog-cli archive export [--archive URL] (--vehicle REG | --id ID[,ID...]) OUT\n"
-    "  dampolog-cli archive compare [--archive URL] ID1 ID2 [--json]",
+    "  dampolog-cli archive compare [--archive URL] ID1 ID2 [--json]\n"
+    "  dampolog-cli archive trend [--archive URL] --vehicle REG [--json]",
     RunArchive)
 
 const QCommandLineOption ArchiveOption("archive", "", "URL");
@@ -36,7 +38,11 @@ std::unique_ptr<TTestArchive> OpenArchive(const QCommandLineParser& Parser,
                                           TArchiveAccess Access = TArchiveAccess::Read)
 {
   try {
-    return std::make_unique<TTestArchive>(ChosenArchiveUrl(Parser.value(ArchiveOption)), Access);
+    auto archive =
+        std::make_unique<TTestArchive>(ChosenArchiveUrl(Parser.value(ArchiveOption)), Access);
+    if (!archive->Notice().isEmpty())
+      cli::Err() << "dampolog-cli: " << archive->Notice() << Qt::endl;
+    return archive;
   } catch (const EArchive& E) {
     cli::Err() << E.Message() << Qt::endl;
     return nullptr;
@@ -50,7 +56,7 @@ std::optional<QStringList> Parse(QCommandLineParser& Parser, const QStringList& 
   Parser.addOption(ArchiveOption);
   Parser.addOptions(Options);
   if (!Parser.parse(QStringList{"archive"} + Arguments)) {
-    Status = cli::UsageError(ArchiveCommand, Parser.errorText());
+    Status = cli::UsageError(ArchiveCommand, cli::ParseErrorText(Parser));
     return std::nullopt;
   }
   if (Parser.isSet(ArchiveOption) && !cli::CheckArchiveOption(Parser.value(ArchiveOption))) {
@@ -58,6 +64,33 @@ std::optional<QStringList> Parse(QCommandLineParser& Parser, const QStringList& 
     return std::nullopt;
   }
   return Parser.positionalArguments();
+}
+
+// Tests that waited in the local spool for Archive go in now that it can be written; a spool
+// that cannot move yet is only tried again later.
+void MoveWaiting(TTestArchive& Archive, const QString& Url)
+{
+  try {
+    if (const int moved = archivespool::MoveSpooled(Archive, Url); moved > 0)
+      cli::Err() << "dampolog-cli: " << moved
+                 << " tests moved from the local spool into the archive" << Qt::endl;
+  } catch (const EArchive&) {
+  }
+}
+
+// Keeps the tests of File in the local spool of the archive Url names, as a download that
+// cannot be archived; the status to end with.
+int SpoolFile(const QString& File, const TDAMPRTEST& DataSet, const QString& Url)
+{
+  try {
+    archivespool::Spool(Url, DataSet, QFileInfo(File).absoluteFilePath());
+    cli::Out() << File << ": " << DataSet.Tests.size() << " kept in the local spool" << Qt::endl;
+    return cli::esSuccess;
+  } catch (const EArchive& E) {
+    cli::Err() << "dampolog-cli: " << File << " could not be kept in the local spool either. "
+               << E.Message() << Qt::endl;
+    return cli::esArchiveFailed;
+  }
 }
 
 int Import(const QStringList& Arguments)
@@ -69,14 +102,20 @@ int Import(const QStringList& Arguments)
     return status;
   if (files->isEmpty())
     return cli::UsageError(ArchiveCommand, "archive import needs at least one data file");
-  const auto archive = OpenArchive(parser, TArchiveAccess::ReadWrite);
-  if (!archive)
-    return cli::esArchiveFailed;
+  const QString url = ChosenArchiveUrl(parser.value(ArchiveOption));
+  // An archive that cannot be opened or written gets the files' tests into the local spool,
+  // where they wait for it as a download's do.
+  std::unique_ptr<TTestArchive> archive;
+  try {
+    archive = std::make_unique<TTestArchive>(url);
+  } catch (const EArchive& E) {
+    cli::Err() << "dampolog-cli: warning: " << E.Message() << Qt::endl;
+  }
   // For the tests: the importer stops itself after this many tests, inside the transaction, so a
   // test can kill it there.
   bool stopSet = false;
   const int stopAfter = qEnvironmentVariableIntValue("DAMPOLOG_ARCHIVE_STOP_AFTER", &stopSet);
-  if (stopSet)
+  if (stopSet && archive)
     archive->OnTestAdded = [stopAfter](int Added) {
       if (Added == stopAfter)
         std::raise(SIGSTOP);
@@ -87,17 +126,25 @@ int Import(const QStringList& Arguments)
       status = status == cli::esSuccess ? read : status;
       continue;
     }
-    try {
-      const TArchiveImport result = archive->Import(dataSet, QFileInfo(file).absoluteFilePath());
-      cli::Out() << file << ": " << result.Added << " added, ";
-      if (result.Updated > 0)
-        cli::Out() << result.Updated << " updated, ";
-      cli::Out() << result.AlreadyThere << " already there" << Qt::endl;
-    } catch (const EArchive& E) {
-      cli::Err() << E.Message() << Qt::endl;
-      return cli::esArchiveFailed;
+    int kept = cli::esSuccess;
+    if (archive) {
+      try {
+        const TArchiveImport result = archive->Import(dataSet, QFileInfo(file).absoluteFilePath());
+        cli::Out() << file << ": " << result.Added << " added, ";
+        if (result.Updated > 0)
+          cli::Out() << result.Updated << " updated, ";
+        cli::Out() << result.AlreadyThere << " already there" << Qt::endl;
+      } catch (const EArchive& E) {
+        cli::Err() << "dampolog-cli: warning: " << E.Message() << Qt::endl;
+        archive.reset();
+      }
     }
+    if (!archive)
+      kept = SpoolFile(file, dataSet, url);
+    status = status == cli::esSuccess ? kept : status;
   }
+  if (archive)
+    MoveWaiting(*archive, url);
   return status;
 }
 
@@ -205,8 +252,7 @@ int List(const QStringList& Arguments)
         continue;
       json.BeginObject();
       json.Field("ID", row.ID);
-      json.Field("TestDate", row.TestDate);
-      json.Field("TestTime", row.TestTime);
+      cli::TestDateTimeFields(json, row.TestDate, row.TestTime);
       json.Field("VehicleRegistration", row.VehicleRegistration);
       json.Field("CustomerName", row.CustomerName);
       json.Field("ExaminerID", row.ExaminerID);
@@ -367,6 +413,88 @@ int Compare(const QStringList& Arguments)
   return cli::esSuccess;
 }
 
+// A wheel's percentage as the trend charts it: the number, or N/A where there is none.
+QString TrendPercent(double Value)
+{
+  return std::isfinite(Value) ? PercentText(Value) : QStringLiteral("N/A");
+}
+
+void WriteTrendJson(cli::TJsonWriter& Json, qint64 Id, const TTest& Test,
+                    const std::array<TTrendSample, WheelCountFixed>& Wheels)
+{
+  Json.BeginObject();
+  Json.Field("ID", Id);
+  Json.Field("TestDate", Test.TestDate);
+  Json.Field("TestTime", Test.TestTime);
+  Json.Key("TestDateTime");
+  const QDateTime when = Wheels[0].When;
+  when.isValid() ? Json.String(when.toString(Qt::ISODate)) : Json.Null();
+  Json.Key("Wheels");
+  Json.BeginArray();
+  for (int j = 0; j < WheelCountFixed; ++j) {
+    const TTrendSample& w = Wheels[size_t(j)];
+    Json.BeginObject();
+    Json.Field("Position", WheelPositionName(j));
+    Json.Field("Rating", w.Rating.Text);
+    Json.Key("DampingRatio");
+    Json.Number(w.DampingRatio);
+    Json.Key("RatingValue");
+    Json.Number(w.RatingValue);
+    Json.EndObject();
+  }
+  Json.EndArray();
+  Json.EndObject();
+}
+
+// One line or object per archived test of the vehicle, oldest first, with each wheel's rating,
+// damping ratio and rating value as the trend window charts them.
+int Trend(const QStringList& Arguments)
+{
+  QCommandLineParser parser;
+  int status = cli::esSuccess;
+  const auto rest = Parse(parser, Arguments, {VehicleOption, JsonOption}, status);
+  if (!rest)
+    return status;
+  if (!rest->isEmpty() || parser.value(VehicleOption).trimmed().isEmpty())
+    return cli::UsageError(ArchiveCommand, "archive trend takes --vehicle REG");
+  const auto archive = OpenArchive(parser);
+  if (!archive)
+    return cli::esArchiveFailed;
+  const bool json = parser.isSet(JsonOption);
+  QTextStream& out = cli::Out();
+  cli::TJsonWriter writer(out);
+  const TDAMPRTEST numbers;
+  int tests = 0;
+  try {
+    archive->ReadVehicleValues(parser.value(VehicleOption), [&](qint64 Id, const TTest& Test) {
+      const auto wheels = TrendOfTest(numbers, Test);
+      if (json && tests++ == 0)
+        writer.BeginArray(); // nothing at all when nothing matches
+      if (json)
+        return WriteTrendJson(writer, Id, Test, wheels);
+      ++tests;
+      out << Id << '\t' << Escaped(Test.TestDate) << ' ' << Escaped(Test.TestTime);
+      for (const TTrendSample& w : wheels)
+        out << '\t' << w.Rating.Text << ' ' << TrendPercent(w.DampingRatio) << ' '
+            << TrendPercent(w.RatingValue);
+      out << '\n';
+    });
+  } catch (const EArchive& E) {
+    out.flush();
+    cli::Err() << E.Message() << Qt::endl;
+    return cli::esArchiveFailed;
+  }
+  if (json && tests > 0) {
+    writer.EndArray();
+    out << Qt::endl;
+  }
+  out.flush();
+  if (tests > 0)
+    return cli::esSuccess;
+  cli::Err() << "dampolog-cli: no archived test matched" << Qt::endl;
+  return cli::esNoMatch;
+}
+
 int RunArchive(const QStringList& Arguments)
 {
   const QString sub = Arguments.value(0);
@@ -379,6 +507,8 @@ int RunArchive(const QStringList& Arguments)
     return Export(rest);
   if (sub == "compare")
     return Compare(rest);
+  if (sub == "trend")
+    return Trend(rest);
   return cli::UsageError(ArchiveCommand, sub.isEmpty() ? QStringLiteral("archive needs a command")
                                                        : "unknown archive command " + sub);
 }
@@ -416,14 +546,8 @@ TArchivedDownload ArchiveDownload(const TDAMPRTEST& DataSet, const QString& Url,
     TTestArchive archive(url);
     archived.Ids = archive.Import(DataSet, Source).Ids;
     archived.InArchive = true;
-    // Tests that waited for this archive go in now that it can be written.
-    if (const int moved = archivespool::MoveSpooled(archive, url); moved > 0)
-      Err() << "dampolog-cli: " << moved << " tests moved from the local spool into the archive"
-            << Qt::endl;
+    MoveWaiting(archive, url);
   } catch (const EArchive& E) {
-    // Once this download is in, a spool that cannot move yet is only tried again later.
-    if (archived.InArchive)
-      return archived;
     Err() << "dampolog-cli: warning: the download was not archived. " << E.Message() << Qt::endl;
   }
   if (archived.InArchive)

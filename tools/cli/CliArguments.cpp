@@ -52,6 +52,10 @@ bool ParseRows(const QString& Text, QSet<int>& Rows)
 
 bool ParseUnitSerial(const QString& Text, quint32& Serial)
 {
+  // Digits only: the number conversion alone takes a sign and surrounding blanks.
+  if (Text.isEmpty() ||
+      !std::all_of(Text.begin(), Text.end(), [](QChar C) { return C >= u'0' && C <= u'9'; }))
+    return false;
   bool ok = false;
   const qulonglong value = Text.toULongLong(&ok, 10);
   if (!ok || value > 0xFFFFFFFFull)

@@ -1,5 +1,8 @@
 #pragma once
-// dampolog-cli's commands: each Cli<Name>.cpp registers itself with DAMPOLOG_CLI_COMMAND.
+// dampolog-cli's commands: each Cli<Name>.cpp registers itself with DAMPOLOG_CLI_COMMAND. main()
+// answers --help for every command; a command reports an option it does not know through
+// UnknownOptionText or ParseErrorText, so every command words it the same.
+#include <QCommandLineParser>
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
@@ -23,6 +26,8 @@ struct TCommand {
   const char* Name;
   const char* Synopsis;                     // one usage line, after "dampolog-cli "
   int (*Run)(const QStringList& Arguments); // Arguments after the command name
+  // What "COMMAND --help" prints on stdout; null: the synopsis. Run never sees --help.
+  void (*Help)(QTextStream& To);
 };
 
 struct TRegistrar {
@@ -31,11 +36,21 @@ struct TRegistrar {
 
 QTextStream& Out(); // stdout
 QTextStream& Err(); // stderr: the program's own messages
-// Prints "dampolog-cli: <Message>" and the command's synopsis to stderr; returns esUsage.
+// Prints "dampolog-cli: <Message>", the command's synopsis and a pointer to its --help to
+// stderr; returns esUsage. Synopsis is the command's or a subcommand's.
+int UsageError(const char* Synopsis, const QString& Message);
 int UsageError(const TCommand& Command, const QString& Message);
+// The one wording of an option a command does not know, for UsageError.
+QString UnknownOptionText(const QString& Option);
+// Why Parser refused the arguments, an unknown option in the one wording.
+QString ParseErrorText(const QCommandLineParser& Parser);
 
 } // namespace cli
 
-#define DAMPOLOG_CLI_COMMAND(Var, Name, Synopsis, Fn)                                              \
-  static const cli::TCommand Var{Name, Synopsis, Fn};                                              \
+// A command registered this way gets "COMMAND --help" (its synopsis on stdout, exit 0) without
+// code of its own; _WITH_HELP names a function that prints a longer help instead.
+#define DAMPOLOG_CLI_COMMAND_WITH_HELP(Var, Name, Synopsis, Fn, Help)                              \
+  static const cli::TCommand Var{Name, Synopsis, Fn, Help};                                        \
   static const cli::TRegistrar Var##Registrar{Var};
+#define DAMPOLOG_CLI_COMMAND(Var, Name, Synopsis, Fn)                                              \
+  DAMPOLOG_CLI_COMMAND_WITH_HELP(Var, Name, Synopsis, Fn, nullptr)

@@ -16,8 +16,8 @@ int Rewrite(const cli::TCommand& Command, const QStringList& Arguments,
             bool (*Write)(TDAMPRTEST&, const QString&))
 {
   for (const QString& arg : Arguments)
-    if (arg.startsWith("--"))
-      return cli::UsageError(Command, "unknown option \"" + arg + "\"");
+    if (arg.startsWith("-") && arg != "-")
+      return cli::UsageError(Command, cli::UnknownOptionText(arg));
   if (Arguments.size() != 2)
     return cli::UsageError(Command, QString::fromLatin1(Command.Name) +
                                         " takes an input and an output file");

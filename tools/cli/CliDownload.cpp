@@ -1,10 +1,12 @@
 // dampolog-cli download: the download session without windows. Lists the meter's tests, downloads
 // the chosen rows and writes the data file; nothing is written unless every test arrived, or
 // --keep-partial asks for the tests that arrived whole before a break.
+#include "AutoArchive.h"
 #include "CliArchive.h"
 #include "CliArguments.h"
 #include "CliCommand.h"
-#include "CliRadioLink.h"
+#include "CliInterrupt.h"
+#include "CliRadio.h"
 #include "Damprtest.h"
 #include "DownloadSession.h"
 #include "ShowException.h"
@@ -15,6 +17,7 @@
 #include <QFileInfo>
 #include <QSet>
 #include <algorithm>
+#include <memory>
 #include <unistd.h>
 
 namespace {
@@ -33,14 +36,11 @@ DAMPOLOG_CLI_COMMAND(
 
 static_assert(cli::MaxRow == TMeterProtocol::MaxTestCount);
 
-// Progress on stderr: a redrawn bar on a terminal, otherwise one line per test. Ctrl+C sticks:
-// an exchange clears the abort request when its reply starts.
+// Progress on stderr: a redrawn bar on a terminal, otherwise one line per test.
 class TCliView : public TMeterView {
 public:
-  TCliView(TMeterRequests& Requests, const cli::TInterruptWatcher& Interrupt, bool All,
-           const QSet<int>& Rows)
-      : FRequests(Requests), FInterrupt(Interrupt), FAll(All), FSelected(Rows),
-        FTerminal(isatty(STDERR_FILENO))
+  TCliView(bool All, const QSet<int>& Rows)
+      : FAll(All), FSelected(Rows), FTerminal(isatty(STDERR_FILENO))
   {
     FLastDraw.start();
   }
@@ -58,7 +58,7 @@ public:
 
   void SetLabel(TMeterLabel Label, const QString& Text) override
   {
-    if (Label == TMeterLabel::Downloading && Text.startsWith("Downloading (")) {
+    if (Label == TMeterLabel::TestOfCount) {
       FTestText = Text;
       if (FDownloading && !FTerminal)
         cli::Err() << Text << Qt::endl;
@@ -83,14 +83,7 @@ public:
   bool IsTestRowTicked(int Row) const override { return FAll || FSelected.contains(Row + 1); }
   void ShowTestIdentity(const QString&, const QString&) override {}
   void ShowInvalidData(const QString& Message) override { FInvalidData = Message; }
-  void ProcessMessages() override
-  {
-    QCoreApplication::processEvents();
-    if (FInterrupt.Interrupted()) {
-      FRequests.AbortRequested = true;
-      FRequests.CancelConnectRequested = true;
-    }
-  }
+  void ProcessMessages() override { QCoreApplication::processEvents(); }
 
 private:
   void Draw(bool Force)
@@ -105,8 +98,6 @@ private:
     FBarShown = true;
   }
 
-  TMeterRequests& FRequests;
-  const cli::TInterruptWatcher& FInterrupt;
   bool FAll;
   QSet<int> FSelected;
   bool FTerminal;
@@ -158,7 +149,7 @@ int ParseDownload(const QStringList& Arguments, TDownloadArgs& Args)
   }
   parser.addOption({"timeout", "", "SECONDS"});
   if (!parser.parse(QStringList{"download"} + Arguments))
-    return cli::UsageError(DownloadCommand, parser.errorText());
+    return cli::UsageError(DownloadCommand, cli::ParseErrorText(parser));
   if (!parser.positionalArguments().isEmpty())
     return cli::UsageError(DownloadCommand, "unexpected " + parser.positionalArguments().first());
   if (!parser.isSet(radio ? "unit" : "port") || !parser.isSet("out"))
@@ -180,7 +171,8 @@ int ParseDownload(const QStringList& Arguments, TDownloadArgs& Args)
     return cli::UsageError(DownloadCommand, "--tests takes row numbers from 1 to " +
                                                 QString::number(cli::MaxRow) + ", like 1,3,5-7");
   bool ok = true;
-  const int timeout = parser.isSet("timeout") ? parser.value("timeout").toInt(&ok) : 60;
+  const int timeout = parser.isSet("timeout") ? parser.value("timeout").toInt(&ok)
+                                              : int(DefaultMeterSilenceMs / 1000);
   if (!ok || timeout < 0)
     return cli::UsageError(DownloadCommand, "--timeout takes whole seconds (0: wait for ever)");
   Args.SilenceMs = qint64(timeout) * 1000;
@@ -300,22 +292,18 @@ int RunDownload(const QStringList& Arguments)
   TDownloadArgs args;
   if (const int status = ParseDownload(Arguments, args); status != cli::esSuccess)
     return status;
+  // Tests waiting in the local spool move to the archive in the background while the meter
+  // talks, and every 30 s after.
+  std::unique_ptr<TAutoArchive> spoolMover;
+  if (!args.NoArchive)
+    spoolMover = std::make_unique<TAutoArchive>(nullptr, args.Archive);
   TDAMPRTEST data;
-  TMeterRequests requests;
-  TDownloadSession* running = nullptr;
-  // Ctrl+C, cable or radio: the exchange stops at its next turn and tells the meter to stop, the
-  // protocol's wait in the event loop wakes, and a radio connect asleep on its events is cancelled.
-  const cli::TInterruptWatcher interrupt([&] {
-    requests.AbortRequested = true;
-    requests.CancelConnectRequested = true;
-    if (running)
-      running->CancelRadioConnect();
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(), [] {}, Qt::QueuedConnection);
-  });
-  TCliView view(requests, interrupt, args.All, args.Rows);
-  TDownloadSession session(data, requests, view);
-  running = &session;
+  TCliView view(args.All, args.Rows);
+  TDownloadSession session(data, view);
+  // Ctrl+C, cable or radio: the exchange stops at its next turn and tells the meter to stop,
+  // and every later exchange ends at once. Made after the session and gone before it.
+  const cli::TInterruptSubscription interrupt(
+      [&session] { session.RequestStop(TStopRequest::Interrupt); });
   session.SetLine(args.Line);
   session.SetSilenceRule({args.SilenceMs, true});
   // The stream's workers report a lost line through the exception display: once, as the
@@ -328,11 +316,11 @@ int RunDownload(const QStringList& Arguments)
     view.EndLine();
     if (Outcome.Ok())
       Outcome.End = TSessionEnd::Aborted; // Ctrl+C after the last line
-    return ReportFailure(Outcome, session, args, interrupt.Interrupted());
+    return ReportFailure(Outcome, session, args, cli::Interrupted());
   };
 
   TSessionOutcome outcome = session.ListTests();
-  if (!outcome.Ok() || interrupt.Interrupted())
+  if (!outcome.Ok() || cli::Interrupted())
     return failed(outcome);
   cli::Err() << data.ProductName << " S/N " << data.SerialNumber << ": " << view.Rows().size()
              << " tests" << Qt::endl;
@@ -342,7 +330,7 @@ int RunDownload(const QStringList& Arguments)
       return cli::esUsage;
     }
   outcome = session.DownloadTests();
-  if (!outcome.Ok() || interrupt.Interrupted())
+  if (!outcome.Ok() || cli::Interrupted())
     return failed(outcome);
   view.EndLine();
   if (session.Protocol().LegacyFirmware() && args.TestsGiven)

@@ -20,14 +20,14 @@ void WriteJson(QTextStream& Out, const TDAMPRTEST& d, bool Samples)
   cli::TJsonWriter json(Out);
   json.BeginObject();
   json.Field("ProductName", d.ProductName);
-  json.Field("FirmwareVersion", d.FirmwareVersion);
+  cli::NumberField(json, d, "FirmwareVersion", d.FirmwareVersion);
   json.Field("FirmwareVersionSuffix", d.FirmwareVersionSuffix);
   json.Field("SerialNumber", d.SerialNumber);
-  json.Field("CalibrationDate", d.CalibrationDate);
-  json.Field("CalibrationDueDate", d.CalibrationDueDate);
+  cli::DateField(json, "CalibrationDate", d.CalibrationDate);
+  cli::DateField(json, "CalibrationDueDate", d.CalibrationDueDate);
   json.Field("ImperialOrMetric", d.ImperialOrMetric);
-  json.Field("TestsSinceCalibration", d.TestsSinceCalibration);
-  json.Field("DownloadDateTime", d.DownloadDateTime);
+  cli::NumberField(json, d, "TestsSinceCalibration", d.TestsSinceCalibration);
+  cli::DateTimeField(json, "DownloadDateTime", d.DownloadDateTime);
   json.Field("RecordCount", d.RecordCount);
   json.Key("Tests");
   json.BeginArray();
@@ -96,8 +96,8 @@ int RunInfo(const QStringList& Arguments)
       json = true;
     else if (arg == "--samples")
       samples = true;
-    else if (arg.startsWith("--"))
-      return cli::UsageError(InfoCommand, "unknown option \"" + arg + "\"");
+    else if (arg.startsWith("-") && arg != "-")
+      return cli::UsageError(InfoCommand, cli::UnknownOptionText(arg));
     else if (file.isEmpty())
       file = arg;
     else

@@ -2,6 +2,10 @@
 
 #include "Evaluation.h"
 
+#include <QDateTime>
+#include <QLocale>
+#include <string>
+
 namespace cli {
 
 namespace {
@@ -9,6 +13,47 @@ namespace {
 QString ColorText(QRgb Color)
 {
   return QString::asprintf("#%02x%02x%02x", qRed(Color), qGreen(Color), qBlue(Color));
+}
+
+// The date texts a meter or a data file holds: day first, as the meter writes it, or ISO.
+QDate ParseDate(const QString& Text)
+{
+  for (const char* format : {"d/M/yyyy", "d.M.yyyy", "d-M-yyyy", "yyyy-M-d"})
+    if (const QDate date = QDate::fromString(Text.trimmed(), QLatin1String(format)); date.isValid())
+      return date;
+  return {};
+}
+
+QTime ParseTime(const QString& Text)
+{
+  for (const char* format : {"H:m:s", "H:m"})
+    if (const QTime time = QTime::fromString(Text.trimmed(), QLatin1String(format)); time.isValid())
+      return time;
+  return {};
+}
+
+// The download stamp is written in the examiner's locale; the usual forms are tried, then that.
+QDateTime ParseStamp(const QString& Text)
+{
+  const QString text = Text.trimmed().simplified();
+  const QLocale c = QLocale::c();
+  for (const char* format : {"d MMM yyyy H:mm:ss", "d/M/yyyy H:mm:ss", "yyyy-MM-dd H:mm:ss"})
+    if (const QDateTime stamp = c.toDateTime(text, QLatin1String(format)); stamp.isValid())
+      return stamp;
+  const qsizetype space = text.indexOf(u' ');
+  const QDate date = ParseDate(text.left(space));
+  const QTime time = ParseTime(text.mid(space + 1));
+  if (space > 0 && date.isValid() && time.isValid())
+    return QDateTime(date, time);
+  return QLocale::system().toDateTime(text, QLocale::ShortFormat);
+}
+
+void IsoOrNull(TJsonWriter& Json, const QString& Iso)
+{
+  if (Iso.isEmpty())
+    Json.Null();
+  else
+    Json.String(Iso);
 }
 
 void WritePeaks(TJsonWriter& Json, const char* Name, const QString& Count,
@@ -34,28 +79,30 @@ void WriteWheelJson(TJsonWriter& Json, const TDAMPRTEST& DataSet, const TTest& T
   static const TWheel untested;
   const TWheel& w = Index < Test.Wheels.size() ? Test.Wheels[Index] : untested;
   Json.BeginObject();
+  const auto number = [&](const char* Name, const QString& Text) {
+    NumberField(Json, DataSet, Name, Text);
+  };
   Json.Field("Version", w.Version);
-  Json.Field("WheelNumber", w.WheelNumber);
-  Json.Field("TestDate", w.TestDate);
-  Json.Field("TestTime", w.TestTime);
-  Json.Field("TestDuration", w.TestDuration);
-  Json.Field("DampingEfficiency", w.DampingEfficiency);
-  Json.Field("FundamentalFreq", w.FundamentalFreq);
-  Json.Field("NoOfRebounds", w.NoOfRebounds);
-  Json.Field("ResultCode", w.ResultCode);
-  Json.Field("SamplingRate", w.SamplingRate);
+  number("WheelNumber", w.WheelNumber);
+  TestDateTimeFields(Json, w.TestDate, w.TestTime);
+  number("TestDuration", w.TestDuration);
+  number("DampingEfficiency", w.DampingEfficiency);
+  number("FundamentalFreq", w.FundamentalFreq);
+  number("NoOfRebounds", w.NoOfRebounds);
+  number("ResultCode", w.ResultCode);
+  number("SamplingRate", w.SamplingRate);
   Json.IntegerArray("M", w.M);
   Json.IntegerArray("C", w.C);
-  Json.Field("InitMag", w.InitMag);
-  Json.Field("NoMx", w.NoMx);
-  Json.Field("NoMn", w.NoMn);
+  number("InitMag", w.InitMag);
+  number("NoMx", w.NoMx);
+  number("NoMn", w.NoMn);
   WritePeaks(Json, "Maxima", w.NoMx, w.Maxima);
   WritePeaks(Json, "Minima", w.NoMn, w.Minima);
-  Json.Field("MagMax", w.MagMax);
-  Json.Field("MagMin", w.MagMin);
+  number("MagMax", w.MagMax);
+  number("MagMin", w.MagMin);
   Json.Field("SampleCount", w.SampleCount);
-  Json.Field("TestMode", w.TestMode);
-  Json.Field("RefRating", w.RefRating);
+  number("TestMode", w.TestMode);
+  number("RefRating", w.RefRating);
   const TRatingBox box = WheelRatingBox(DataSet, Test, Index);
   Json.Field("Rating", box.Text);
   Json.Field("RatingColor", ColorText(box.Color));
@@ -76,22 +123,60 @@ void WriteWheelJson(TJsonWriter& Json, const TDAMPRTEST& DataSet, const TTest& T
 
 } // namespace
 
+void NumberField(TJsonWriter& Json, const TDAMPRTEST& DataSet, const char* Name,
+                 const QString& Text)
+{
+  Json.Field(Name, Text);
+  Json.Key((std::string(Name) + "Value").c_str());
+  double value = 0;
+  if (!Text.trimmed().isEmpty() && DataSet.ParseNumber(Text, value))
+    Json.Number(value);
+  else
+    Json.Null();
+}
+
+void DateField(TJsonWriter& Json, const char* Name, const QString& Text)
+{
+  Json.Field(Name, Text);
+  Json.Key((std::string(Name) + "Value").c_str());
+  const QDate date = ParseDate(Text);
+  IsoOrNull(Json, date.isValid() ? date.toString(Qt::ISODate) : QString());
+}
+
+void DateTimeField(TJsonWriter& Json, const char* Name, const QString& Text)
+{
+  Json.Field(Name, Text);
+  Json.Key((std::string(Name) + "Value").c_str());
+  const QDateTime stamp = ParseStamp(Text);
+  IsoOrNull(Json, stamp.isValid() ? stamp.toString(Qt::ISODate) : QString());
+}
+
+void TestDateTimeFields(TJsonWriter& Json, const QString& Date, const QString& Time)
+{
+  Json.Field("TestDate", Date);
+  Json.Field("TestTime", Time);
+  Json.Key("TestDateTime");
+  const QDate date = ParseDate(Date);
+  const QTime time = ParseTime(Time);
+  IsoOrNull(Json, date.isValid() && time.isValid() ? QDateTime(date, time).toString(Qt::ISODate)
+                                                   : QString());
+}
+
 void WriteTestJson(TJsonWriter& Json, const TDAMPRTEST& d, const TTest& t, bool Samples)
 {
   Json.BeginObject();
   Json.Field("Version", t.Version);
   Json.Field("TestNumber", t.TestNumber);
-  Json.Field("TestDate", t.TestDate);
-  Json.Field("TestTime", t.TestTime);
+  TestDateTimeFields(Json, t.TestDate, t.TestTime);
   Json.Field("ExaminerID", t.ExaminerID);
   Json.Field("CustomerName", t.CustomerName);
   Json.Field("VehicleRegistration", t.VehicleRegistration);
   Json.Field("WheelsCount", t.WheelsCount);
   Json.IntegerArray("WheelPresent", t.WheelPresent);
-  Json.Field("ChassisType", t.ChassisType);
-  Json.Field("FrontAxleRating", t.FrontAxleRating);
-  Json.Field("RearAxleRating", t.RearAxleRating);
-  Json.Field("CalcMethod", t.CalcMethod);
+  NumberField(Json, d, "ChassisType", t.ChassisType);
+  NumberField(Json, d, "FrontAxleRating", t.FrontAxleRating);
+  NumberField(Json, d, "RearAxleRating", t.RearAxleRating);
+  NumberField(Json, d, "CalcMethod", t.CalcMethod);
   Json.Field("SummaryNote", d.BuildSummaryNote(t));
   Json.Key("Wheels");
   Json.BeginArray();

@@ -143,6 +143,16 @@ private:
   bool FInline = false;
 };
 
+// Beside each text of the file its parsed value, for scripts: "<Name>Value" beside a numeric
+// text (a JSON number, null where the text holds none) and beside a date text (ISO 8601);
+// "TestDateTime" joins a test's or a wheel's date and time. The texts stay as held.
+void NumberField(TJsonWriter& Json, const TDAMPRTEST& DataSet, const char* Name,
+                 const QString& Text);
+void DateField(TJsonWriter& Json, const char* Name, const QString& Text);
+void DateTimeField(TJsonWriter& Json, const char* Name, const QString& Text);
+// "TestDate" and "TestTime" as the texts, then "TestDateTime" joined.
+void TestDateTimeFields(TJsonWriter& Json, const QString& Date, const QString& Time);
+
 // One test of DataSet with its four wheels, the evaluated texts and, with Samples, the series.
 void WriteTestJson(TJsonWriter& Json, const TDAMPRTEST& DataSet, const TTest& Test, bool Samples);
 

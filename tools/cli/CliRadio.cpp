@@ -8,11 +8,12 @@ namespace cli {
 namespace {
 
 int RunRadio(const QStringList& Arguments);
+void PrintRadioHelp(QTextStream& To);
 
-DAMPOLOG_CLI_COMMAND(RadioCommand, "radio",
-                     "radio SUBCOMMAND --dongle DEVICE [radio options] "
-                     "(dampolog-cli radio --help lists them)",
-                     RunRadio)
+DAMPOLOG_CLI_COMMAND_WITH_HELP(RadioCommand, "radio",
+                               "radio SUBCOMMAND --dongle DEVICE [radio options] "
+                               "(dampolog-cli radio --help lists them)",
+                               RunRadio, PrintRadioHelp)
 
 std::map<std::string, TRadioSubcommand>& Subcommands()
 {

@@ -11,9 +11,7 @@ DAMPOLOG_CLI_RADIO_SUBCOMMAND(RadioInfo, "info",
 
 int Usage(const QString& Message)
 {
-  cli::Err() << "dampolog-cli: " << Message << "\nusage: dampolog-cli " << RadioInfo.Synopsis
-             << Qt::endl;
-  return cli::esUsage;
+  return cli::UsageError(RadioInfo.Synopsis, Message);
 }
 
 int RunRadioInfo(const QStringList& Arguments)
@@ -23,7 +21,7 @@ int RunRadioInfo(const QStringList& Arguments)
   parser.addOption(jsonOption);
   cli::TRadioOptions::AddTo(parser);
   if (!parser.parse(QStringList{"info"} + Arguments))
-    return Usage(parser.errorText());
+    return Usage(cli::ParseErrorText(parser));
   if (!parser.positionalArguments().isEmpty())
     return Usage("unexpected " + parser.positionalArguments().first());
   if (!parser.isSet("dongle"))

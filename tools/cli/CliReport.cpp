@@ -67,8 +67,8 @@ QString ParseOptions(const QStringList& Arguments, TReportOptions& Options)
       error = number(Options.Test);
     else if (arg == "--landscape")
       Options.Landscape = true;
-    else if (arg.startsWith("--"))
-      error = "unknown option " + arg;
+    else if (arg.startsWith("-") && arg != "-")
+      error = cli::UnknownOptionText(arg);
     else if (Options.File.isEmpty())
       Options.File = arg;
     else
@@ -87,8 +87,27 @@ QString ParseOptions(const QStringList& Arguments, TReportOptions& Options)
   return QString();
 }
 
+// True when the file holds test Number; otherwise says so.
+bool HasTest(const TDAMPRTEST& DataSet, int Number, const QString& File)
+{
+  if (Number >= 1 && Number <= DataSet.Tests.size())
+    return true;
+  cli::Err() << "There is no test " << Number << " in \"" << File << "\"; it holds "
+             << DataSet.Tests.size() << " test(s)." << Qt::endl;
+  return false;
+}
+
 int WritePdf(const TDAMPRTEST& DataSet, const TReportOptions& Options)
 {
+  // A range outside the file would print a blank page and pass for a report.
+  const int count = int(DataSet.Tests.size());
+  const int from = Options.From.value_or(1), to = Options.To.value_or(count);
+  if (!HasTest(DataSet, from, Options.File) || !HasTest(DataSet, to, Options.File))
+    return cli::esReportFailed;
+  if (from > to) {
+    cli::Err() << "There are no tests from " << from << " to " << to << "." << Qt::endl;
+    return cli::esReportFailed;
+  }
   QPdfWriter pdf(Options.Pdf);
   // The job name the printer would get: the main window's caption.
   pdf.setTitle(QFileInfo(Options.File).completeBaseName() + " - Ardelo Dampolog");
@@ -96,8 +115,7 @@ int WritePdf(const TDAMPRTEST& DataSet, const TReportOptions& Options)
   pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4),
                                 Options.Landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
                                 QMarginsF(0, 0, 0, 0)));
-  const int count = int(DataSet.Tests.size());
-  const TPrintRange range = PrintRange(Options.From.value_or(1), Options.To.value_or(count), count);
+  const TPrintRange range = PrintRange(from, to, count);
   TPrintedReport report(DataSet);
   QString error;
   if (!report.Print(pdf, range, error)) {
@@ -114,11 +132,8 @@ int WritePdf(const TDAMPRTEST& DataSet, const TReportOptions& Options)
 int WriteHtml(const TDAMPRTEST& DataSet, const TReportOptions& Options)
 {
   const int number = Options.Test.value_or(1);
-  if (number < 1 || number > DataSet.Tests.size()) {
-    cli::Err() << "There is no test " << number << " in \"" << Options.File << "\"; it holds "
-               << DataSet.Tests.size() << " test(s)." << Qt::endl;
+  if (!HasTest(DataSet, number, Options.File))
     return cli::esReportFailed;
-  }
   QDir().mkpath(Options.Html);
   const QString base = QDir(Options.Html).absolutePath() + "/";
   QString error;

@@ -22,6 +22,22 @@ _dampolog_cli_files()
   eval "$extglob"
 }
 
+# Serial devices only: serial, USB, modem and Bluetooth ports and their stable names. A path
+# outside /dev, or a pseudo-terminal under /dev/pts, completes as a file name.
+_dampolog_cli_ports()
+{
+  local IFS=$'\n' device
+  if [[ (/dev/ == "$cur"* || $cur == /dev/*) && $cur != /dev/pts/* ]]; then
+    COMPREPLY=()
+    for device in /dev/ttyS* /dev/ttyUSB* /dev/ttyACM* /dev/rfcomm* /dev/serial/by-id/*; do
+      [[ -e $device && $device == "$cur"* ]] && COMPREPLY+=("$device")
+    done
+  else
+    compopt -o filenames 2> /dev/null
+    COMPREPLY=($(compgen -f -- "$cur"))
+  fi
+}
+
 _dampolog_cli()
 {
   local cur prev words cword
@@ -41,7 +57,7 @@ _dampolog_cli()
   fi
   local command=${words[1]} subcommands=""
   case $command in
-    archive) subcommands="import list export compare" ;;
+    archive) subcommands="import list export compare trend" ;;
     radio) subcommands="info send receive" ;;
   esac
   if [[ -n $subcommands ]] && ((cword == 2)); then
@@ -52,7 +68,7 @@ _dampolog_cli()
 
   case $prev in
     --port | --radio | --dongle)
-      COMPREPLY=($(compgen -f -- "${cur:-/dev/tty}"))
+      _dampolog_cli_ports
       return ;;
     --method)
       COMPREPLY=($(compgen -W "serial usb bluetooth" -- "$cur"))
@@ -91,11 +107,12 @@ _dampolog_cli()
     report) options="--pdf --html --from --to --landscape --test" ;;
     "radio info") options="--dongle --json $radio" ;;
     "radio send") options="--dongle --unit $radio" ;;
-    "radio receive") options="--dongle --out --sessions $radio" ;;
+    "radio receive") options="--dongle --out --sessions --timeout $radio" ;;
     "archive import") options="--archive" ;;
     "archive list") options="--archive --vehicle --customer --examiner --from --to --json" ;;
     "archive export") options="--archive --vehicle --id" ;;
     "archive compare") options="--archive --json" ;;
+    "archive trend") options="--archive --vehicle --json" ;;
   esac
   if [[ $cur == -* ]]; then
     COMPREPLY=($(compgen -W "$options" -- "$cur"))

@@ -2,12 +2,15 @@
 #include "ArchiveKeyring.h"
 #include "CliCommand.h"
 #include "QuietMessages.h"
+#include "Version.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFile>
 #include <cstdio>
 #include <map>
 #include <string>
+#include <unistd.h>
 
 namespace cli {
 
@@ -22,9 +25,18 @@ TRegistrar::TRegistrar(const TCommand& Command)
   Commands().emplace(Command.Name, Command);
 }
 
+// Unbuffered on the descriptor, so a failed write leaves the system's reason in the file.
+static QFile& StdoutFile()
+{
+  static QFile file;
+  if (!file.isOpen())
+    file.open(STDOUT_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered);
+  return file;
+}
+
 QTextStream& Out()
 {
-  static QTextStream out(stdout);
+  static QTextStream out(&StdoutFile());
   return out;
 }
 
@@ -34,10 +46,80 @@ QTextStream& Err()
   return err;
 }
 
+// The command words of a synopsis: "radio info" of "radio info --dongle DEVICE ...".
+static QString CommandWords(const char* Synopsis)
+{
+  QStringList words;
+  for (const QString& word : QString::fromLatin1(Synopsis).split(u' ')) {
+    if (word.isEmpty() || !word.at(0).isLower())
+      break;
+    words << word;
+  }
+  return words.join(u' ');
+}
+
+static int UsageError(const QString& Words, const char* Synopsis, const QString& Message)
+{
+  Err() << "dampolog-cli: " << Message << "\nusage: dampolog-cli " << Synopsis
+        << "\nTry \"dampolog-cli " << Words << " --help\"." << Qt::endl;
+  return esUsage;
+}
+
+int UsageError(const char* Synopsis, const QString& Message)
+{
+  return UsageError(CommandWords(Synopsis), Synopsis, Message);
+}
+
 int UsageError(const TCommand& Command, const QString& Message)
 {
-  Err() << "dampolog-cli: " << Message << "\nusage: dampolog-cli " << Command.Synopsis << Qt::endl;
-  return esUsage;
+  return UsageError(QString::fromLatin1(Command.Name), Command.Synopsis, Message);
+}
+
+QString UnknownOptionText(const QString& Option)
+{
+  return "unknown option \"" + Option + "\"";
+}
+
+QString ParseErrorText(const QCommandLineParser& Parser)
+{
+  const QStringList unknown = Parser.unknownOptionNames();
+  if (unknown.isEmpty())
+    return Parser.errorText();
+  const QString& name = unknown.first();
+  return UnknownOptionText((name.size() == 1 ? "-" : "--") + name);
+}
+
+// "COMMAND --help" or "-h" anywhere before a "--".
+static bool AsksForHelp(const QStringList& Arguments)
+{
+  for (const QString& arg : Arguments) {
+    if (arg == "--")
+      return false;
+    if (arg == "--help" || arg == "-h")
+      return true;
+  }
+  return false;
+}
+
+static void PrintCommandHelp(const TCommand& Command, QTextStream& To)
+{
+  if (Command.Help) {
+    Command.Help(To);
+    return;
+  }
+  To << "usage:\n  dampolog-cli " << Command.Synopsis
+     << "\n\nThe manual page dampolog-cli(1) describes each option." << Qt::endl;
+}
+
+// A command's output that could not be written is a failure, whatever the command did.
+static int CheckedStdout(int Status)
+{
+  Out().flush();
+  if (Out().status() == QTextStream::Ok)
+    return Status;
+  Err() << "dampolog-cli: writing standard output failed: " << StdoutFile().errorString()
+        << Qt::endl;
+  return Status == esSuccess ? esWriteFailed : Status;
 }
 
 static void PrintHelp(QTextStream& To)
@@ -45,7 +127,8 @@ static void PrintHelp(QTextStream& To)
   To << "Ardelo Dampolog, headless front end\n\nusage:\n";
   for (const auto& [name, command] : Commands())
     To << "  dampolog-cli " << command.Synopsis << "\n";
-  To << "  dampolog-cli --help | --version" << Qt::endl;
+  To << "  dampolog-cli --help | --version\n\nEach command prints its own usage with --help."
+     << Qt::endl;
 }
 
 } // namespace cli
@@ -60,7 +143,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   QApplication::setApplicationName("Ardelo Dampolog");
-  QApplication::setApplicationVersion("3.00");
+  QApplication::setApplicationVersion(QLatin1String(DampologVersion));
   // A shared archive's password comes from the keyring the program's settings window fills.
   UseKeyringForArchivePasswords();
 
@@ -72,11 +155,11 @@ int main(int argc, char** argv)
   const QString first = args.takeFirst();
   if (first == "--help" || first == "-h") {
     cli::PrintHelp(cli::Out());
-    return cli::esSuccess;
+    return cli::CheckedStdout(cli::esSuccess);
   }
   if (first == "--version") {
-    cli::Out() << "dampolog-cli 3.00" << Qt::endl;
-    return cli::esSuccess;
+    cli::Out() << "dampolog-cli " << DampologVersion << Qt::endl;
+    return cli::CheckedStdout(cli::esSuccess);
   }
   const auto it = cli::Commands().find(first.toStdString());
   if (it == cli::Commands().end()) {
@@ -84,5 +167,9 @@ int main(int argc, char** argv)
     cli::PrintHelp(cli::Err());
     return cli::esUsage;
   }
-  return it->second.Run(args);
+  if (cli::AsksForHelp(args)) {
+    cli::PrintCommandHelp(it->second, cli::Out());
+    return cli::CheckedStdout(cli::esSuccess);
+  }
+  return cli::CheckedStdout(it->second.Run(args));
 }

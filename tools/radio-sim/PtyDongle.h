@@ -1,5 +1,6 @@
 #pragma once
-// The simulated dongle on a pseudo-terminal, with its air and units, all on one thread.
+// The simulated dongle on a pseudo-terminal, with its air and units, all on one thread; with a
+// second dongle (another PC) on the same air, on a terminal of its own.
 #include "RadioSimOptions.h"
 #include "SimAir.h"
 #include "SimDongle.h"
@@ -10,6 +11,8 @@
 #include <QString>
 #include <atomic>
 #include <csignal>
+#include <memory>
+#include <vector>
 
 class TPtyDongle {
 public:
@@ -17,9 +20,13 @@ public:
   TPtyDongle(const TPtyDongle&) = delete;
   TPtyDongle& operator=(const TPtyDongle&) = delete;
 
-  // Creates the pseudo-terminal; false with Error set when that fails.
+  ~TPtyDongle();
+
+  // Creates the pseudo-terminals (and the second one's link); false with Error set when that
+  // fails.
   bool Open(QString& Error);
-  QString DevicePath() const { return FPty.DevicePath(); }
+  // The first dongle's terminal.
+  QString DevicePath() const { return FPorts.front()->Pty.DevicePath(); }
   TSimAir& Air() { return FAir; }
   // Serves until Stop is set.
   void Run(const volatile std::sig_atomic_t& Stop);
@@ -29,12 +36,20 @@ public:
   QStringList StatsLines() const;
 
 private:
+  // One dongle with its terminal and the bytes it has still to write there.
+  struct TPort {
+    TPort(const TRadioSimOptions& Options, quint64 MacAddress, TSimScheduler& Scheduler,
+          TSimAir& Air);
+    TSimDongle Dongle;
+    TSimulatorPty Pty;
+    QByteArray Out;
+  };
+
   template <typename TStop> void Serve(const TStop& Stop);
   void Turn();
 
+  const TRadioSimOptions& FOptions;
   TSimScheduler FScheduler;
   TSimAir FAir;
-  TSimDongle FDongle;
-  TSimulatorPty FPty;
-  QByteArray FOut;
+  std::vector<std::unique_ptr<TPort>> FPorts;
 };

@@ -47,26 +47,26 @@ bool ParseNumber(const QString& Text, quint64& Value)
   return ok;
 }
 
-bool TUnitSpec::Parse(const QString& Text, TUnitSpec& Spec, QString& Error)
+bool TUnitDescription::Parse(const QString& Text, TUnitDescription& Description, QString& Error)
 {
   const QStringList parts = Text.split(QLatin1Char(':'));
   quint64 serial = 0;
   const bool ok = ParseNumber(parts[0], serial) && serial <= 0xFFFFFFFF;
-  Spec.SerialNo = quint32(serial);
+  Description.SerialNo = quint32(serial);
   if (!ok || parts.size() > 3) {
     Error = QStringLiteral("--unit %1: expected SERIAL[:MODE[:KEY=VALUE,...]]").arg(Text);
     return false;
   }
-  Spec.Mode = parts.value(1, QStringLiteral("mirror"));
-  Spec.Settings.clear();
+  Description.Mode = parts.value(1, QStringLiteral("mirror"));
+  Description.Settings.clear();
   if (parts.size() == 3)
     for (const QString& setting : parts[2].split(QLatin1Char(','), Qt::SkipEmptyParts)) {
       const qsizetype equals = setting.indexOf(QLatin1Char('='));
       if (equals <= 0) {
-        Spec.Settings.insert(setting, QStringLiteral("1"));
+        Description.Settings.insert(setting, QStringLiteral("1"));
         continue;
       }
-      Spec.Settings.insert(setting.left(equals), setting.mid(equals + 1));
+      Description.Settings.insert(setting.left(equals), setting.mid(equals + 1));
     }
   return true;
 }

@@ -63,6 +63,10 @@ struct TRadioSimOptions {
   int ConfirmWrongCount = 1;
   int ConfirmDelayMs = 0;
 
+  // A second dongle (another PC) on the same air, whose terminal this link names; its MAC
+  // address is one more than the first's. Empty: one dongle.
+  QString SecondDongleLink;
+
   // The air between the dongle and the units.
   quint32 Seed = 1;
   double LossPercent = 0;

@@ -25,7 +25,10 @@ public:
   TSlot(TSimAir& Air, quint64 Address) : FAir(Air), FAddress(Address) {}
 
   quint64 Address() const override { return FAddress; }
-  quint64 DongleAddress() const override { return FAir.FDongleAddress; }
+  quint64 DongleAddress() const override
+  {
+    return FAir.FDongles.empty() ? 0 : FAir.FDongles.front().Address;
+  }
   void Send(quint64 To, const QByteArray& Payload) override { FAir.FromUnit(*this, To, Payload); }
   void After(int Milliseconds, std::function<void()> Action) override
   {
@@ -53,9 +56,15 @@ TSimAir::TSimAir(const TRadioSimOptions& Options, TSimScheduler& Scheduler)
 
 TSimAir::~TSimAir() = default;
 
-void TSimAir::SetDongle(std::function<void(const TAirFrame&)> Receiver)
+int TSimAir::AddDongle(quint64 Address, std::function<void(const TAirFrame&)> Receiver)
 {
-  FDongle = std::move(Receiver);
+  FDongles.push_back({Address, 12, std::move(Receiver)});
+  return int(FDongles.size()) - 1;
+}
+
+void TSimAir::SetDongleChannel(int Dongle, quint8 Channel)
+{
+  FDongles.at(size_t(Dongle)).Channel = Channel;
 }
 
 bool TSimAir::AddUnit(quint32 SerialNo, const TUnitFactory& Make)
@@ -85,10 +94,12 @@ int TSimAir::Copies(TAirStats& Stats)
   return 1;
 }
 
-void TSimAir::FromDongle(const TAirFrame& Frame)
+void TSimAir::FromDongle(int Dongle, const TAirFrame& Frame)
 {
   const int copies = Copies(FDown);
   LogFrame('>', Frame.Destination, Frame.Payload, copies);
+  // Another PC's dongle hears it too.
+  ToDongles(Frame, copies, Dongle);
   const auto found = FUnits.find(Frame.Destination);
   if (found == FUnits.end())
     return;
@@ -114,23 +125,37 @@ void TSimAir::FromUnit(TSlot& Slot, quint64 To, const QByteArray& Payload)
   frame.Payload = Payload;
   const int copies = Copies(FUp);
   LogFrame('<', frame.Source, Payload, copies);
-  if (FOptions.AirChannel >= 0 && FDongleChannel != FOptions.AirChannel)
-    return;
-  for (int i = 0; i < copies; ++i)
-    FScheduler.After(FOptions.AirDelayMs, [this, frame] {
-      if (FDongle)
-        FDongle(frame);
-    });
+  ToDongles(frame, copies, -1);
+}
+
+void TSimAir::ToDongles(const TAirFrame& Frame, int Copies, int Except)
+{
+  for (int index = 0; index < int(FDongles.size()); ++index) {
+    if (index == Except)
+      continue;
+    // On an air fixed to one channel, a dongle tuned elsewhere hears nothing.
+    if (FOptions.AirChannel >= 0 && FDongles[size_t(index)].Channel != FOptions.AirChannel)
+      continue;
+    for (int i = 0; i < Copies; ++i)
+      FScheduler.After(FOptions.AirDelayMs, [this, index, Frame] {
+        if (const auto& receiver = FDongles[size_t(index)].Receiver)
+          receiver(Frame);
+      });
+  }
 }
 
 void TSimAir::LinkUp()
 {
+  if (FLinksUp++ > 0)
+    return;
   for (auto& [address, slot] : FUnits)
     slot->Unit->LinkUp();
 }
 
 void TSimAir::LinkDown()
 {
+  if (FLinksUp == 0 || --FLinksUp > 0)
+    return;
   for (auto& [address, slot] : FUnits)
     slot->Unit->LinkDown();
 }

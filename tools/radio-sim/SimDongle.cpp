@@ -33,13 +33,14 @@ void LogLine(const char* What, const QByteArray& Text)
 
 } // namespace
 
-TSimDongle::TSimDongle(const TRadioSimOptions& Options, TSimScheduler& Scheduler, TSimAir& Air,
+TSimDongle::TSimDongle(const TRadioSimOptions& Options, quint64 MacAddress,
+                       TSimScheduler& Scheduler, TSimAir& Air,
                        std::function<void(const QByteArray&)> Output)
-    : FOptions(Options), FScheduler(Scheduler), FAir(Air), FOutput(std::move(Output))
+    : FOptions(Options), FMacAddress(MacAddress), FScheduler(Scheduler), FAir(Air),
+      FOutput(std::move(Output))
 {
-  FAir.SetDongleAddress(FOptions.MacAddress);
-  FAir.SetDongleChannel(FChannel);
-  FAir.SetDongle([this](const TAirFrame& Frame) { Heard(Frame); });
+  FAirIndex = FAir.AddDongle(FMacAddress, [this](const TAirFrame& Frame) { Heard(Frame); });
+  FAir.SetDongleChannel(FAirIndex, FChannel);
 }
 
 void TSimDongle::Received(const char* Bytes, qsizetype Count)
@@ -72,7 +73,7 @@ void TSimDongle::Handle(const TDongleMessage& Message)
   } else if (command == "DMCR" || command == "DGMR") {
     if (!FOptions.NoMacAddress) {
       QByteArray address;
-      AppendLittleEndian(address, FOptions.MacAddress, 8);
+      AppendLittleEndian(address, FMacAddress, 8);
       Send({FOptions.MacCommand, address});
     }
   } else if (command == "MSTR") {
@@ -108,7 +109,7 @@ void TSimDongle::Setting(const QByteArray& Data)
   } else if (attribute == daChannel && value.size() >= 1 && quint8(value[0]) >= 11 &&
              quint8(value[0]) <= 26) {
     FChannel = quint8(value[0]);
-    FAir.SetDongleChannel(FChannel);
+    FAir.SetDongleChannel(FAirIndex, FChannel);
   } else if (attribute == daPromiscuous && value.size() >= 1) {
     FPromiscuous = value[0] != 0;
   } else if (attribute == daDataSequence && value.size() >= 1) {
@@ -143,7 +144,7 @@ void TSimDongle::DataRequest(const QByteArray& Data)
     frame.Destination = LittleEndianAt(Data, 16, 8);
     frame.Sequence = FDataSequence++;
     frame.Payload = Data.mid(RequestHeader, length);
-    FAir.FromDongle(frame);
+    FAir.FromDongle(FAirIndex, frame);
   }
   if (FOptions.ConfirmNone.Contains(number))
     return;
@@ -176,7 +177,7 @@ void TSimDongle::Heard(const TAirFrame& Frame)
 {
   if (!FLinkUp)
     return;
-  if (!FPromiscuous && (Frame.Destination != FOptions.MacAddress || Frame.PanId != FPanId))
+  if (!FPromiscuous && (Frame.Destination != FMacAddress || Frame.PanId != FPanId))
     return;
   QByteArray data;
   data.append(char(Frame.Payload.size()));

@@ -22,8 +22,9 @@ struct TDongleStats {
 
 class TSimDongle {
 public:
-  TSimDongle(const TRadioSimOptions& Options, TSimScheduler& Scheduler, TSimAir& Air,
-             std::function<void(const QByteArray&)> Output);
+  // MacAddress is this dongle's own: several may share one air.
+  TSimDongle(const TRadioSimOptions& Options, quint64 MacAddress, TSimScheduler& Scheduler,
+             TSimAir& Air, std::function<void(const QByteArray&)> Output);
 
   // Bytes the program wrote to the line.
   void Received(const char* Bytes, qsizetype Count);
@@ -45,8 +46,10 @@ private:
   void SendGarbage();
 
   const TRadioSimOptions& FOptions;
+  const quint64 FMacAddress;
   TSimScheduler& FScheduler;
   TSimAir& FAir;
+  int FAirIndex = 0;
   std::function<void(const QByteArray&)> FOutput;
   TDongleFramer FFramer;
   TDongleStats FStats;

@@ -50,13 +50,13 @@ private:
 };
 
 // One --unit argument: SERIAL[:MODE[:KEY=VALUE,...]].
-struct TUnitSpec {
+struct TUnitDescription {
   quint32 SerialNo = 0;
   QString Mode;
   QMap<QString, QString> Settings;
 
   // False with Error set for a malformed argument.
-  static bool Parse(const QString& Text, TUnitSpec& Spec, QString& Error);
+  static bool Parse(const QString& Text, TUnitDescription& Description, QString& Error);
 };
 
 using TUnitFactory = std::function<std::unique_ptr<TSimUnit>(TSimUnitHost& Host)>;

@@ -26,10 +26,10 @@ qint64 TUnitSettingsReader::Number(const QString& Key, qint64 Default, qint64 Mi
                                    qint64 Maximum)
 {
   FUsed << Key;
-  if (!FSpec.Settings.contains(Key))
+  if (!FDescription.Settings.contains(Key))
     return Default;
   quint64 number = 0;
-  const bool ok = ParseNumber(FSpec.Settings.value(Key), number);
+  const bool ok = ParseNumber(FDescription.Settings.value(Key), number);
   const qint64 value = qint64(number);
   if (!ok || value < Minimum || value > Maximum) {
     Fail(QStringLiteral("%1 needs a number from %2 to %3").arg(Key).arg(Minimum).arg(Maximum));
@@ -41,14 +41,15 @@ qint64 TUnitSettingsReader::Number(const QString& Key, qint64 Default, qint64 Mi
 QString TUnitSettingsReader::Text(const QString& Key, const QString& Default)
 {
   FUsed << Key;
-  return FSpec.Settings.value(Key, Default);
+  return FDescription.Settings.value(Key, Default);
 }
 
 TSelection TUnitSettingsReader::Selection(const QString& Key)
 {
   FUsed << Key;
   TSelection selection;
-  if (FSpec.Settings.contains(Key) && !TSelection::Parse(FSpec.Settings.value(Key), selection))
+  if (FDescription.Settings.contains(Key) &&
+      !TSelection::Parse(FDescription.Settings.value(Key), selection))
     Fail(QStringLiteral("%1 needs a list such as 3, 1+4-6, 5- or all").arg(Key));
   return selection;
 }
@@ -83,7 +84,7 @@ TStreamUnitSettings TUnitSettingsReader::StreamSettings()
 
 bool TUnitSettingsReader::Finish()
 {
-  for (auto it = FSpec.Settings.begin(); it != FSpec.Settings.end(); ++it)
+  for (auto it = FDescription.Settings.begin(); it != FDescription.Settings.end(); ++it)
     if (!FUsed.contains(it.key()))
       return Fail(QStringLiteral("unknown setting %1").arg(it.key()));
   return FError.isEmpty();
@@ -92,7 +93,8 @@ bool TUnitSettingsReader::Finish()
 bool TUnitSettingsReader::Fail(const QString& Text)
 {
   if (FError.isEmpty())
-    FError = QStringLiteral("unit %1 (%2): %3").arg(FSpec.SerialNo).arg(FSpec.Mode, Text);
+    FError =
+        QStringLiteral("unit %1 (%2): %3").arg(FDescription.SerialNo).arg(FDescription.Mode, Text);
   return false;
 }
 

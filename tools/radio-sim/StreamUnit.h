@@ -40,7 +40,10 @@ struct TStreamUnitSettings {
 // Reads a unit's KEY=VALUE settings, remembering which were used so that unknown ones are errors.
 class TUnitSettingsReader {
 public:
-  TUnitSettingsReader(const TUnitSpec& Spec, QString& Error) : FSpec(Spec), FError(Error) {}
+  TUnitSettingsReader(const TUnitDescription& Description, QString& Error)
+      : FDescription(Description), FError(Error)
+  {
+  }
   qint64 Number(const QString& Key, qint64 Default, qint64 Minimum, qint64 Maximum);
   QString Text(const QString& Key, const QString& Default = {});
   TSelection Selection(const QString& Key);
@@ -51,7 +54,7 @@ public:
 
 private:
   bool Fail(const QString& Text);
-  const TUnitSpec& FSpec;
+  const TUnitDescription& FDescription;
   QString& FError;
   QStringList FUsed;
 };

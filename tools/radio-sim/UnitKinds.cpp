@@ -152,10 +152,11 @@ QString UnitHelp()
       "A LIST counts packets from 1, with + between parts: 3, 2+7-9, 5- (five onwards), all.\n");
 }
 
-TUnitFactory UnitFactory(const TUnitSpec& Spec, const TUnitContext& Context, QString& Error)
+TUnitFactory UnitFactory(const TUnitDescription& Description, const TUnitContext& Context,
+                         QString& Error)
 {
-  TUnitSettingsReader settings(Spec, Error);
-  const QString& mode = Spec.Mode;
+  TUnitSettingsReader settings(Description, Error);
+  const QString& mode = Description.Mode;
   if (mode == QLatin1String("mirror")) {
     if (!settings.Finish())
       return {};
@@ -195,6 +196,6 @@ TUnitFactory UnitFactory(const TUnitSpec& Spec, const TUnitContext& Context, QSt
       return std::make_unique<TMeterUnit>(Host, stream, seed, *data, *options);
     };
   }
-  Error = QStringLiteral("unit %1: unknown mode %2").arg(Spec.SerialNo).arg(mode);
+  Error = QStringLiteral("unit %1: unknown mode %2").arg(Description.SerialNo).arg(mode);
   return {};
 }

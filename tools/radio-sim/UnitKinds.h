@@ -17,6 +17,7 @@ struct TUnitContext {
 
 QString UnitHelp();
 
-// The factory for Spec's mode, or an empty one with Error set for an unknown mode or setting.
-// Context must outlive the units.
-TUnitFactory UnitFactory(const TUnitSpec& Spec, const TUnitContext& Context, QString& Error);
+// The factory for Description's mode, or an empty one with Error set for an unknown mode or
+// setting. Context must outlive the units.
+TUnitFactory UnitFactory(const TUnitDescription& Description, const TUnitContext& Context,
+                         QString& Error);

@@ -93,10 +93,14 @@ QList<QCommandLineOption> DongleOptions()
 {
   return {
       {"link", "Also make a symbolic link at PATH to the terminal.", "PATH"},
+      {"second-dongle",
+       "A second dongle (another PC) on the same air, on a terminal linked at PATH; its MAC "
+       "address is one more than --mac.",
+       "PATH"},
       {"unit",
        "A unit: SERIAL[:MODE[:KEY=VALUE,...]], repeatable. MODE mirror (default), sink, echo, "
        "initiate or meter; --help-units describes them.",
-       "SPEC"},
+       "DESCRIPTION"},
       {"help-units", "Describe the unit modes and their settings."},
       {"identity", "Identity reply bytes in hex (default 0B400111).", "HEX", "0B400111"},
       {"identity-unanswered", "Leave the first N identity requests unanswered.", "N", "0"},
@@ -187,6 +191,7 @@ int main(int argc, char** argv)
   sim.BadIndications = BadIndications(parser.values("bad-indications"));
   sim.BlankEnd = parser.isSet("blank-end");
   sim.LowerCaseHex = parser.isSet("lowercase-hex");
+  sim.SecondDongleLink = parser.value("second-dongle");
   sim.Log = parser.isSet("log");
   sim.Stats = parser.isSet("stats");
 
@@ -199,15 +204,15 @@ int main(int argc, char** argv)
 
   TPtyDongle dongle(sim);
   for (const QString& text : parser.values("unit")) {
-    TUnitSpec spec;
+    TUnitDescription description;
     QString error;
-    if (!TUnitSpec::Parse(text, spec, error))
+    if (!TUnitDescription::Parse(text, description, error))
       Fail(error);
-    const TUnitFactory make = UnitFactory(spec, context, error);
+    const TUnitFactory make = UnitFactory(description, context, error);
     if (!make)
       Fail(error);
-    if (!dongle.Air().AddUnit(spec.SerialNo, make))
-      Fail(QStringLiteral("unit %1 is given twice").arg(spec.SerialNo));
+    if (!dongle.Air().AddUnit(description.SerialNo, make))
+      Fail(QStringLiteral("unit %1 is given twice").arg(description.SerialNo));
   }
 
   ServeSimulator(Program, dongle, parser.value("link"), [&] {

@@ -1,0 +1,118 @@
+// The command-line tool's one Ctrl+C watcher, with real SIGINTs sent to this process: every
+// Ctrl+C reaches whoever is subscribed, nobody is called after leaving, a late subscriber learns
+// of an earlier one at once, and without a subscriber (or at the second) Ctrl+C ends the program.
+#include "CliInterrupt.h"
+
+#include <atomic>
+#include <csignal>
+#include <gtest/gtest.h>
+#include <memory>
+#include <random>
+#include <thread>
+
+namespace {
+
+// Sends one Ctrl+C and returns once the watcher has taken it, ready for the next.
+void CtrlC()
+{
+  kill(getpid(), SIGINT);
+  while (!cli::Interrupted())
+    std::this_thread::yield();
+  cli::RearmInterrupt();
+}
+
+// What one short-lived subscriber touches: it is gone right after the subscription left.
+struct TTarget {
+  std::atomic<bool> Left{false};
+  std::atomic<int> Calls{0};
+};
+
+TEST(CliInterrupt, SubscribersComeAndGoWhileCtrlCArrivesAtAnyPoint)
+{
+  std::atomic<int> keptCalls{0};
+  std::atomic<int> callsAfterLeaving{0};
+  const cli::TInterruptSubscription keep([&] { ++keptCalls; });
+  constexpr int Signals = 300;
+  std::atomic<bool> done{false};
+  std::thread sender([&] {
+    for (int i = 0; i < Signals; ++i)
+      CtrlC();
+    done = true;
+  });
+  std::mt19937 random(7);
+  int rounds = 0;
+  while (!done.load()) {
+    auto target = std::make_unique<TTarget>();
+    auto subscription =
+        std::make_unique<cli::TInterruptSubscription>([raw = target.get(), &callsAfterLeaving] {
+          if (raw->Left.load())
+            ++callsAfterLeaving;
+          ++raw->Calls;
+        });
+    // Ctrl+C lands anywhere: while subscribing, while subscribed, while leaving.
+    for (unsigned spin = random() % 2000; spin > 0; --spin)
+      std::atomic_signal_fence(std::memory_order_seq_cst);
+    subscription.reset();
+    target->Left = true;
+    target.reset();
+    ++rounds;
+  }
+  sender.join();
+  EXPECT_EQ(callsAfterLeaving.load(), 0);
+  // Every Ctrl+C reached the subscriber that stayed, once.
+  EXPECT_EQ(keptCalls.load(), Signals);
+  EXPECT_GT(rounds, 0);
+}
+
+TEST(CliInterrupt, ALateSubscriberIsCalledAtOnceAndEveryOneSeesIt)
+{
+  int first = 0;
+  const cli::TInterruptSubscription keep([&] { ++first; });
+  kill(getpid(), SIGINT);
+  while (!cli::Interrupted())
+    std::this_thread::yield();
+  int late = 0;
+  {
+    const cli::TInterruptSubscription subscription([&] { ++late; });
+    EXPECT_EQ(late, 1);
+  }
+  EXPECT_EQ(first, 1);
+  EXPECT_TRUE(cli::Interrupted());
+  cli::RearmInterrupt();
+  EXPECT_FALSE(cli::Interrupted());
+}
+
+TEST(CliInterruptDeathTest, CtrlCEndsTheProgramWithoutASubscriberOrTheSecondTime)
+{
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const struct {
+    const char* Name;
+    std::function<void()> Run;
+  } cases[] = {
+      {"nobody subscribed",
+       [] {
+         {
+           const cli::TInterruptSubscription gone([] {});
+         }
+         raise(SIGINT);
+       }},
+      {"second Ctrl+C",
+       [] {
+         const cli::TInterruptSubscription subscription([] {});
+         raise(SIGINT);
+         while (!cli::Interrupted())
+           std::this_thread::yield();
+         raise(SIGINT);
+       }},
+  };
+  for (const auto& c : cases)
+    EXPECT_EXIT(
+        {
+          c.Run();
+          std::exit(0);
+        },
+        ::testing::KilledBySignal(SIGINT), "")
+        << c.Name;
+}
+
+} // namespace
