@@ -1,6 +1,7 @@
 #include "WheelZoomForm.h"
 
 #include "Accessibility.h"
+#include "AccessibleRoles.h"
 #include "AxisTicks.h"
 #include "Evaluation.h"
 #include "FileHistory.h"
@@ -198,6 +199,8 @@ TWheelZoom::TWheelZoom(const TDAMPRTEST& DataSet, const TTest& Test, int Index, 
   FView->setObjectName(QStringLiteral("chartZoom"));
   FView->setRenderHint(QPainter::Antialiasing);
   FView->setFocusPolicy(Qt::StrongFocus);
+  // One graphic to a screen reader, as the main window's graphs are, not a scroll area's parts.
+  SetAccessibleRole(FView, QAccessible::Graphic);
   FDocumentName =
       SafeFileBaseName({Test.VehicleRegistration.trimmed(),
                         QStringLiteral("Test %1").arg(Test.TestNumber), WheelPositionName(Index)});
@@ -268,7 +271,10 @@ TWheelZoom::TWheelZoom(const TDAMPRTEST& DataSet, const TTest& Test, int Index, 
        QStringLiteral("Close this window")},
   });
   stCursor->setAccessibleName(QStringLiteral("Cursor reading"));
+  stCursor->setAccessibleDescription(
+      QStringLiteral("The time and the wheel's movement where the cursor stands"));
   stZoomStatus->setAccessibleName(QStringLiteral("Status"));
+  stZoomStatus->setAccessibleDescription(QStringLiteral("Where the graph was last written"));
 
   connect(FView, &TZoomChartView::PointerAt, this, [this](const QPointF& Position) {
     if (FView->chart()->plotArea().contains(Position) && !FTrace.Points.isEmpty())
@@ -370,10 +376,9 @@ void TWheelZoom::ShowCursor(int Sample)
                   .arg(WheelPositionName(FOtherWheel))
                   .arg(FOtherPoints[other].y(), 0, 'f', 2);
   stCursor->setText(text);
-  // A screen reader on the graph hears the reading as the cursor moves.
+  // A screen reader on the graph hears the reading as the cursor moves: Qt announces a changed
+  // description itself.
   FView->setAccessibleDescription(text);
-  QAccessibleEvent changed(FView, QAccessible::DescriptionChanged);
-  QAccessible::updateAccessibility(&changed);
 }
 
 QString TWheelZoom::CursorText() const

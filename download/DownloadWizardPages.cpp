@@ -158,10 +158,6 @@ void TDownloadWizard::NameControls()
       {rbUSBConnection, "USB Connection", "Download over a USB cable (meter v3 or above)"},
       {rbBTConnection, "Bluetooth", "Download over Bluetooth (meter v3 or above)"},
       {rbRadioConnection, "Radio link", "Download over the radio link through the USB dongle"},
-      {cbSerialPort, "Serial port", "The serial port the cable is connected to"},
-      {cbUSBPort, "USB port", "The port of the meter's USB interface"},
-      {cbBTPort, "Bluetooth port", "The port of the meter's Bluetooth interface"},
-      {cbRadioPort, "Dongle port", "The port of the USB radio dongle"},
       {leRadioSerialNo, "Meter serial number", "Serial number of the meter to reach by radio"},
       {lvTestSelection, "Tests on the meter", "Tick the tests to download"},
       {chkSelectAll, "Select All", "Tick or clear every test"},
@@ -176,8 +172,10 @@ void TDownloadWizard::NameControls()
       {bbFinish, "Finish", "Close the wizard and show the downloaded tests"},
   });
   // The port lists are read by their names, not by their first entry.
-  for (QComboBox* ports : {cbSerialPort, cbUSBPort, cbBTPort, cbRadioPort})
-    KeepComboBoxName(ports);
+  KeepComboBoxName(cbSerialPort, "Serial port", "The serial port the cable is connected to");
+  KeepComboBoxName(cbUSBPort, "USB port", "The port of the meter's USB interface");
+  KeepComboBoxName(cbBTPort, "Bluetooth port", "The port of the meter's Bluetooth interface");
+  KeepComboBoxName(cbRadioPort, "Dongle port", "The port of the USB radio dongle");
 }
 
 QWidget* TDownloadWizard::CreateSelectCommMethod()

@@ -46,7 +46,7 @@ void SetAccessibleTexts(std::initializer_list<TAccessibleText> Texts)
   }
 }
 
-void KeepComboBoxName(QComboBox* Box)
+void KeepComboBoxName(QComboBox* Box, const QString& Name, const QString& Description)
 {
   static const bool installed = [] {
     QAccessible::installFactory(&NamedComboFactory);
@@ -54,8 +54,7 @@ void KeepComboBoxName(QComboBox* Box)
   }();
   (void)installed;
   Box->setProperty(NamedComboProperty, true);
-  if (QLineEdit* edit = Box->lineEdit()) {
-    edit->setAccessibleName(Box->accessibleName());
-    edit->setAccessibleDescription(Box->accessibleDescription());
-  }
+  SetAccessibleTexts({{Box, Name, Description}});
+  if (QLineEdit* edit = Box->lineEdit())
+    SetAccessibleTexts({{edit, Name, Description}});
 }

@@ -17,5 +17,7 @@ void SetAccessibleTexts(std::initializer_list<TAccessibleText> Texts);
 
 // On Linux a combo box's accessible name is its current entry (the toolkit leaves naming to the
 // label's relation, which not every reader follows). This one says its accessible name instead,
-// its entry as its value; an editable one's text field carries the same texts.
-void KeepComboBoxName(QComboBox* Box);
+// its entry as its value; an editable one's text field carries the same texts. Called instead of
+// setting the box's texts by hand: Qt keeps the first interface it makes for a widget, which
+// naming it makes.
+void KeepComboBoxName(QComboBox* Box, const QString& Name, const QString& Description);

@@ -214,6 +214,12 @@ protected:
     Zoom = std::make_unique<TWheelZoom>(Data, test, 0, Main.get());
     Zoom->show();
   }
+  // The window is the main window's child: gone before it.
+  void TearDown() override
+  {
+    Zoom.reset();
+    DesktopViewsTest::TearDown();
+  }
   QXYSeries* Series(const QString& Name) const
   {
     for (QAbstractSeries* s : Zoom->View()->chart()->series())
