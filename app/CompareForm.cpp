@@ -283,9 +283,11 @@ void TCompare::FillTable(const std::array<TComparedWheel, WheelCountFixed>& Whee
   twWheels = new QTableWidget(WheelCountFixed, 10, this);
   twWheels->setObjectName(QStringLiteral("twWheels"));
   twWheels->setAccessibleName(QStringLiteral("Wheel by wheel"));
-  twWheels->setHorizontalHeaderLabels({"Position", "Rating before", "Rating after",
-                                       "Damping ratio before", "after", "change",
-                                       "Rating value before", "after", "change", "Verdict"});
+  // Two-line headings keep the ten columns within the window's width.
+  twWheels->setHorizontalHeaderLabels({"Position", "Rating\nbefore", "Rating\nafter",
+                                       "Damping ratio\nbefore", "Damping ratio\nafter",
+                                       "Damping ratio\nchange", "Rating value\nbefore",
+                                       "Rating value\nafter", "Rating value\nchange", "Verdict"});
   twWheels->verticalHeader()->hide();
   twWheels->setEditTriggers(QAbstractItemView::NoEditTriggers);
   for (int row = 0; row < WheelCountFixed; ++row) {
