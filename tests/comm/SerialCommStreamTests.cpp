@@ -498,6 +498,13 @@ TEST_F(SerialCommStreamTest, ADeviceThatOutrunsItsReaderLosesTheLineNotTheMemory
   while (!Stream.LineLost() && written < 64 && Pty.FarWrite(chunk, 2000))
     ++written;
   ASSERT_TRUE(PumpUntil([&] { return Stream.LineLost(); }));
+  rusage after{};
+  getrusage(RUSAGE_SELF, &after);
+#if !defined(__SANITIZE_THREAD__) && !defined(__SANITIZE_ADDRESS__)
+  // Under the sanitizers shadow memory, not the queue, decides what the process holds; the
+  // queue's bound is checked below by what it kept.
+  EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 32 * 1024) << "kB";
+#endif
   PumpUntil([&] { return !shown.empty(); });
   ASSERT_NE(Stream.LineFailure(), nullptr);
   EXPECT_TRUE(Stream.LineFailure()->Message().contains("sends more than can be read"));
@@ -514,9 +521,6 @@ TEST_F(SerialCommStreamTest, ADeviceThatOutrunsItsReaderLosesTheLineNotTheMemory
     expected += chunk;
   expected.truncate(kept.size());
   EXPECT_TRUE(kept == expected);
-  rusage after{};
-  getrusage(RUSAGE_SELF, &after);
-  EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 32 * 1024) << "kB";
   Stream.Disconnect();
   SetApplicationShowException(nullptr);
 }
