@@ -307,7 +307,9 @@ void TCompare::FillTable(const std::array<TComparedWheel, WheelCountFixed>& Whee
         Cell(value(w.Before)),
         Cell(value(w.After)),
         Cell(PointsText(FRatingValue[size_t(j)])),
-        Cell(WheelVerdictText(verdict), TrendColor(verdict.Trend))};
+        Cell(RatingTrendText(verdict.Trend), TrendColor(verdict.Trend))};
+    // The figures that decided are in the columns before it; the whole reason on hovering.
+    cells.back()->setToolTip(WheelVerdictText(verdict));
     for (int c = 0; c < cells.size(); ++c)
       twWheels->setItem(row, c, cells[c]);
   }

@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLegendMarker>
 #include <QLineEdit>
@@ -247,7 +248,8 @@ TEST_F(HistoryTest, CompareOverlaysBothTracesAndShowsTheChange)
   EXPECT_EQ(table->item(0, 1)->text(), "GOOD");
   EXPECT_EQ(table->item(0, 2)->text(), "POOR");
   EXPECT_EQ(table->item(0, 5)->text(), "0.0 points");
-  EXPECT_EQ(table->item(0, 9)->text(), "worse: rating");
+  EXPECT_EQ(table->item(0, 9)->text(), "worse");
+  EXPECT_EQ(table->item(0, 9)->toolTip(), "worse: rating");
 
   // Laid out as the main window: rear left under front left, rear right under front right.
   auto card = [&](int n) { return compare.findChild<QWidget*>(QString("gbCompare%1").arg(n)); };
@@ -345,8 +347,12 @@ TEST_F(HistoryTest, CompareJudgesByTheNumbersAndListsWheelsAsTheCardsShowThem)
               {"Rear Right", "no change: rating value +3.0 points"}};
   for (int r = 0; r < 4; ++r) {
     EXPECT_EQ(table->item(r, 0)->text(), rows[r].Position);
-    EXPECT_EQ(table->item(r, 9)->text(), rows[r].Verdict);
+    EXPECT_EQ(table->item(r, 9)->toolTip(), rows[r].Verdict);
+    EXPECT_TRUE(QString(rows[r].Verdict).startsWith(table->item(r, 9)->text() + ":"));
   }
+  // Every column and row reads whole, without scrolling.
+  EXPECT_LE(table->horizontalHeader()->length(), table->viewport()->width());
+  EXPECT_LE(table->verticalHeader()->length(), table->viewport()->height());
   EXPECT_EQ(table->item(0, 5)->text(), "+28.0 points");
   EXPECT_TRUE(compare.findChild<QLabel*>("stRatings1")->text().contains("better"));
   EXPECT_TRUE(compare.findChild<QLabel*>("stVerdictRule")->text().contains("5 points"));
