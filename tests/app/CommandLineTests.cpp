@@ -1,5 +1,6 @@
 // The built program's command line: --help and --version print and end without a display, a
 // wrong option is a usage error, and a file name is taken as the file to open.
+#include "BuildTree.h"
 #include "CommandLine.h"
 
 #include <QProcess>

@@ -1,6 +1,7 @@
 // dampolog-cli archive as a user runs it, against both stores: the commands, an import killed
 // halfway, and two imports at the same moment.
 #include "ArchiveTestSupport.h"
+#include "BuildTree.h"
 #include "DataFileWriter.h"
 #include "PostgresServer.h"
 #include "SampleDataSet.h"

@@ -5,6 +5,7 @@
 #include "ArchiveSpool.h"
 #include "ArchiveTestSupport.h"
 #include "AutoArchive.h"
+#include "BuildTree.h"
 #include "ChildProcess.h"
 #include "PostgresServer.h"
 #include "SampleDataSet.h"

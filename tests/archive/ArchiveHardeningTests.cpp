@@ -5,6 +5,7 @@
 #include "ArchiveSpool.h"
 #include "ArchiveTestSupport.h"
 #include "AutoArchive.h"
+#include "BuildTree.h"
 #include "PostgresServer.h"
 #include "SampleDataSet.h"
 
@@ -174,7 +175,7 @@ TEST_P(THardened, ARicherCopyReplacesThePoorerOneNeverTheOtherWayRound)
 // The archive the first schema wrote, kept as the dump of such a file.
 QStringList FirstSchemaStatements()
 {
-  QFile dump(QStringLiteral(DAMPOLOG_ARCHIVE_FIXTURES "/archive-v1.sql"));
+  QFile dump(QString::fromLocal8Bit(SourceTreePath("tests/archive/archive-v1.sql")));
   EXPECT_TRUE(dump.open(QIODevice::ReadOnly));
   QStringList statements;
   QString statement;
@@ -248,8 +249,7 @@ TEST_P(THardened, AnArchiveOfTheFirstSchemaIsBroughtUpToDate)
   EXPECT_EQ(Find(*archive, "ist34", "STRASSE").size(), 1);
   // The test archived from an older meter's file, now arriving richer.
   TDAMPRTEST later;
-  ASSERT_EQ(later.LoadFromFile(QStringLiteral(DAMPOLOG_ARCHIVE_FIXTURES "/../../app/desktop/"
-                                                                        "example.dpr")),
+  ASSERT_EQ(later.LoadFromFile(QString::fromLocal8Bit(SourceTreePath("app/desktop/example.dpr"))),
             lsOK);
   const TArchiveImport again = archive->Import(later, "later");
   EXPECT_EQ(again.Added, 0);

@@ -1,5 +1,6 @@
 #include "ArchiveTestSupport.h"
 
+#include "BuildTree.h"
 #include "PostgresServer.h"
 
 #include <QSqlDatabase>

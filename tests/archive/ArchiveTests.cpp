@@ -3,6 +3,7 @@
 #include "ArchiveSchema.h"
 #include "ArchiveTestSupport.h"
 #include "AutoArchive.h"
+#include "BuildTree.h"
 #include "DataFileWriter.h"
 #include "PostgresServer.h"
 #include "SampleDataSet.h"
@@ -54,7 +55,7 @@ TEST_P(TArchive, EveryDataSetComesBackByteForByte)
     TDAMPRTEST DataSet;
   };
   QList<TCase> cases;
-  const QDir corpus(QStringLiteral(DAMPOLOG_SOURCE_DIR "/fuzz/corpus"));
+  const QDir corpus(QString::fromLocal8Bit(SourceTreePath("fuzz/corpus")));
   for (const QString& file : corpus.entryList({QStringLiteral("*.dpr")})) {
     TCase c{file, {}};
     ASSERT_EQ(c.DataSet.LoadFromFile(corpus.filePath(file)), lsOK) << file.toStdString();

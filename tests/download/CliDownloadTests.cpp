@@ -1,5 +1,6 @@
 // dampolog-cli download as a user runs it: against the simulated meter, with its exit status,
 // its messages and the file it writes (or does not write).
+#include "BuildTree.h"
 #include "Damprtest.h"
 #include "MeterTestSupport.h"
 #include "TempDir.h"

@@ -3,6 +3,7 @@
 // (each case is its own process under CTest).
 #include "ArchiveChoice.h"
 #include "ArchiveKeyring.h"
+#include "BuildTree.h"
 #include "Pgpass.h"
 #include "PostgresServer.h"
 #include "SettingsStore.h"

@@ -1,6 +1,7 @@
 // The built dampolog-cli on real files: info as text and JSON, convert, export (the workbook read
 // back by a real spreadsheet reader), and the exit status and message of every way reading or
 // writing can fail.
+#include "BuildTree.h"
 #include "TempDir.h"
 
 #include <QDir>
@@ -216,7 +217,7 @@ QJsonObject ReadWorkbook(const QString& Path)
 {
   QProcess reader;
   // Debian's interpreter, which has the python3-openpyxl module.
-  reader.start("/usr/bin/python3", {DAMPOLOG_SOURCE_DIR "/tests/model/ReadWorkbook.py", Path});
+  reader.start("/usr/bin/python3", {SourceTreePath("tests/model/ReadWorkbook.py"), Path});
   reader.waitForFinished(60000);
   EXPECT_EQ(reader.exitCode(), 0) << reader.readAllStandardError().constData();
   return QJsonDocument::fromJson(reader.readAllStandardOutput()).object();

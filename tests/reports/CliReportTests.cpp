@@ -1,4 +1,5 @@
 // dampolog-cli report, run as a test station would run it.
+#include "BuildTree.h"
 #include "PdfText.h"
 #include "ReportFixture.h"
 #include "TempDir.h"
@@ -17,7 +18,7 @@ struct TRun {
 TRun RunCli(const QStringList& Arguments)
 {
   QProcess process;
-  process.start(QStringLiteral(DAMPOLOG_BINARY_DIR) + "/tools/cli/dampolog-cli", Arguments);
+  process.start(QString::fromLocal8Bit(DAMPOLOG_CLI_PATH), Arguments);
   TRun run;
   if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
     return run;

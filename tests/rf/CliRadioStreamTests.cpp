@@ -1,5 +1,6 @@
 // dampolog-cli radio send, radio receive and download --radio against the simulated units: what
 // arrives, what is written, and the exit status with its message.
+#include "BuildTree.h"
 #include "RadioTestSupport.h"
 
 #include <QElapsedTimer>

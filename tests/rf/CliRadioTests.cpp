@@ -1,4 +1,5 @@
 // dampolog-cli radio info against the simulated dongle: what it prints and its exit status.
+#include "BuildTree.h"
 #include "RadioTestSupport.h"
 
 #include <gtest/gtest.h>

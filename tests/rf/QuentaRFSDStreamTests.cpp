@@ -2,6 +2,7 @@
 // pseudo-terminal: both handshakes, denials and time-outs, calls made while a connect waits,
 // byte streams through a lossy air, the packet split, acknowledgement refusals, listening, the
 // peer's own disconnect and reconnect, a unit that vanishes.
+#include "BuildTree.h"
 #include "Pump.h"
 #include "QuentaRFSDCommStream.h"
 #include "RadioTestSupport.h"

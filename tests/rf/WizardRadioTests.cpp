@@ -1,5 +1,6 @@
 // The download wizard's radio method on the offscreen platform, against the simulated dongle with
 // a meter unit: the page, the download, what the settings store keeps, the refusals.
+#include "BuildTree.h"
 #include "DownloadWizardForm.h"
 #include "FakeUserDialogs.h"
 #include "RadioTestSupport.h"

@@ -1,5 +1,7 @@
 #include "MeterTestSupport.h"
 
+#include "BuildTree.h"
+
 #include <QCoreApplication>
 #include <algorithm>
 #include <chrono>

@@ -1,5 +1,7 @@
 #include "RadioTestSupport.h"
 
+#include "BuildTree.h"
+
 #include <QCoreApplication>
 #include <QThread>
 #include <gtest/gtest.h>

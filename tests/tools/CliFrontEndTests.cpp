@@ -1,6 +1,7 @@
 // What every dampolog-cli command shares: its --help, the wording of an unknown option, a failed
 // write to standard output, the parsed values beside the texts in JSON, and the message when
 // the archive's SQL driver is not installed.
+#include "BuildTree.h"
 #include "SampleDataSet.h"
 #include "TempDir.h"
 
