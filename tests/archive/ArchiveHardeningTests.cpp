@@ -278,7 +278,7 @@ TEST(ArchiveFile, ReadingCommandsOnMissingReadOnlyAndDamagedArchives)
   ASSERT_EQ(::chmod(QFile::encodeName(dir.Path("ro/archive.sqlite")).constData(), 0444), 0);
   ASSERT_EQ(::chmod(QFile::encodeName(dir.Path("ro")).constData(), 0555), 0);
   TProgramRun readOnly(
-      asUser.isEmpty() ? QStringLiteral(DAMPOLOG_CLI_PATH) : asUser[0],
+      asUser.isEmpty() ? QString::fromLocal8Bit(DAMPOLOG_CLI_PATH) : asUser[0],
       (asUser.isEmpty() ? QStringList{} : asUser.mid(1) + QStringList{DAMPOLOG_CLI_PATH}) +
           QStringList{"archive", "list", "--archive", url});
   EXPECT_EQ(readOnly.Wait(), 0) << readOnly.Err().toStdString();

@@ -97,7 +97,7 @@ std::string StoreName(const ::testing::TestParamInfo<TArchiveKind>& Info)
 
 TCliResult RunCli(const QStringList& Arguments, const QStringList& Environment)
 {
-  TProgramRun run(QStringLiteral(DAMPOLOG_CLI_PATH), Arguments, Environment);
+  TProgramRun run(QString::fromLocal8Bit(DAMPOLOG_CLI_PATH), Arguments, Environment);
   TCliResult result;
   result.ExitCode = run.Wait();
   result.Out = QString::fromUtf8(run.Out());

@@ -18,7 +18,7 @@ struct TCliRun {
 
 TCliRun RunCli(const QStringList& Arguments, int InterruptAfterMs = -1)
 {
-  TChildProcess cli(QStringLiteral(DAMPOLOG_CLI_PATH), QStringList{"download"} + Arguments);
+  TChildProcess cli(QString::fromLocal8Bit(DAMPOLOG_CLI_PATH), QStringList{"download"} + Arguments);
   if (InterruptAfterMs >= 0) {
     cli.Wait(InterruptAfterMs);
     cli.Signal(SIGINT);
@@ -168,7 +168,7 @@ TEST(CliDownload, AFinishedDownloadGoesIntoTheArchiveAndAFailingArchiveOnlyWarns
       continue;
     // The three tests come back out of the archive.
     TChildProcess exported(
-        QStringLiteral(DAMPOLOG_CLI_PATH),
+        QString::fromLocal8Bit(DAMPOLOG_CLI_PATH),
         {"archive", "export", "--archive", c.Archive, "--id", "1,2,3", dir.Path("back.dpr")});
     EXPECT_EQ(exported.Wait(30000), 0) << exported.ErrorOutput().toStdString();
     TDAMPRTEST back;
@@ -193,7 +193,7 @@ TEST(CliDownload, LostLineAndLateInterruptEndWithoutAFile)
     // starts: the interrupt is not cleared with the abort request.
     TSimulatedMeter meter({"--generate", "500", "--log-commands"});
     TChildProcess cli(
-        QStringLiteral(DAMPOLOG_CLI_PATH),
+        QString::fromLocal8Bit(DAMPOLOG_CLI_PATH),
         {"download", "--port", meter.DevicePath(), "--tests", "1", "--out", dir.Path("x.dpr")});
     QString command;
     while (!(command = meter.ReadCommand(20000)).isEmpty() && command != "SELECTEDUPLOAD") {

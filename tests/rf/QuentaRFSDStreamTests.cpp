@@ -75,7 +75,7 @@ protected:
       Sim = std::make_unique<TSimulatedDongle>(Arguments);
       device = Sim->DevicePath();
     } else {
-      Quiet = std::make_unique<TChildProcess>(QStringLiteral(RADIO_SIM_PATH), Arguments);
+      Quiet = std::make_unique<TChildProcess>(QString::fromLocal8Bit(RADIO_SIM_PATH), Arguments);
       device = Quiet->ReadLine(5000);
     }
     Stack = std::make_unique<TDongleStack>(device);

@@ -85,7 +85,7 @@ QByteArray Lines(const QStringList& Texts)
 }
 
 TSimulatedMeter::TSimulatedMeter(const QStringList& Arguments)
-    : FProcess(QStringLiteral(METER_SIM_PATH), Arguments)
+    : FProcess(QString::fromLocal8Bit(METER_SIM_PATH), Arguments)
 {
   FDevicePath = FProcess.ReadLine(5000);
   if (FDevicePath.isEmpty())

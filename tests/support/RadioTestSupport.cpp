@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 TSimulatedDongle::TSimulatedDongle(const QStringList& Arguments)
-    : FProcess(QStringLiteral(RADIO_SIM_PATH), QStringList{"--log"} + Arguments)
+    : FProcess(QString::fromLocal8Bit(RADIO_SIM_PATH), QStringList{"--log"} + Arguments)
 {
   FDevicePath = FProcess.ReadLine(5000);
   if (FDevicePath.isEmpty())
