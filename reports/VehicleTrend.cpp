@@ -7,6 +7,7 @@
 #include <QAreaSeries>
 #include <QCategoryAxis>
 #include <QChart>
+#include <QFontMetrics>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
 #include <QLegendMarker>
@@ -177,9 +178,18 @@ void FillTrendChart(QChart& Chart, const TWheelTrend& Trend, const QString& Titl
   x->setStartValue(double(from));
   const TDateTicks ticks = DateTicks(QDateTime::fromMSecsSinceEpoch(from),
                                      QDateTime::fromMSecsSinceEpoch(to), MaxDateTicks);
-  for (const QDateTime& tick : ticks.Ticks)
-    x->append(DateTickLabel(tick, ticks.Format), double(tick.toMSecsSinceEpoch()));
+  // A date can fall on the plot's right edge: room for half its label there keeps it whole.
+  const QFontMetrics metrics(x->labelsFont());
+  int halfLabel = 0;
+  for (const QDateTime& tick : ticks.Ticks) {
+    const QString label = DateTickLabel(tick, ticks.Format);
+    x->append(label, double(tick.toMSecsSinceEpoch()));
+    halfLabel = std::max(halfLabel, metrics.horizontalAdvance(label) / 2 + 2);
+  }
   x->setRange(double(from), double(to));
+  QMargins margins = Chart.margins();
+  margins.setRight(std::max(margins.right(), halfLabel));
+  Chart.setMargins(margins);
   auto* y = new QValueAxis(&Chart);
   y->setTitleText(QStringLiteral("Percent (%)"));
   y->setRange(percent.Bottom, percent.Top);
