@@ -105,6 +105,41 @@ void TZoomChartView::ZoomAbout(const QPointF& Position, double Factor)
                       centre.y() - (centre.y() - area.top()) / Factor, area.width() / Factor,
                       area.height() / Factor);
   chart()->zoomIn(zoomed);
+  KeepWithinData();
+}
+
+void TZoomChartView::Scroll(qreal Dx, qreal Dy)
+{
+  chart()->scroll(Dx, Dy);
+  KeepWithinData();
+}
+
+void TZoomChartView::KeepWithinData()
+{
+  if (FData.isNull())
+    return;
+  for (QAbstractAxis* a : chart()->axes()) {
+    auto* axis = qobject_cast<QValueAxis*>(a);
+    if (!axis)
+      continue;
+    const bool across = axis->orientation() == Qt::Horizontal;
+    const double low = across ? FData.left() : FData.top();
+    const double high = across ? FData.right() : FData.bottom();
+    double min = axis->min(), max = axis->max();
+    const double span = max - min;
+    if (span >= high - low) {
+      min = low;
+      max = high;
+    } else if (min < low) {
+      min = low;
+      max = low + span;
+    } else if (max > high) {
+      max = high;
+      min = high - span;
+    }
+    if (min != axis->min() || max != axis->max())
+      axis->setRange(min, max);
+  }
 }
 
 void TZoomChartView::wheelEvent(QWheelEvent* Event)
@@ -131,7 +166,7 @@ void TZoomChartView::mouseMoveEvent(QMouseEvent* Event)
   if (FDragging) {
     const QPointF delta = Event->position() - FLast;
     FLast = Event->position();
-    chart()->scroll(-delta.x(), delta.y());
+    Scroll(-delta.x(), delta.y());
   }
   emit PointerAt(Event->position());
   QChartView::mouseMoveEvent(Event);
@@ -165,19 +200,19 @@ void TZoomChartView::keyPressEvent(QKeyEvent* Event)
     if (shift)
       emit StepCursor(-1);
     else
-      chart()->scroll(-area.width() / 10, 0);
+      Scroll(-area.width() / 10, 0);
     break;
   case Qt::Key_Right:
     if (shift)
       emit StepCursor(1);
     else
-      chart()->scroll(area.width() / 10, 0);
+      Scroll(area.width() / 10, 0);
     break;
   case Qt::Key_Up:
-    chart()->scroll(0, area.height() / 10);
+    Scroll(0, area.height() / 10);
     break;
   case Qt::Key_Down:
-    chart()->scroll(0, -area.height() / 10);
+    Scroll(0, -area.height() / 10);
     break;
   default:
     QChartView::keyPressEvent(Event);
@@ -339,6 +374,7 @@ void TWheelZoom::BuildChart(const TDAMPRTEST& DataSet, const TTest& Test)
   y->setTitleText(MovementAxisTitle);
   y->setRange(range.Low, range.High);
   ApplyRoundTicks(*y, MovementTicks);
+  FView->SetDataBounds(QRectF(QPointF(0, range.Low), QPointF(range.Right, range.High)));
   chart->addAxis(x, Qt::AlignBottom);
   chart->addAxis(y, Qt::AlignLeft);
   for (QAbstractSeries* s : all) {

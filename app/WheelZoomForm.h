@@ -20,6 +20,8 @@ class TZoomChartView : public QChartView {
   Q_OBJECT
 public:
   using QChartView::QChartView;
+  // Zooming out and panning stop at Data (x: time, y: movement): nothing beyond it is shown.
+  void SetDataBounds(const QRectF& Data) { FData = Data; }
 
 signals:
   void PointerAt(const QPointF& Position); // in view coordinates
@@ -34,6 +36,9 @@ protected:
 
 private:
   void ZoomAbout(const QPointF& Position, double Factor);
+  void Scroll(qreal Dx, qreal Dy);
+  void KeepWithinData();
+  QRectF FData;
   bool FDragging = false;
   QPointF FLast;
 };

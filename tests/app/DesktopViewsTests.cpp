@@ -255,7 +255,7 @@ TEST_F(WheelWindowTest, MarkersSitWhereTheLegendSaysOnTheDrawnTrace)
   }
 }
 
-TEST_F(WheelWindowTest, AxesTickOnRoundNumbersAndZoomOutGoesPastTheData)
+TEST_F(WheelWindowTest, AxesTickOnRoundNumbersAndZoomingOutOrPanningStopsAtTheData)
 {
   for (Qt::Orientation o : {Qt::Horizontal, Qt::Vertical}) {
     QValueAxis* axis = Axis(o);
@@ -270,11 +270,35 @@ TEST_F(WheelWindowTest, AxesTickOnRoundNumbersAndZoomOutGoesPastTheData)
     EXPECT_NEAR(multiple, std::round(multiple), 1e-6);
   }
   QValueAxis* x = Axis(Qt::Horizontal);
+  QValueAxis* y = Axis(Qt::Vertical);
+  const std::pair<double, double> wholeX{x->min(), x->max()}, wholeY{y->min(), y->max()};
+  const auto whole = [&] {
+    EXPECT_EQ(std::make_pair(x->min(), x->max()), wholeX);
+    EXPECT_EQ(std::make_pair(y->min(), y->max()), wholeY);
+  };
   for (int i = 0; i < 8; ++i)
     QTest::keyClick(Zoom->View(), Qt::Key_Minus);
-  EXPECT_LT(x->min(), -1.0) << "zoomed out beyond the first sample";
+  whole();
+  // Zoomed in, panning runs up to each edge of the data and no further.
+  QTest::keyClick(Zoom->View(), Qt::Key_Plus);
+  QTest::keyClick(Zoom->View(), Qt::Key_Plus);
+  const double span = x->max() - x->min();
+  for (const auto& [key, atLow] : {std::pair{Qt::Key_Left, true}, {Qt::Key_Right, false}}) {
+    for (int i = 0; i < 40; ++i)
+      QTest::keyClick(Zoom->View(), key);
+    EXPECT_DOUBLE_EQ(atLow ? x->min() : x->max(), atLow ? wholeX.first : wholeX.second);
+    EXPECT_NEAR(x->max() - x->min(), span, 1e-9) << "panning keeps the zoom";
+  }
+  for (const Qt::Key key : {Qt::Key_Up, Qt::Key_Down}) {
+    for (int i = 0; i < 40; ++i)
+      QTest::keyClick(Zoom->View(), key);
+    EXPECT_GE(y->min(), wholeY.first - 1e-9);
+    EXPECT_LE(y->max(), wholeY.second + 1e-9);
+  }
   // The ticks follow the zoom and stay round.
   EXPECT_NEAR(std::fmod(x->tickAnchor() / x->tickInterval(), 1.0), 0, 1e-6);
+  QTest::keyClick(Zoom->View(), Qt::Key_Home);
+  whole();
 }
 
 TEST_F(WheelWindowTest, CursorReadsTheOverlayAndThePngHasNoCursorAndASafeName)
