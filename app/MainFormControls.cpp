@@ -3,6 +3,7 @@
 #include "AccessibleRoles.h"
 #include "ArchiveSettingsDialog.h"
 #include "FileHistory.h"
+#include "LanguageMenu.h"
 #include "LogoWidget.h"
 #include "MainForm.h"
 #include "MainFormDesign.h"
@@ -168,7 +169,7 @@ void TMain::CreateButtons()
   for (const TButtonDef& def : defs) {
     const QIcon glyph = Glyph(def.Glyph);
     const QString caption = QString::fromLatin1(def.Caption);
-    auto* button = def.Button == &bbOpen || def.Button == &bbHistory
+    auto* button = def.Button == &bbOpen || def.Button == &bbHistory || def.Button == &bbAbout
                        ? new TMenuPushButton(glyph, caption, this)
                        : new QPushButton(glyph, caption, this);
     button->setObjectName(QString::fromLatin1(def.Name));
@@ -189,6 +190,10 @@ void TMain::CreateButtons()
   archiveMenu->addAction(QStringLiteral("&Archive settings..."), this,
                          [this] { ShowArchiveSettings(this); });
   static_cast<TMenuPushButton*>(bbHistory)->SetDropDownMenu(archiveMenu);
+  auto* aboutMenu = new QMenu(this);
+  aboutMenu->setObjectName(QStringLiteral("mnAbout"));
+  aboutMenu->addMenu(MakeLanguageMenu(this));
+  static_cast<TMenuPushButton*>(bbAbout)->SetDropDownMenu(aboutMenu);
 
   iVelkorLogo = new TLogoWidget(this);
   iVelkorLogo->setObjectName(QStringLiteral("iVelkorLogo"));

@@ -5,6 +5,7 @@
 #include "DampologApplication.h"
 #include "Forms.h"
 #include "Registrysettings.h"
+#include "Translations.h"
 #include "UserDialogs.h"
 
 #include <QTimer>
@@ -27,6 +28,7 @@ int main(int argc, char** argv)
   // The settings name servers and users: private before anything is written to them. Where
   // that fails nothing is stored in them, and the user is told why once the window is up.
   const QString settingsNotPrivate = MakeSettingsPrivate();
+  InstallTranslations(ReadLanguageSetting());
   UseKeyringForArchivePasswords();
   MoveSettingsPasswordToKeyring();
   std::unique_ptr<TDampologForms> forms;

@@ -2,6 +2,7 @@
 #include "ArchiveKeyring.h"
 #include "CliCommand.h"
 #include "QuietMessages.h"
+#include "Translations.h"
 #include "Version.h"
 
 #include <QApplication>
@@ -144,6 +145,8 @@ int main(int argc, char** argv)
   QApplication app(argc, argv);
   QApplication::setApplicationName("Ardelo Dampolog");
   QApplication::setApplicationVersion(QLatin1String(DampologVersion));
+  // The command line speaks the environment's language (LANGUAGE, LC_MESSAGES, LANG).
+  InstallTranslations(QString());
   // A shared archive's password comes from the keyring the program's settings window fills.
   UseKeyringForArchivePasswords();
 

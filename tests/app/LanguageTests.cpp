@@ -1,0 +1,54 @@
+// The language choice under About, and the catalogues the program finds beside it.
+#include "MainFormFixture.h"
+#include "MenuPushButton.h"
+#include "Translations.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QMenu>
+
+class LanguageTest : public MainFormTest {
+protected:
+  QMenu* LanguageMenu() const { return Main->findChild<QMenu*>(QStringLiteral("mnLanguage")); }
+  QAction* Choice(const QString& Name) const
+  {
+    for (QAction* action : LanguageMenu()->actions())
+      if (action->text() == Name)
+        return action;
+    ADD_FAILURE() << "no language " << Name.toStdString();
+    return nullptr;
+  }
+};
+
+TEST_F(LanguageTest, AChoiceIsKeptForTheNextStartAndSaidOnce)
+{
+  ASSERT_NE(LanguageMenu(), nullptr);
+  auto* about = static_cast<TMenuPushButton*>(Button("bbAbout"));
+  ASSERT_TRUE(about->DropDownMenu()->actions().contains(LanguageMenu()->menuAction()));
+  QStringList names;
+  for (QAction* action : LanguageMenu()->actions())
+    names << action->text();
+  EXPECT_EQ(names, QStringList({"System", "English", "Deutsch", "Fran\u00e7ais"}));
+  EXPECT_TRUE(Choice("System")->isChecked()) << "nothing chosen follows the desktop";
+
+  Choice("Deutsch")->trigger();
+  EXPECT_EQ(ReadLanguageSetting(), "de");
+  EXPECT_EQ(Dialogs.Texts(), QStringList{"The language changes when Dampolog is started again."});
+  Choice("Deutsch")->trigger();
+  EXPECT_EQ(Dialogs.Texts().size(), 1) << "choosing what is chosen says nothing";
+
+  Main = std::make_unique<TMain>();
+  EXPECT_TRUE(Choice("Deutsch")->isChecked());
+  EXPECT_FALSE(Choice("System")->isChecked());
+  Choice("System")->trigger();
+  EXPECT_EQ(ReadLanguageSetting(), "");
+}
+
+TEST_F(LanguageTest, TheCataloguesAreFoundAboveTheProgram)
+{
+  const QString folder = TranslationsFolder();
+  ASSERT_FALSE(folder.isEmpty());
+  for (const char* language : {"de", "fr"})
+    EXPECT_TRUE(QFileInfo::exists(folder + "/dampolog_" + language + ".qm")) << language;
+  EXPECT_FALSE(InstallTranslationFile("dampolog_xx"));
+}

@@ -1,0 +1,109 @@
+#include "Translations.h"
+
+#include "SettingsStore.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QSettings>
+#include <QTranslator>
+
+namespace {
+
+const QString ProgramCatalog = QStringLiteral("dampolog_");
+const QString LanguageKey = QStringLiteral("Language");
+
+bool Ships(const QString& Folder, const QString& Language)
+{
+  return !Folder.isEmpty() &&
+         QFileInfo::exists(Folder + u'/' + ProgramCatalog + Language + QStringLiteral(".qm"));
+}
+
+// The desktop's languages in its order of preference, as bare language codes ("de", "fr").
+QString DesktopLanguage(const QString& Folder)
+{
+  for (const QString& tag : QLocale::system().uiLanguages()) {
+    const QString language = QLocale(tag).name().section(u'_', 0, 0);
+    // English is the program's own: preferring it ends the search, even if others follow.
+    if (language == u"en" || language == u"C")
+      return QStringLiteral("en");
+    if (Ships(Folder, language))
+      return language;
+  }
+  return QStringLiteral("en");
+}
+
+// The translator lives as long as the application that uses it.
+bool Install(const QString& File, const QString& Folder)
+{
+  auto* translator = new QTranslator(QCoreApplication::instance());
+  if (translator->load(File, Folder) && QCoreApplication::installTranslator(translator))
+    return true;
+  delete translator;
+  return false;
+}
+
+} // namespace
+
+QList<TLanguageChoice> LanguageChoices()
+{
+  return {{QString(), QStringLiteral("System")},
+          {QStringLiteral("en"), QStringLiteral("English")},
+          {QStringLiteral("de"), QStringLiteral("Deutsch")},
+          {QStringLiteral("fr"), QStringLiteral("Fran\u00e7ais")}};
+}
+
+QString TranslationsFolder()
+{
+  QDir dir(QCoreApplication::applicationDirPath());
+  // The build tree keeps programs and tests up to three folders below its top.
+  for (int up = 0; up < 4; ++up) {
+    const QString candidate = dir.filePath(QStringLiteral("../share/dampolog/translations"));
+    if (QFileInfo(candidate).isDir())
+      return QDir::cleanPath(candidate);
+    if (!dir.cdUp())
+      break;
+  }
+  return {};
+}
+
+QString InstallTranslations(const QString& Code)
+{
+  const QString folder = TranslationsFolder();
+  const bool chosen = !Code.isEmpty() && Code != u"System";
+  QString language = chosen ? Code : DesktopLanguage(folder);
+  if (!Ships(folder, language))
+    language = QStringLiteral("en");
+  // Formats follow a language chosen in the program; otherwise they are the desktop's own. The
+  // desktop's locale is kept where it speaks that language (de_AT stays Austrian).
+  if (chosen && QLocale::system().name().section(u'_', 0, 0) != language)
+    QLocale::setDefault(language == u"en" ? QLocale(QLocale::English, QLocale::UnitedKingdom)
+                                          : QLocale(language));
+  if (language != u"en") {
+    Install(QStringLiteral("qt_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    Install(ProgramCatalog + language, folder);
+  }
+  return language;
+}
+
+QString ReadLanguageSetting()
+{
+  const QString code =
+      QSettings(SettingsOrganization, SettingsApplication).value(LanguageKey).toString();
+  for (const TLanguageChoice& choice : LanguageChoices())
+    if (choice.Code == code)
+      return code;
+  return {};
+}
+
+void WriteLanguageSetting(const QString& Code)
+{
+  QSettings(SettingsOrganization, SettingsApplication).setValue(LanguageKey, Code);
+}
+
+bool InstallTranslationFile(const QString& Name)
+{
+  const QString folder = TranslationsFolder();
+  return !folder.isEmpty() && Install(Name, folder);
+}
