@@ -526,19 +526,21 @@ TEST_F(DownloadWizard, APartialDownloadFinishedIsKeptOnceThroughTheOneKeeper)
       {"archive, fetch the rest", true, true, 5},
       {"spool, fetch the rest", false, true, 5},
   };
-  const QString archive = Settings.Path("archive.sqlite");
-  const QString url = "sqlite:" + archive;
+  // A file where the unwritable archive's folder should be.
+  ASSERT_TRUE(Settings.WriteFile("plain", "not a folder"));
+  const QString unwritable = "sqlite:" + Settings.Path("plain/a.sqlite");
   QStringList warnings;
   TAutoArchive keeper([&](const QString& Message) { warnings << Message; });
   Wizard.SetArchiveKeeper(keeper);
   int keptBefore = 0;
+  int n = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
     warnings.clear();
-    QFile::remove(archive);
+    const QString url =
+        c.Reachable ? "sqlite:" + Settings.Path(QString("archive-%1.sqlite").arg(++n)) : unwritable;
+    qputenv("DAMPOLOG_ARCHIVE", url.toLocal8Bit());
     QFile::remove(archivespool::SpoolPath(url));
-    if (!c.Reachable) // a folder where the archive file should be
-      QDir().mkpath(archive);
     TSimulatedMeter meter({"--generate", "5", "--break-in-test", "3", "--break-kind", "stall"});
     ShowWith(meter.DevicePath());
     Wizard.Session().SetSilenceRule({1000, false});
@@ -566,7 +568,6 @@ TEST_F(DownloadWizard, APartialDownloadFinishedIsKeptOnceThroughTheOneKeeper)
       EXPECT_EQ(archivespool::SpooledTestCount(url), c.Kept);
       ASSERT_EQ(warnings.size(), 1); // once, not for every hand-over
       EXPECT_TRUE(warnings[0].contains("kept in the local spool")) << warnings[0].toStdString();
-      QDir(archive).removeRecursively();
     }
   }
 }
