@@ -73,6 +73,16 @@ protected:
     Click("bbNext");
     ASSERT_EQ(Page(), "tsTestSelection") << Dialogs.Texts().join("|").toStdString();
   }
+  // Lists the tests of Meter, ticks them all and downloads them, with a meter-silence limit of
+  // SilenceMs.
+  void SelectAllAndDownload(const TSimulatedMeter& Meter, qint64 SilenceMs)
+  {
+    ShowWith(Meter.DevicePath());
+    Wizard.Session().SetSilenceRule({SilenceMs, false});
+    ListTests();
+    Get<QCheckBox>("chkSelectAll")->click();
+    Click("bbNext");
+  }
   void Tick(int Row)
   {
     Get<QTableWidget>("lvTestSelection")->item(Row, 0)->setCheckState(Qt::Checked);
@@ -471,11 +481,7 @@ TEST_F(DownloadWizard, ABreakOffersTheTestsThatArrivedOrTheRest)
     Dialogs.Shown.clear();
     Target.Clear();
     TSimulatedMeter meter({"--generate", "5", "--break-in-test", "3", "--break-kind", "stall"});
-    ShowWith(meter.DevicePath());
-    Wizard.Session().SetSilenceRule({1000, false});
-    ListTests();
-    Get<QCheckBox>("chkSelectAll")->click();
-    Click("bbNext");
+    SelectAllAndDownload(meter, 1000);
     ASSERT_EQ(Page(), "tsPartial");
     EXPECT_EQ(Dialogs.Texts(), QStringList{"The meter stopped answering (no data for 1 s)."});
     EXPECT_TRUE(
@@ -542,11 +548,7 @@ TEST_F(DownloadWizard, APartialDownloadFinishedIsKeptOnceThroughTheOneKeeper)
     qputenv("DAMPOLOG_ARCHIVE", url.toLocal8Bit());
     QFile::remove(archivespool::SpoolPath(url));
     TSimulatedMeter meter({"--generate", "5", "--break-in-test", "3", "--break-kind", "stall"});
-    ShowWith(meter.DevicePath());
-    Wizard.Session().SetSilenceRule({1000, false});
-    ListTests();
-    Get<QCheckBox>("chkSelectAll")->click();
-    Click("bbNext");
+    SelectAllAndDownload(meter, 1000);
     ASSERT_EQ(Page(), "tsPartial");
     if (c.FetchRest) {
       Click("bbNext");
