@@ -551,6 +551,8 @@ TKeepResult ArchiveDownload(TAutoArchive& Keeper, const TDAMPRTEST& DataSet, con
       Err() << "dampolog-cli: warning: " << left << Qt::endl;
     return result;
   }
+  if (kept->Tests == 0)
+    return *kept; // nothing was handed over
   if (kept->MovedFromSpool > 0)
     Err() << "dampolog-cli: " << kept->MovedFromSpool
           << " tests moved from the local spool into the archive" << Qt::endl;
