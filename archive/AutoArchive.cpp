@@ -1,6 +1,7 @@
 #include "AutoArchive.h"
 
 #include "ArchiveLocation.h"
+#include "ArchiveSlot.h"
 #include "ArchiveSpool.h"
 #include "Event.h"
 #include "TestArchive.h"

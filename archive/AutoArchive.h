@@ -6,7 +6,6 @@
 // never makes the download or the open fail: when the archive cannot be written the tests wait in
 // the local spool (see ArchiveSpool.h) and move to the archive once it can be written again; the
 // examiner gets one warning, and no further one until archiving works again.
-#include "ArchiveSlot.h"
 #include "BackgroundWorker.h"
 #include "Damprtest.h"
 
@@ -70,10 +69,9 @@ public:
   // The warning's text for a failure of the archive; Spooled: the tests wait in the spool.
   static QString WarningText(const QString& Failure, bool Spooled = false);
 
+private:
   struct TPending;
   struct TWriter;
-
-private:
   void Written(const TKeepResult& Result); // UI thread
 
   std::shared_ptr<TPending> FPending;
