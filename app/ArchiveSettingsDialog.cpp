@@ -3,7 +3,7 @@
 #include "ArchiveConnectionTest.h"
 #include "ArchiveKeyring.h"
 #include "ArchiveTransfer.h"
-#include "AsyncCalls.h"
+#include "BackgroundWorker.h"
 #include "Pgpass.h"
 #include "Registrysettings.h"
 #include "UserDialogs.h"
@@ -25,7 +25,6 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <atomic>
-#include <thread>
 
 namespace {
 
@@ -283,37 +282,39 @@ void TArchiveSettings::bbImportClick()
   progress.setObjectName(QStringLiteral("ImportProgress"));
   progress.setWindowModality(Qt::WindowModal);
   progress.setMinimumDuration(0);
-  std::atomic<bool> cancelled{false};
-  connect(&progress, &QProgressDialog::canceled, this, [&cancelled] { cancelled = true; });
+  // Shared with the job, which captures nothing of this window's.
+  const auto cancelled = std::make_shared<std::atomic<bool>>(false);
+  connect(&progress, &QProgressDialog::canceled, this, [cancelled] { *cancelled = true; });
   QEventLoop loop;
   QString outcome;
-  TAsyncCalls calls;
+  TBackgroundWorker<> worker;
   // Both archives are connections of the worker: each is used on the thread that made it.
-  std::thread worker([&] {
-    QString text;
-    try {
-      TTestArchive from(source), to(target);
-      const TArchiveImport result = TransferArchive(from, to, [&](int Done, int Total) {
-        calls.Post([&progress, Done, Total] {
-          progress.setMaximum(Total);
-          progress.setValue(Done);
+  worker.Run(
+      [source, target, cancelled, bar = &progress](TNoResources&) {
+        TTestArchive from(source), to(target);
+        const TArchiveImport result = TransferArchive(from, to, [&](int Done, int Total) {
+          // Delivered while the worker lives, and it goes before the progress window.
+          TWorkerThread::Deliver([bar, Done, Total] {
+            bar->setMaximum(Total);
+            bar->setValue(Done);
+          });
+          return !cancelled->load();
         });
-        return !cancelled.load();
+        return QStringLiteral("%1 tests imported, %2 already there%3.")
+            .arg(result.Added)
+            .arg(result.AlreadyThere)
+            .arg(cancelled->load() ? QStringLiteral(" (stopped on request)") : QString());
+      },
+      [&](const QString& Text) {
+        outcome = Text;
+        loop.quit();
+      },
+      [&](const Exception& Failure) {
+        outcome = Failure.Message();
+        loop.quit();
       });
-      text = QStringLiteral("%1 tests imported, %2 already there%3.")
-                 .arg(result.Added)
-                 .arg(result.AlreadyThere)
-                 .arg(cancelled ? QStringLiteral(" (stopped on request)") : QString());
-    } catch (...) {
-      text = CurrentExceptionMessage();
-    }
-    calls.Post([&loop, &outcome, text] {
-      outcome = text;
-      loop.quit();
-    });
-  });
   loop.exec();
-  worker.join();
+  *cancelled = true; // a loop ended by the application's end stops the import too
   progress.reset();
   stResult->setText(outcome);
 }

@@ -30,3 +30,19 @@ QString FileBaseName(const QString& Path)
     name.truncate(dot);
   return name;
 }
+
+QString SafeFileBaseName(const QStringList& Parts)
+{
+  QStringList kept;
+  for (const QString& part : Parts) {
+    QString safe;
+    for (const QChar c : part)
+      safe += c.isPrint() && !QStringLiteral("/\\:*?\"<>|").contains(c) ? c : QChar(u'-');
+    safe = safe.simplified();
+    while (safe.startsWith(u'.') || safe.startsWith(u'-'))
+      safe.remove(0, 1);
+    if (!safe.isEmpty())
+      kept << safe;
+  }
+  return kept.isEmpty() ? QStringLiteral("graph") : kept.join(u' ');
+}

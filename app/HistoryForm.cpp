@@ -42,7 +42,7 @@ QDateEdit* DateEdit(QWidget* Parent, const char* Name)
 } // namespace
 
 THistory::THistory(TOpenTests OnOpen, QWidget* Parent)
-    : QDialog(Parent), FOnOpen(std::move(OnOpen)), FReader(std::make_unique<TArchiveReader>(this)),
+    : QDialog(Parent), FOnOpen(std::move(OnOpen)), FReader(std::make_unique<TArchiveReader>()),
       FSearchTimer(new QTimer(this))
 {
   setObjectName(QStringLiteral("History"));

@@ -118,8 +118,8 @@ void TMain::closeEvent(QCloseEvent* Event)
     Event->ignore();
   }
   // A bounded wait for the archive's writer; what it could not write is named.
-  if (Event->isAccepted() && FAutoArchive)
-    if (const QString left = FAutoArchive->Finish(); !left.isEmpty())
+  if (Event->isAccepted() && FKeeper.Started())
+    if (const QString left = FKeeper.Started()->Finish(); !left.isEmpty())
       UserDialogs().MessageBox(this, left, AppTitle, TMsgIcon::Warning, TMsgButtons::OK);
 }
 
@@ -200,8 +200,7 @@ void TMain::bbDownloadClick()
   if (FDialogs.DownloadWizard->exec() == QDialog::Accepted) {
     FStatusLine->Clear();
     ShowDataSet();
-    SetTitleFromFile(QStringLiteral("Untitled"));
-    KeepInArchive(QStringLiteral("download"));
+    SetTitleFromFile(QStringLiteral("Untitled")); // the wizard has kept it in the archive
   }
 }
 
@@ -285,32 +284,28 @@ bool TMain::ShowArchivedTests(const TDAMPRTEST& DataSet)
   return true;
 }
 
-void TMain::StartArchive()
+void TMain::ShowArchiveWarning(const QString& Message)
 {
-  if (!FAutoArchive)
-    FAutoArchive = std::make_unique<TAutoArchive>([this](const QString& Message) {
-      UserDialogs().MessageBox(this, Message, AppTitle, TMsgIcon::Warning, TMsgButtons::OK);
-    });
+  UserDialogs().MessageBox(this, Message, AppTitle, TMsgIcon::Warning, TMsgButtons::OK);
 }
 
 void TMain::KeepInArchive(const QString& Source)
 {
-  StartArchive();
-  FAutoArchive->Keep(FDataSet, Source);
+  FKeeper.Get().Keep(FDataSet, Source);
 }
 
 void TMain::WaitForArchive()
 {
-  if (FAutoArchive)
-    FAutoArchive->WaitUntilDone();
+  if (TAutoArchive* keeper = FKeeper.Started())
+    keeper->WaitUntilDone();
 }
 
 void TMain::bbHistoryClick()
 {
   // What was just opened shows in the history, unless the archive is slow to answer: the
   // window never waits long for it.
-  if (FAutoArchive)
-    FAutoArchive->WaitUntilDone(2000);
+  if (TAutoArchive* keeper = FKeeper.Started())
+    keeper->WaitUntilDone(2000);
   if (!FHistory)
     FHistory = new THistory(
         [this](const TDAMPRTEST& DataSet) { return ShowArchivedTests(DataSet); }, this);

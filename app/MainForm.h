@@ -2,8 +2,8 @@
 // The main window: owns the current data set for the life of the program, shows the meter's
 // identity, the test list and the selected test (summary, four wheel charts, ratings, note), and
 // is where the user downloads, opens, saves, exports and reports.
-#include "AutoArchive.h"
 #include "Damprtest.h"
+#include "KeeperHandle.h"
 
 #include <QWidget>
 #include <array>
@@ -62,9 +62,11 @@ public:
   // Returns once the archive has taken (or failed to take) everything handed to it; its warning
   // then waits in the event queue.
   void WaitForArchive();
-  // Starts the archive's writer, which moves tests waiting in the local spool at once and
-  // every 30 s (the first download or opened file starts it otherwise).
-  void StartArchive();
+  // The archive's warning (it cannot be written), over this window.
+  void ShowArchiveWarning(const QString& Message);
+  // The application's one keeper of downloads and opened files; without it the window makes
+  // its own.
+  void SetArchiveKeeper(TAutoArchive& Keeper) { FKeeper.Use(Keeper); }
 
 protected:
   void showEvent(QShowEvent* Event) override;
@@ -122,7 +124,7 @@ private:
   TDAMPRTEST FDataSet;
   TMainDialogs FDialogs;
   bool FRedisplayPending = false;
-  std::unique_ptr<TAutoArchive> FAutoArchive;
+  TKeeperHandle FKeeper;
   THistory* FHistory = nullptr;
 
   QPushButton* bbDownload;

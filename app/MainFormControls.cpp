@@ -80,7 +80,8 @@ static void InitAppResources()
   Q_INIT_RESOURCE(AppGlyphs);
 }
 
-TMain::TMain(QWidget* Parent) : QWidget(Parent)
+TMain::TMain(QWidget* Parent)
+    : QWidget(Parent), FKeeper([this](const QString& Message) { ShowArchiveWarning(Message); })
 {
   InitAppResources();
   setObjectName(QStringLiteral("Main"));

@@ -26,7 +26,7 @@ bool ReadVehicleTrendsWaiting(QWidget* Parent, const QStringList& Registrations,
   progress.setWindowModality(Qt::WindowModal);
   // A quick answer shows no window at all.
   QTimer::singleShot(400, &progress, [&progress] { progress.show(); });
-  TArchiveReader reader(&progress);
+  TArchiveReader reader;
   auto read = std::make_shared<QList<TVehicleTrend>>();
   QEventLoop loop;
   QString failure;

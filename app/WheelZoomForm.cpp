@@ -4,6 +4,7 @@
 #include "AccessibleRoles.h"
 #include "AxisTicks.h"
 #include "Evaluation.h"
+#include "FileDialogFilter.h"
 #include "FileHistory.h"
 #include "UserDialogs.h"
 
@@ -41,12 +42,6 @@ const QString KeysHelp = QStringLiteral(
     "Mouse wheel or plus and minus zoom, drag or arrow keys pan, Home shows the whole "
     "graph, Shift with Left or Right moves the cursor");
 
-// The other wheel of the same axle: front left with front right, rear right with rear left.
-int AxlePartner(int Index)
-{
-  return Index ^ 1;
-}
-
 QScatterSeries* Marks(QChart& Chart, const QString& Name, QScatterSeries::MarkerShape Shape,
                       const QColor& Color, const QList<QPointF>& Points)
 {
@@ -77,22 +72,6 @@ int NearestIndex(const QList<QPointF>& Points, double X)
 }
 
 } // namespace
-
-QString SafeFileBaseName(const QStringList& Parts)
-{
-  QStringList kept;
-  for (const QString& part : Parts) {
-    QString safe;
-    for (const QChar c : part)
-      safe += c.isPrint() && !QStringLiteral("/\\:*?\"<>|").contains(c) ? c : QChar(u'-');
-    safe = safe.simplified();
-    while (safe.startsWith(u'.') || safe.startsWith(u'-'))
-      safe.remove(0, 1);
-    if (!safe.isEmpty())
-      kept << safe;
-  }
-  return kept.isEmpty() ? QStringLiteral("graph") : kept.join(u' ');
-}
 
 // ---- the view ----------------------------------------------------------------------------------
 
@@ -224,7 +203,7 @@ void TZoomChartView::keyPressEvent(QKeyEvent* Event)
 // ---- the window --------------------------------------------------------------------------------
 
 TWheelZoom::TWheelZoom(const TDAMPRTEST& DataSet, const TTest& Test, int Index, QWidget* Parent)
-    : QDialog(Parent), FIndex(Index), FOtherWheel(AxlePartner(Index))
+    : QDialog(Parent), FIndex(Index), FOtherWheel(AxlePartnerWheel(Index))
 {
   setObjectName(QStringLiteral("WheelZoom"));
   setWindowTitle(WheelPositionName(Index) + QStringLiteral(" Wheel - Test #%1, %2 %3")

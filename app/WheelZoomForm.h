@@ -43,10 +43,6 @@ private:
   QPointF FLast;
 };
 
-// Parts joined into a file name that every file system takes: no path separators, no characters
-// that some systems refuse, no leading dot.
-QString SafeFileBaseName(const QStringList& Parts);
-
 class TWheelZoom : public QDialog {
   Q_OBJECT
 public:

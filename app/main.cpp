@@ -38,7 +38,6 @@ int main(int argc, char** argv)
       }))
     return 1;
   forms->Main.show();
-  forms->Main.StartArchive();
   if (!settingsNotPrivate.isEmpty())
     QTimer::singleShot(0, &forms->Main, [&forms, settingsNotPrivate] {
       UserDialogs().MessageBox(&forms->Main, SettingsNotPrivateText(settingsNotPrivate),

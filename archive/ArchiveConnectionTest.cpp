@@ -2,7 +2,6 @@
 
 #include "ArchiveConnection.h"
 #include "ArchiveSchema.h"
-#include "AsyncCalls.h"
 
 #include <QAtomicInt>
 #include <QSqlDatabase>
@@ -10,7 +9,6 @@
 #include <QSqlQuery>
 #include <QTimer>
 #include <QVariant>
-#include <thread>
 
 namespace {
 
@@ -130,63 +128,42 @@ TConnectionReport ProbeArchive(const TArchiveLocation& Location)
   return report;
 }
 
-// Shared with the probe threads; touched on the UI thread only.
-struct TArchiveConnectionTest::TState {
-  std::function<void(int Generation, const TConnectionReport& Report)> Deliver;
-  int Generation = 0;
-  bool Running = false;
-};
-
 TArchiveConnectionTest::TArchiveConnectionTest(TDone OnDone)
-    : FOnDone(std::move(OnDone)), FState(std::make_shared<TState>()),
-      FCalls(std::make_shared<TAsyncCalls>()), FTimer(std::make_unique<QTimer>())
+    : FOnDone(std::move(OnDone)), FTimer(std::make_unique<QTimer>())
 {
-  FState->Deliver = [this](int Generation, const TConnectionReport& Report) {
-    Finish(Generation, Report);
-  };
   FTimer->setSingleShot(true);
   QObject::connect(FTimer.get(), &QTimer::timeout, [this] {
     TConnectionReport report;
     report.Outcome = TConnectionOutcome::NoAnswer;
     report.Message = QStringLiteral("The server gave no answer within %1 seconds.")
                          .arg(FTimer->interval() / 1000);
-    Finish(FState->Generation, report);
+    Finish(FGeneration, report);
   });
 }
 
-TArchiveConnectionTest::~TArchiveConnectionTest()
-{
-  FState->Deliver = nullptr;
-  FCalls->RemoveQueued();
-}
+TArchiveConnectionTest::~TArchiveConnectionTest() = default;
 
 void TArchiveConnectionTest::Start(const TArchiveLocation& Location,
                                    std::chrono::milliseconds Limit)
 {
-  const int generation = ++FState->Generation;
-  FState->Running = true;
+  const int generation = ++FGeneration;
+  FRunning = true;
   FTimer->start(int(Limit.count()));
-  // The thread owns what it touches; the window may be gone before libpq gives up.
-  std::thread([Location, generation, calls = FCalls, state = std::weak_ptr<TState>(FState)] {
-    const TConnectionReport report = ProbeArchive(Location);
-    calls->Post([state, generation, report] {
-      if (const std::shared_ptr<TState> s = state.lock(); s && s->Deliver)
-        s->Deliver(generation, report);
-    });
-  }).detach();
+  // A probe still waiting for libpq is left to end alone, without a wait: this one gets a
+  // thread of its own.
+  if (!FWorker || FWorker->Busy())
+    FWorker = std::make_unique<TBackgroundWorker<>>(0);
+  FWorker->Run([Location](TNoResources&) { return ProbeArchive(Location); },
+               [this, generation](const TConnectionReport& Report) { Finish(generation, Report); },
+               nullptr);
 }
 
 void TArchiveConnectionTest::Finish(int Generation, const TConnectionReport& Report)
 {
-  if (!FState->Running || FState->Generation != Generation)
+  if (!FRunning || FGeneration != Generation)
     return;
-  FState->Running = false;
+  FRunning = false;
   FTimer->stop();
   if (FOnDone)
     FOnDone(Report);
-}
-
-bool TArchiveConnectionTest::Running() const
-{
-  return FState->Running;
 }

@@ -3,13 +3,13 @@
 // without changing anything (no tables are made), and says what it found or what failed, in the
 // examiner's words with the server's own text after them.
 #include "ArchiveLocation.h"
+#include "BackgroundWorker.h"
 
 #include <QString>
 #include <chrono>
 #include <functional>
 #include <memory>
 
-class TAsyncCalls;
 class QTimer;
 
 enum class TConnectionOutcome {
@@ -35,7 +35,7 @@ TConnectionReport ProbeArchive(const TArchiveLocation& Location);
 
 // Runs ProbeArchive on a worker thread so the window keeps answering; reports once per Start
 // on the UI thread. A probe that outlives the time bound is reported as NoAnswer and its late
-// result dropped (its thread ends alone once libpq gives up).
+// result dropped (its thread ends alone once libpq gives up; the next probe gets a new one).
 class TArchiveConnectionTest {
 public:
   using TDone = std::function<void(const TConnectionReport& Report)>;
@@ -49,15 +49,15 @@ public:
   // UI thread. A probe still running is dropped for this one.
   void Start(const TArchiveLocation& Location,
              std::chrono::milliseconds Limit = std::chrono::seconds(10));
-  bool Running() const;
-
-  struct TState;
+  bool Running() const { return FRunning; }
 
 private:
   void Finish(int Generation, const TConnectionReport& Report);
 
   TDone FOnDone;
-  std::shared_ptr<TState> FState;
-  std::shared_ptr<TAsyncCalls> FCalls;
+  int FGeneration = 0;
+  bool FRunning = false;
   std::unique_ptr<QTimer> FTimer;
+  // Last: gone first, so no late report reaches the rest.
+  std::unique_ptr<TBackgroundWorker<>> FWorker;
 };

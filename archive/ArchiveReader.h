@@ -2,9 +2,9 @@
 // The archive read on a thread of its own, so that a window never waits for the database: one
 // job at a time, a newer job replacing one that still waits. Cancel gives up on the job under
 // way; a call stuck on a server ends on its own later and its result is dropped.
-#include "TestArchive.h"
+#include "ArchiveSlot.h"
+#include "BackgroundWorker.h"
 
-#include <QObject>
 #include <functional>
 #include <memory>
 
@@ -12,13 +12,12 @@ class TArchiveReader {
 public:
   // Runs on the reader's thread with the archive open; throws EArchive to fail.
   using TJob = std::function<void(TTestArchive& Archive)>;
-  // Runs on Context's thread once the job has ended; Failure empty when it succeeded.
+  // Runs on the owner's thread once the job has ended; Failure empty when it succeeded.
   using TDone = std::function<void(const QString& Failure)>;
 
-  // Context owns the reader (it is a member of Context or its child).
-  explicit TArchiveReader(QObject* Context);
+  TArchiveReader() = default;
   // Gives up on any job, without waiting for it.
-  ~TArchiveReader();
+  ~TArchiveReader() = default;
   TArchiveReader(const TArchiveReader&) = delete;
   TArchiveReader& operator=(const TArchiveReader&) = delete;
 
@@ -31,9 +30,9 @@ public:
   bool Busy() const { return FDelivered < FQueued; }
 
 private:
-  struct TWorker;
-  QObject* FContext; // owns the reader
-  std::shared_ptr<TWorker> FWorker;
+  using TWorker = TBackgroundWorker<TArchiveSlot>;
+  // Given up on without a wait: a reading stuck on a server is left to end on its own.
+  std::unique_ptr<TWorker> FWorker;
   quint64 FQueued = 0;    // jobs handed to Run
   quint64 FDelivered = 0; // the last job whose Done ran (or that was given up)
 };

@@ -1,14 +1,18 @@
 #include "AutoArchive.h"
 
 #include "ArchiveLocation.h"
+#include "ArchiveSlot.h"
 #include "ArchiveSpool.h"
 #include "Event.h"
 #include "TestArchive.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QFileInfo>
+#include <QPointer>
+#include <QTimer>
 #include <QtGlobal>
-#include <deque>
+#include <map>
 #include <mutex>
 
 namespace {
@@ -24,147 +28,73 @@ struct TJob {
 
 } // namespace
 
-// Shared by the window's side and the writer thread, which may outlive it when an archive is
-// stuck at exit.
-struct TAutoArchive::TState {
-  std::mutex Mutex; // guards Jobs, Current, Busy and Stopping
-  std::deque<TJob> Jobs;
-  TJob Current; // what the writer is writing while Busy
-  bool Busy = false;
-  bool Stopping = false;
-  TEvent Wake{false, false}; // a job was queued, or stopping
-  TEvent Done{true, true};   // the queue is empty and nothing is being written
-  TEvent Stopped{true, false};
-  TAutoArchive* Owner = nullptr; // UI thread only; null once the owner is gone
+// The jobs not written yet, shared with the writer, which may outlive the owner when an archive
+// is stuck at exit: what it has not finished then goes to the spool.
+struct TAutoArchive::TPending {
+  std::mutex Mutex;
+  std::map<quint64, TJob> Jobs;
+  quint64 Next = 0;
 };
 
-// The writer: a thread of its own that the owner joins, or leaves to end on its own when the
-// archive is stuck at exit; it holds nothing of the owner's but the shared state.
-class TAutoArchive::TWriterThread {
-public:
-  TWriterThread(std::shared_ptr<TState> State, QString SpoolUrl)
-      : FState(std::move(State)), FSpoolUrl(std::move(SpoolUrl))
-  {
-  }
+// The writer thread's resources: the archive it keeps open and the spool it watches.
+struct TAutoArchive::TWriter {
+  TArchiveSlot Archive;
+  QString SpoolUrl; // the archive whose spool is watched, or empty
 
-  static void Run(std::unique_ptr<TWriterThread> Writer) { Writer->Execute(); }
-
-private:
-  void Execute()
+  TKeepResult Write(const TJob& Job)
   {
-    // Tests left waiting by an earlier run, of this program or the other, move first.
-    MoveSpooled();
-    for (;;) {
-      TJob job;
-      bool idle = false;
-      {
-        std::lock_guard lock(FState->Mutex);
-        FState->Busy = false;
-        if (FState->Jobs.empty()) {
-          if (FState->Stopping)
-            break; // everything queued is written
-          FState->Done.SetEvent();
-          idle = true;
-        } else {
-          job = std::move(FState->Jobs.front());
-          FState->Jobs.pop_front();
-          FState->Current = job;
-          FState->Busy = true;
-        }
-      }
-      if (idle) {
-        if (FState->Wake.WaitFor(FSpoolUrl.isEmpty() ? TEvent::INFINITE : SpoolRetryMs) ==
-            TWaitResult::wrTimeout)
-          MoveSpooled();
-        continue;
-      }
-      Write(job);
-    }
-    FState->Done.SetEvent();
-    FState->Stopped.SetEvent();
-  }
-
-  bool OpenArchive(const QString& Url, QString& Failure)
-  {
+    TKeepResult result;
+    result.Tests = int(Job.DataSet.Tests.size());
     try {
-      if (!FArchive || FUrl != Url) {
-        FArchive.reset();
-        FArchive = std::make_unique<TTestArchive>(Url);
-        FUrl = Url;
-      }
-      return true;
-    } catch (const Exception& E) {
-      Failure = E.Message();
-      return false;
+      result.Ids = Archive.Open(Job.Url).Import(Job.DataSet, Job.Source).Ids;
+      result.InArchive = true;
+    } catch (...) {
+      // Whatever it was, the tests go to the spool: a download is never lost to an odd failure.
+      result.Failure = CurrentExceptionMessage();
+      Archive.Reset();
     }
-  }
-
-  void Write(const TJob& Job)
-  {
-    QString failure;
-    bool spooled = false;
-    if (OpenArchive(Job.Url, failure)) {
-      try {
-        FArchive->Import(Job.DataSet, Job.Source);
-      } catch (const Exception& E) {
-        failure = E.Message();
-      }
+    if (result.InArchive) {
+      result.MovedFromSpool = MoveSpooled();
+      return result;
     }
-    if (failure.isEmpty()) {
-      MoveSpooled();
-    } else {
-      FArchive.reset(); // opened afresh next time: the server may be back, the file replaced
-      try {
-        archivespool::Spool(Job.Url, Job.DataSet, Job.Source);
-        spooled = true;
-        FSpoolUrl = Job.Url;
-      } catch (const Exception& E) {
-        failure += QStringLiteral("\n\n") + E.Message();
-      }
+    try {
+      archivespool::Spool(Job.Url, Job.DataSet, Job.Source);
+      result.Spooled = true;
+      SpoolUrl = Job.Url;
+    } catch (...) {
+      result.SpoolFailure = CurrentExceptionMessage();
     }
-    const std::shared_ptr<TState> state = FState;
-    // To the application's thread, the owner's; dropped once the owner is gone.
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(),
-        [state, failure, spooled] {
-          if (state->Owner)
-            state->Owner->Written(failure, spooled);
-        },
-        Qt::QueuedConnection);
+    return result;
   }
 
   // Tests spooled for the archive in use go there once it can be written; another run of
   // either program may have spooled them, so the spool is looked at every time.
-  void MoveSpooled()
+  int MoveSpooled()
   {
-    const QString url = FSpoolUrl.isEmpty() ? FUrl : FSpoolUrl;
-    QString failure;
-    if (url.isEmpty() || !QFileInfo::exists(archivespool::SpoolPath(url)) ||
-        !OpenArchive(url, failure))
-      return;
+    const QString url = SpoolUrl.isEmpty() ? Archive.Url() : SpoolUrl;
+    if (url.isEmpty() || !QFileInfo::exists(archivespool::SpoolPath(url)))
+      return 0;
     try {
-      archivespool::MoveSpooled(*FArchive, url);
-    } catch (const Exception&) {
-      FArchive.reset(); // tried again later
+      return archivespool::MoveSpooled(Archive.Open(url), url);
+    } catch (...) {
+      Archive.Reset(); // tried again later
+      return 0;
     }
   }
-
-  std::shared_ptr<TState> FState;
-  // The connection lives and dies on this thread, as Qt SQL wants.
-  std::unique_ptr<TTestArchive> FArchive;
-  QString FUrl;
-  QString FSpoolUrl; // the archive whose spool is watched, or empty
 };
 
 TAutoArchive::TAutoArchive(TWarning OnWarning, const QString& Url)
-    : FState(std::make_shared<TState>()), FOnWarning(std::move(OnWarning))
+    : FPending(std::make_shared<TPending>()), FOnWarning(std::move(OnWarning))
 {
-  FState->Owner = this;
-  FState->Done.ResetEvent(); // set once the spool's first move has ended
   const QString watched = !Url.isEmpty()       ? ChosenArchiveUrl(Url)
                           : ArchivingEnabled() ? ChosenArchiveUrl()
                                                : QString();
-  FWriter = std::thread(&TWriterThread::Run, std::make_unique<TWriterThread>(FState, watched));
+  // Tests left waiting by an earlier run, of this program or the other, move first.
+  FWorker.Post([watched](TWriter& Writer) {
+    Writer.SpoolUrl = watched;
+    Writer.MoveSpooled();
+  });
+  FWorker.SetIdleJob(SpoolRetryMs, [](TWriter& Writer) { Writer.MoveSpooled(); });
 }
 
 TAutoArchive::~TAutoArchive()
@@ -172,38 +102,28 @@ TAutoArchive::~TAutoArchive()
   const QString left = Finish();
   if (!left.isEmpty())
     qWarning("%s", qPrintable(left));
-  FState->Owner = nullptr;
 }
 
 QString TAutoArchive::Finish(int TimeoutMs)
 {
-  if (!FWriter.joinable())
+  if (std::exchange(FFinished, true))
     return QString();
-  {
-    std::lock_guard lock(FState->Mutex);
-    FState->Stopping = true;
-  }
-  FState->Wake.SetEvent();
-  if (FState->Stopped.WaitFor(TimeoutMs) == TWaitResult::wrSignaled) {
-    FWriter.join();
+  FWorker.SetIdleJob(-1, nullptr);
+  if (FWorker.Stop(TimeoutMs))
     return QString();
-  }
-  // The archive is stuck: what the writer holds and what waits behind it goes to the spool,
-  // and the writer is left to end on its own (the archive keeps a test once, should it finish).
-  std::deque<TJob> left;
+  // The archive is stuck: what the writer holds and what waits behind it goes to the spool, and
+  // the writer is left to end on its own (the archive keeps a test once, should it finish).
+  std::map<quint64, TJob> left;
   {
-    std::lock_guard lock(FState->Mutex);
-    left.swap(FState->Jobs);
-    if (FState->Busy)
-      left.push_front(FState->Current);
+    std::lock_guard lock(FPending->Mutex);
+    left.swap(FPending->Jobs);
   }
-  FWriter.detach();
   if (left.empty())
     return QString(); // stuck moving the spool, which keeps every test it has not moved
   int tests = 0;
   QString archive;
   QStringList failures;
-  for (const TJob& job : left) {
+  for (const auto& [number, job] : left) {
     tests += int(job.DataSet.Tests.size());
     archive = job.Url;
     try {
@@ -238,37 +158,90 @@ QString TAutoArchive::WarningText(const QString& Failure, bool Spooled)
                                   "again.");
 }
 
-void TAutoArchive::Keep(const TDAMPRTEST& DataSet, const QString& Source)
+void TAutoArchive::Keep(const TDAMPRTEST& DataSet, const QString& Source, TKept OnKept,
+                        const QString& Url)
 {
-  if (!ArchivingEnabled() || DataSet.Tests.isEmpty() || !FWriter.joinable())
+  if ((Url.isEmpty() && !ArchivingEnabled()) || DataSet.Tests.isEmpty() || FFinished)
     return;
-  const QString url = ChosenArchiveUrl();
+  quint64 number;
   {
-    std::lock_guard lock(FState->Mutex);
+    std::lock_guard lock(FPending->Mutex);
+    number = ++FPending->Next;
     // The copy shares the sample lists with the window's data set; neither side changes them.
-    FState->Jobs.push_back({DataSet, Source, url});
-    FState->Done.ResetEvent();
+    FPending->Jobs[number] = {DataSet, Source, ChosenArchiveUrl(Url)};
   }
-  FState->Wake.SetEvent();
+  FWorker.Run(
+      [pending = FPending, number](TWriter& Writer) {
+        TJob job;
+        {
+          std::lock_guard lock(pending->Mutex);
+          const auto found = pending->Jobs.find(number);
+          if (found == pending->Jobs.end())
+            return TKeepResult(); // spooled by a Finish that gave up on the writer
+          job = found->second;
+        }
+        const TKeepResult result = Writer.Write(job);
+        std::lock_guard lock(pending->Mutex);
+        pending->Jobs.erase(number);
+        return result;
+      },
+      [this, OnKept](const TKeepResult& Result) {
+        Written(Result);
+        if (OnKept)
+          OnKept(Result);
+      },
+      nullptr);
+}
+
+std::optional<TKeepResult> TAutoArchive::KeepAndWait(const TDAMPRTEST& DataSet,
+                                                     const QString& Source, const QString& Url,
+                                                     int TimeoutMs)
+{
+  if ((Url.isEmpty() && !ArchivingEnabled()) || DataSet.Tests.isEmpty() || FFinished)
+    return TKeepResult();
+  // Delivered through the event loop, so that it comes after the warnings queued before it;
+  // it may come after this has given up waiting.
+  auto kept = std::make_shared<std::optional<TKeepResult>>();
+  QEventLoop loop;
+  Keep(
+      DataSet, Source,
+      [kept, waiting = QPointer<QEventLoop>(&loop)](const TKeepResult& Result) {
+        *kept = Result;
+        if (waiting)
+          waiting->quit();
+      },
+      Url);
+  if (TimeoutMs >= 0)
+    QTimer::singleShot(TimeoutMs, &loop, &QEventLoop::quit);
+  if (!*kept)
+    loop.exec();
+  return *kept;
 }
 
 void TAutoArchive::WaitUntilDone()
 {
-  FState->Done.WaitFor(TEvent::INFINITE);
+  FWorker.WaitIdle(TEvent::INFINITE);
 }
 
 bool TAutoArchive::WaitUntilDone(int TimeoutMs)
 {
-  return FState->Done.WaitFor(TimeoutMs) == TWaitResult::wrSignaled;
+  return FWorker.WaitIdle(TimeoutMs);
 }
 
-void TAutoArchive::Written(const QString& Failure, bool Spooled)
+void TAutoArchive::Written(const TKeepResult& Result)
 {
-  if (Failure.isEmpty()) {
+  if (Result.Tests == 0)
+    return;
+  if (Result.Kept())
+    FKeptTests += Result.Tests;
+  if (Result.InArchive) {
     FWarned = false;
   } else if (!FWarned) {
     FWarned = true;
     if (FOnWarning)
-      FOnWarning(WarningText(Failure, Spooled));
+      FOnWarning(WarningText(Result.SpoolFailure.isEmpty()
+                                 ? Result.Failure
+                                 : Result.Failure + QStringLiteral("\n\n") + Result.SpoolFailure,
+                             Result.Spooled));
   }
 }

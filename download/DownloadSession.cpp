@@ -111,9 +111,7 @@ void TDownloadSession::RequestStop(TStopRequest Reason)
   FRequests.StopRequested = true;
   CancelRadioConnect();
   // From another thread: the protocol may be asleep in the event loop with nothing to wake it.
-  if (QCoreApplication* app = QCoreApplication::instance())
-    QMetaObject::invokeMethod(
-        app, [] {}, Qt::QueuedConnection);
+  FWake.Post([] {});
 }
 
 // Only the start of an exchange clears a stop; an interrupt stays.
@@ -253,6 +251,7 @@ TSessionOutcome TDownloadSession::OpenRadio()
     outcome.Message = failure->Message();
     outcome.Advice = SerialOpenAdvice(*failure);
     outcome.PortRefused = dynamic_cast<const EOSError*>(failure.get()) != nullptr;
+    outcome.UnitSilent = dynamic_cast<const EUnitNoAnswer*>(failure.get()) != nullptr;
   }
   FConnecting = false;
   FConnectClock.invalidate();

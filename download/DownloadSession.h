@@ -10,6 +10,7 @@
 #include "MACDongleStack.h"
 #include "MeterPorts.h"
 #include "MeterProtocol.h"
+#include "QueuedNotifier.h"
 
 #include <QElapsedTimer>
 #include <QList>
@@ -54,6 +55,8 @@ struct TSessionOutcome {
   QString Advice;
   // The port itself could not be opened (as opposed to the radio link beyond it).
   bool PortRefused = false;
+  // The called radio unit never answered (as opposed to one that refused or a dongle that failed).
+  bool UnitSilent = false;
   // The line was opened (whatever happened after): the choice of port was a good one.
   bool Opened = false;
   bool Ok() const { return End == TSessionEnd::Done; }
@@ -187,4 +190,6 @@ private:
   QList<int> FRowsAsked;
   TDAMPRTEST FReceived;
   int FWanted = 0;
+  // Wakes an exchange asleep in the event loop when a stop comes from another thread.
+  TQueuedNotifier FWake;
 };

@@ -4,6 +4,7 @@
 #include "DetectedPorts.h"
 #include "MeterPorts.h"
 #include "Registrysettings.h"
+#include "TestDigest.h"
 #include "UserDialogs.h"
 
 #include <QApplication>
@@ -34,7 +35,10 @@ QString Sentence(QString Text)
 } // namespace
 
 TDownloadWizard::TDownloadWizard(TDAMPRTEST& Target, QWidget* Parent)
-    : QDialog(Parent), FTarget(Target), FSession(FData, *this, this)
+    : QDialog(Parent), FTarget(Target), FSession(FData, *this, this),
+      FKeeper([this](const QString& Message) {
+        UserDialogs().MessageBox(this, Message, windowTitle(), TMsgIcon::Warning, TMsgButtons::OK);
+      })
 {
   setWindowTitle(QStringLiteral("Download Wizard"));
   // A fixed dialog without title-bar buttons: the way out is the Cancel button.
@@ -253,6 +257,7 @@ void TDownloadWizard::bbFinishClick()
   if (!bbFinish->isVisible() || !bbFinish->isEnabled())
     return;
   FTarget = pcWizard->currentWidget() == tsPartial ? FSession.Received() : FData;
+  KeepNew(FTarget);
   done(QDialog::Accepted);
 }
 
@@ -277,6 +282,7 @@ void TDownloadWizard::done(int Result)
   FSession.Close();
   FSession.DropPartial();
   FData.Clear();
+  FKept.clear();
 }
 
 void TDownloadWizard::CloseWizard()
@@ -417,7 +423,7 @@ void TDownloadWizard::ShowOutcome(const TSessionOutcome& Outcome, bool ListOnly)
     ShowPortPage(FLastMethod);
     QString message = Outcome.Message;
     // A unit that never answered: say whom the wizard called and what to check.
-    if (FLastMethod == TCommMethod::Radio && Outcome.Message.startsWith(QLatin1String("Timed out")))
+    if (Outcome.UnitSilent)
       message += QStringLiteral("\nThe Suspension Meter with serial number %1 did not answer. "
                                 "Check that it is turned ON and within range of the dongle, and "
                                 "that its serial number is right.")
@@ -459,11 +465,7 @@ void TDownloadWizard::ShowOutcome(const TSessionOutcome& Outcome, bool ListOnly)
 void TDownloadWizard::ShowBreak(const TSessionOutcome& Outcome)
 {
   const TDAMPRTEST& received = FSession.Received();
-  if (!FArchive)
-    FArchive = std::make_unique<TAutoArchive>([this](const QString& Message) {
-      UserDialogs().MessageBox(this, Message, windowTitle(), TMsgIcon::Warning, TMsgButtons::OK);
-    });
-  FArchive->Keep(received, QStringLiteral("download"));
+  KeepNew(received);
   QString text = PartialDownloadText(int(received.Tests.size()), FSession.Wanted(), Outcome.End);
   if (!ArchivingEnabled())
     text += '.';
@@ -499,10 +501,23 @@ void TDownloadWizard::ShowBreak(const TSessionOutcome& Outcome)
                   : Sentence(MeterSilentText(FSession.QuietSeconds())));
 }
 
+void TDownloadWizard::KeepNew(const TDAMPRTEST& DataSet)
+{
+  TDAMPRTEST fresh = DataSet;
+  fresh.Tests.clear();
+  for (const TTest& test : DataSet.Tests)
+    if (const QByteArray key = archivedigest::IdentityKey(DataSet, test); !FKept.contains(key)) {
+      FKept.insert(key);
+      fresh.Tests.append(test);
+    }
+  fresh.RecordCount = int(fresh.Tests.size());
+  FKeeper.Get().Keep(fresh, QStringLiteral("download"));
+}
+
 void TDownloadWizard::WaitForArchive()
 {
-  if (FArchive)
-    FArchive->WaitUntilDone();
+  if (TAutoArchive* keeper = FKeeper.Started())
+    keeper->WaitUntilDone();
 }
 
 void TDownloadWizard::ShowFinished()

@@ -2,13 +2,15 @@
 // The download wizard: from choosing a connection to a downloaded data set. It lists the ports,
 // opens the chosen one, runs the meter protocol (test list, test selection, selected download)
 // and on Finish hands its data set to the main window's.
-#include "AutoArchive.h"
 #include "Damprtest.h"
 #include "DownloadSession.h"
+#include "KeeperHandle.h"
 #include "MeterPorts.h"
 #include "MeterProtocol.h"
 
+#include <QByteArray>
 #include <QDialog>
+#include <QSet>
 #include <QTimer>
 #include <memory>
 #include <vector>
@@ -41,7 +43,9 @@ public:
   TRadioUnitLink& RadioLink() { return FSession.RadioLink(); }
   TMeterProtocol& Protocol() { return FSession.Protocol(); }
   TDownloadSession& Session() { return FSession; }
-  // Sleeps until the tests kept after a break are in the archive.
+  // The application's one keeper of downloads; without it the wizard makes its own.
+  void SetArchiveKeeper(TAutoArchive& Keeper) { FKeeper.Use(Keeper); }
+  // Sleeps until the tests kept after a break or on Finish are in the archive.
   void WaitForArchive();
 
 protected:
@@ -81,6 +85,8 @@ private:
   void ShowOutcome(const TSessionOutcome& Outcome, bool ListOnly);
   bool KeepPartial(const TSessionOutcome& Outcome);
   void ShowBreak(const TSessionOutcome& Outcome);
+  // Hands the keeper the tests of DataSet it has not had from this showing of the wizard.
+  void KeepNew(const TDAMPRTEST& DataSet);
   void ShowError(const QString& Message);
   void ShowPortPage(TCommMethod Method) override;
   void ShowFinished();
@@ -125,8 +131,10 @@ private:
   // Looks for ports plugged in or out while the wizard is open.
   QTimer FPortWatch;
   QStringList FPortEntries;
-  // Tests that arrived whole before a break go into the archive at once.
-  std::unique_ptr<TAutoArchive> FArchive;
+  // Tests that arrived whole before a break go into the archive at once, the rest on Finish:
+  // each once.
+  TKeeperHandle FKeeper;
+  QSet<QByteArray> FKept;
 
   QStackedWidget* pcWizard = nullptr;
   QWidget* tsSelectCommMethod = nullptr;

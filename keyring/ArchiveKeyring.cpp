@@ -2,6 +2,7 @@
 
 #include "ArchiveChoice.h"
 #include "ArchiveConnection.h"
+#include "BackgroundWorker.h"
 #include "Pgpass.h"
 
 #include <QCoreApplication>
@@ -10,11 +11,12 @@
 #include <QDBusReply>
 #include <QEventLoop>
 #include <QFileInfo>
-#include <QThread>
 #include <QTimer>
+#include <atomic>
 #include <future>
 #include <memory>
 #include <qt6keychain/keychain.h>
+#include <thread>
 
 namespace {
 
@@ -69,7 +71,7 @@ TKeyringAnswer RunHere(QKeychain::Job& Job)
 
 // QtKeychain queues every job in one executor whose signals cross threads unguarded: a job made
 // and destroyed on a worker, as an archive opened there would, leaves calls behind that reach it
-// after it is gone. Every job therefore runs on this one thread, which waits for nothing else,
+// after it is gone. Every job therefore runs on this one worker, which waits for nothing else,
 // so a caller on any thread (the window's included) can wait for it.
 class TKeyringThread {
 public:
@@ -77,9 +79,8 @@ public:
   {
     static TKeyringThread* instance = [] {
       auto* t = new TKeyringThread;
-      // Ended while the application object still exists: a running QThread must not be left to
-      // the end of the program.
-      qAddPostRoutine([] { Instance().Stop(); });
+      // Ended while the application object still exists, which its jobs' objects need.
+      qAddPostRoutine([] { Instance().FWorker.reset(); });
       return t;
     }();
     return *instance;
@@ -87,12 +88,12 @@ public:
 
   TKeyringAnswer Run(const std::function<TKeyringAnswer()>& Work)
   {
-    if (QThread::currentThread() == &FThread || !FContext)
+    if (!FWorker || std::this_thread::get_id() == FThreadId.load())
       return Work();
+    // Shared: a caller that stopped waiting is gone when the job ends.
     auto done = std::make_shared<std::promise<TKeyringAnswer>>();
     std::future<TKeyringAnswer> answer = done->get_future();
-    QMetaObject::invokeMethod(
-        FContext, [done, Work] { done->set_value(Work()); }, Qt::QueuedConnection);
+    FWorker->Post([done, Work](TNoResources&) { done->set_value(Work()); });
     if (answer.wait_for(std::chrono::milliseconds(ServiceWaitMs + 5000)) !=
         std::future_status::ready) {
       TKeyringAnswer late;
@@ -107,21 +108,12 @@ private:
   {
     if (!QCoreApplication::instance())
       return;
-    FThread.setObjectName(QStringLiteral("keyring"));
-    FContext = new QObject;
-    FContext->moveToThread(&FThread);
-    QObject::connect(&FThread, &QThread::finished, FContext, &QObject::deleteLater);
-    FThread.start();
-  }
-  void Stop()
-  {
-    FThread.quit();
-    FThread.wait();
-    FContext = nullptr;
+    FWorker = std::make_unique<TBackgroundWorker<>>();
+    FWorker->Post([this](TNoResources&) { FThreadId = std::this_thread::get_id(); });
   }
 
-  QThread FThread;
-  QObject* FContext = nullptr;
+  std::unique_ptr<TBackgroundWorker<>> FWorker; // the calling threads' only while the app lives
+  std::atomic<std::thread::id> FThreadId;
 };
 
 TKeyringAnswer Run(const std::function<void(QKeychain::Job*&)>& Make,

@@ -105,9 +105,9 @@ QString TDAMPRTEST::BuildSummaryNote(const TTest& Test) const
       note += QLatin1Char(' ');
     note += QLatin1String(sentence);
   };
-  if (exceeds(0, 1))
+  if (exceeds(0, AxlePartnerWheel(0)))
     append("The rating difference of the front axle exceeds 15%.");
-  if (exceeds(2, 3))
+  if (exceeds(2, AxlePartnerWheel(2)))
     append("The rating difference of the rear axle exceeds 15%.");
   return note;
 }

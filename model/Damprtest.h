@@ -139,3 +139,8 @@ QString WriteFailureMessage(const QString& Path);
 inline constexpr const char* VelkorWebSite = "https://www.velkor.example/";
 // Wheel position names by index.
 QString WheelPositionName(int Index);
+// The other wheel of the same axle: front left with front right, rear right with rear left.
+constexpr int AxlePartnerWheel(int Index)
+{
+  return Index ^ 1;
+}

@@ -94,7 +94,7 @@ void TQuentaRFSDProcessor::AwaitAnswer(quint64 Target, const TPacket& Request,
       if (now >= periodEnd)
         break; // ask again
       if (ConnectTimeOut != NoConnectTimeOut && now - StartMs >= ConnectTimeOut)
-        throw ECommStream(TimeOutText);
+        throw EUnitNoAnswer(TimeOutText);
       qint64 wait = periodEnd - now;
       if (ConnectTimeOut != NoConnectTimeOut)
         wait = std::min<qint64>(wait, StartMs + ConnectTimeOut - now);
@@ -176,6 +176,8 @@ void TQuentaRFSDProcessor::Connect(quint32 DestSerialNo, quint32 ConnectTimeOut,
     WaitForAnyProcessingMessages(changed, TEvent::INFINITE, ProcessMessages);
   if (state == TQuentaRFSDState::Failed) {
     std::lock_guard lock(FFailureLock);
+    if (FUnitSilent)
+      throw EUnitNoAnswer(FFailure);
     throw Exception(FFailure);
   }
   if (state == TQuentaRFSDState::Stopped)

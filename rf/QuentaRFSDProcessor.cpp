@@ -141,8 +141,10 @@ void TQuentaRFSDProcessor::Execute()
     SetState(TQuentaRFSDState::Stopped);
   } catch (...) {
     {
+      const std::shared_ptr<const Exception> failure = CurrentException();
       std::lock_guard lock(FFailureLock);
-      FFailure = CurrentExceptionMessage();
+      FFailure = failure->Message();
+      FUnitSilent = dynamic_cast<const EUnitNoAnswer*>(failure.get()) != nullptr;
     }
     SetState(TQuentaRFSDState::Failed);
   }
@@ -179,6 +181,7 @@ void TQuentaRFSDProcessor::LoseLink(std::shared_ptr<const Exception> Failure)
     std::lock_guard lock(FFailureLock);
     FLinkFailure = Failure;
     FFailure = Failure->Message();
+    FUnitSilent = false;
   }
   FConnected.store(false);
   SetState(TQuentaRFSDState::Failed);

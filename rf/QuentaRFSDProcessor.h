@@ -33,6 +33,15 @@
 #include <optional>
 #include <vector>
 
+// The called unit never gave a valid answer within the connect time: it is off, out of range,
+// or another unit. Told apart by its class, whatever its text says.
+class EUnitNoAnswer : public ECommStream {
+public:
+  using ECommStream::ECommStream;
+  Exception* Clone() const override { return new EUnitNoAnswer(*this); }
+  [[noreturn]] void Raise() const override { throw *this; }
+};
+
 // Keeps a second connect call out while one runs: another thread's call and a re-entry by the
 // same thread (from a handler that the waiting call's message pump runs) are refused with their
 // own texts.
@@ -268,6 +277,7 @@ private:
 
   mutable std::mutex FFailureLock;
   QString FFailure;
+  bool FUnitSilent = false; // FFailure is a unit that never answered
   std::shared_ptr<const Exception> FLinkFailure;
 
   TQuentaRFSDConnectGuard FConnectGuard;

@@ -1,6 +1,7 @@
 #include "MessagePumpWait.h"
 
-#include "AsyncCalls.h"
+#include "BackgroundWorker.h"
+#include "ScopeGuard.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -8,8 +9,26 @@
 #include <QTimer>
 #include <atomic>
 #include <chrono>
-#include <thread>
+#include <memory>
 #include <vector>
+
+namespace {
+
+// Pumped waits under way on the UI thread: a wait's event loop may run another one.
+int PumpDepth = 0;
+
+// The watcher of the pumped waits at Depth, made once and kept for every later wait there.
+TBackgroundWorker<>& Watcher(int Depth)
+{
+  static std::vector<std::unique_ptr<TBackgroundWorker<>>> watchers;
+  if (watchers.empty())
+    qAddPostRoutine([] { watchers.clear(); }); // their threads end with the application
+  while (int(watchers.size()) <= Depth)
+    watchers.push_back(std::make_unique<TBackgroundWorker<>>());
+  return *watchers[Depth];
+}
+
+} // namespace
 
 bool IsUiThread()
 {
@@ -34,22 +53,28 @@ int WaitForAnyProcessingMessages(std::span<TEvent* const> Events, int TimeoutMs,
   // by time-out at the same moment.
   const auto start = std::chrono::steady_clock::now();
   TEvent stop(false, false);
-  TEvent done(true, false);
   std::vector<TEvent*> watched(Events.begin(), Events.end());
   watched.push_back(&stop);
   const int stopIndex = static_cast<int>(Events.size());
   std::atomic<int> result{-1};
   QEventLoop loop;
   bool timedOut = false;
-  TAsyncCalls calls; // destroyed before the loop: a quit still queued is dropped
-  std::thread watcher([&] {
-    const int index = TEvent::WaitForAny(watched, TEvent::INFINITE);
-    if (index != stopIndex) {
-      result.store(index);
-      calls.Post([&loop] { loop.quit(); });
-    }
-    done.SetEvent();
-  });
+  TBackgroundWorker<>& watcher = Watcher(PumpDepth);
+  ++PumpDepth;
+  const TScopeExit leave([] { --PumpDepth; });
+  // The job is waited for before this returns, so it may use what lives here.
+  watcher.Run(
+      [&watched, &result, stopIndex](TNoResources&) {
+        const int index = TEvent::WaitForAny(watched, TEvent::INFINITE);
+        if (index != stopIndex)
+          result.store(index);
+        return index != stopIndex;
+      },
+      [&loop](bool Set) {
+        if (Set)
+          loop.quit();
+      },
+      nullptr);
   QTimer timer;
   if (TimeoutMs != TEvent::INFINITE) {
     timer.setSingleShot(true);
@@ -69,10 +94,11 @@ int WaitForAnyProcessingMessages(std::span<TEvent* const> Events, int TimeoutMs,
                              .count();
       left = spent >= TimeoutMs ? 0 : TimeoutMs - static_cast<int>(spent);
     }
-    done.WaitFor(left);
+    watcher.WaitIdle(left);
   }
   stop.SetEvent();
-  watcher.join();
+  watcher.WaitIdle(TEvent::INFINITE);
+  watcher.Cancel(); // a quit still queued is dropped
   return result.load();
 }
 

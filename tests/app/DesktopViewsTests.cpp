@@ -1,5 +1,6 @@
 // What the main window offers beyond the data itself: the start panel, the status line, the
 // keyboard, its remembered place, and a wheel's graph opened large.
+#include "FileDialogFilter.h"
 #include "MainFormFixture.h"
 #include "StartPanel.h"
 #include "WheelZoomForm.h"

@@ -1,7 +1,9 @@
 // The program's forms: created once, in order, owned by the main window and shown modally from
 // its buttons.
+#include "AppTestData.h"
 #include "FakeUserDialogs.h"
 #include "Forms.h"
+#include "Pump.h"
 #include "TempDir.h"
 
 #include <QApplication>
@@ -61,4 +63,28 @@ TEST(Forms, ButtonsShowTheirDialogsModallyAndTheyStayAlive)
     }
   }
   EXPECT_EQ(forms.Main.windowTitle(), "Blank - Ardelo Dampolog") << "a cancelled download";
+}
+
+// The window's opened files go through the application's one keeper, which the wizard shares, and
+// its warning about an archive that cannot be written comes up over the window once.
+TEST(Forms, TheWindowKeepsThroughTheApplicationsOneKeeper)
+{
+  TFakeUserDialogs dialogs;
+  TTempDir dir;
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.Path());
+  ASSERT_TRUE(dir.WriteFile("plain", "a file where the archive's folder should be"));
+  TDAMPRTEST data = MakeDataSet();
+  ASSERT_TRUE(data.SaveToFile(dir.Path("two.dpr")));
+  for (const bool reachable : {true, false}) {
+    SCOPED_TRACE(reachable ? "archive" : "spool");
+    dialogs.Shown.clear();
+    qputenv("DAMPOLOG_ARCHIVE",
+            ("sqlite:" + dir.Path(reachable ? "a.sqlite" : "plain/a.sqlite")).toLocal8Bit());
+    TDampologForms forms;
+    ASSERT_TRUE(forms.Main.OpenDataFile(dir.Path("two.dpr")));
+    forms.Main.WaitForArchive();
+    ASSERT_TRUE(PumpUntil([&] { return forms.Keeper.KeptTests() == 2; }));
+    EXPECT_EQ(dialogs.Messages().size(), reachable ? 0 : 1);
+  }
+  qunsetenv("DAMPOLOG_ARCHIVE");
 }

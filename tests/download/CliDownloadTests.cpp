@@ -1,5 +1,6 @@
 // dampolog-cli download as a user runs it: against the simulated meter, with its exit status,
 // its messages and the file it writes (or does not write).
+#include "ArchiveSpool.h"
 #include "BuildTree.h"
 #include "Damprtest.h"
 #include "MeterTestSupport.h"
@@ -135,7 +136,7 @@ TEST(CliDownload, AFinishedDownloadGoesIntoTheArchiveAndAFailingArchiveOnlyWarns
     const char* Name;
     QStringList Options;
     QString Archive; // where the tests should be, empty: nowhere
-    bool Warns;
+    bool Warns;      // and the tests wait in the local spool, once
   };
   const QString chosen = "sqlite:" + dir.Path("chosen.sqlite");
   const QString environment = "sqlite:" + dir.Path("environment.sqlite");
@@ -163,6 +164,13 @@ TEST(CliDownload, AFinishedDownloadGoesIntoTheArchiveAndAFailingArchiveOnlyWarns
         << run.Errors.toStdString();
     if (c.Options.contains("--no-archive")) {
       EXPECT_FALSE(QFile::exists(dir.Path("environment.sqlite")));
+    }
+    if (c.Warns) {
+      const QString url = c.Options.last();
+      EXPECT_TRUE(run.Errors.contains("the download is kept in the local spool " +
+                                      archivespool::SpoolPath(url)))
+          << run.Errors.toStdString();
+      EXPECT_EQ(archivespool::SpooledTestCount(url), 3);
     }
     if (c.Archive.isEmpty())
       continue;
@@ -209,6 +217,8 @@ TEST(CliDownload, LostLineAndLateInterruptEndWithoutAFile)
 TEST(CliDownload, ABreakKeepsTheWholeTestsInTheArchiveAndWithKeepPartialInTheFile)
 {
   TTempDir dir;
+  ASSERT_TRUE(dir.WriteFile("plain", "a file where a folder should be"));
+  const QString unwritable = "sqlite:" + dir.Path("plain/a.sqlite");
   const QString archive = "sqlite:" + dir.Path("a.sqlite");
   const QString archive2 = "sqlite:" + dir.Path("b.sqlite");
   const struct {
@@ -233,6 +243,13 @@ TEST(CliDownload, ABreakKeepsTheWholeTestsInTheArchiveAndWithKeepPartialInTheFil
        "(IDs 1, 2); written to " +
            dir.Path("x.dpr"),
        true},
+      // The same keeper as a whole download's: the spool, while the archive cannot be written.
+      {"hangup",
+       {"--archive", unwritable},
+       -1,
+       31,
+       "2 of 4 tests were received before the line was lost; they wait in the local spool.",
+       false},
       {"spoil",
        {"--no-archive"},
        -1,
@@ -264,4 +281,5 @@ TEST(CliDownload, ABreakKeepsTheWholeTestsInTheArchiveAndWithKeepPartialInTheFil
       EXPECT_EQ(kept.Tests.value(1).TestNumber, 2u);
     }
   }
+  EXPECT_EQ(archivespool::SpooledTestCount(unwritable), 2);
 }

@@ -1,9 +1,12 @@
 // The download wizard on the offscreen platform, driven through its buttons against the
 // simulated meter; every message box goes through a recording fake.
 #include "AccessibleTree.h"
+#include "ArchiveSpool.h"
+#include "AutoArchive.h"
 #include "DownloadWizardForm.h"
 #include "FakeUserDialogs.h"
 #include "MeterTestSupport.h"
+#include "Pump.h"
 #include "Screenshot.h"
 #include "ShowException.h"
 #include "TempDir.h"
@@ -14,6 +17,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLabel>
@@ -68,6 +72,16 @@ protected:
     Get<QComboBox>("cbSerialPort")->setCurrentIndex(1);
     Click("bbNext");
     ASSERT_EQ(Page(), "tsTestSelection") << Dialogs.Texts().join("|").toStdString();
+  }
+  // Lists the tests of Meter, ticks them all and downloads them, with a meter-silence limit of
+  // SilenceMs.
+  void SelectAllAndDownload(const TSimulatedMeter& Meter, qint64 SilenceMs)
+  {
+    ShowWith(Meter.DevicePath());
+    Wizard.Session().SetSilenceRule({SilenceMs, false});
+    ListTests();
+    Get<QCheckBox>("chkSelectAll")->click();
+    Click("bbNext");
   }
   void Tick(int Row)
   {
@@ -467,11 +481,7 @@ TEST_F(DownloadWizard, ABreakOffersTheTestsThatArrivedOrTheRest)
     Dialogs.Shown.clear();
     Target.Clear();
     TSimulatedMeter meter({"--generate", "5", "--break-in-test", "3", "--break-kind", "stall"});
-    ShowWith(meter.DevicePath());
-    Wizard.Session().SetSilenceRule({1000, false});
-    ListTests();
-    Get<QCheckBox>("chkSelectAll")->click();
-    Click("bbNext");
+    SelectAllAndDownload(meter, 1000);
     ASSERT_EQ(Page(), "tsPartial");
     EXPECT_EQ(Dialogs.Texts(), QStringList{"The meter stopped answering (no data for 1 s)."});
     EXPECT_TRUE(
@@ -503,6 +513,64 @@ TEST_F(DownloadWizard, ABreakOffersTheTestsThatArrivedOrTheRest)
     EXPECT_EQ(numbers, expected);
     EXPECT_EQ(Target.RecordCount, expected.size());
     EXPECT_FALSE(Target.Saved);
+  }
+}
+
+// The tests kept at a break and those kept on Finish go through the application's one keeper,
+// each once: into the archive, or into the local spool while the archive cannot be written.
+TEST_F(DownloadWizard, APartialDownloadFinishedIsKeptOnceThroughTheOneKeeper)
+{
+  const struct {
+    const char* Name;
+    bool Reachable;
+    bool FetchRest;
+    int Kept;
+  } cases[] = {
+      // An archive written again ends the quiet after a warning: each spool case warns once.
+      {"archive, keep what arrived", true, false, 2},
+      {"spool, keep what arrived", false, false, 2},
+      {"archive, fetch the rest", true, true, 5},
+      {"spool, fetch the rest", false, true, 5},
+  };
+  // A file where the unwritable archive's folder should be.
+  ASSERT_TRUE(Settings.WriteFile("plain", "not a folder"));
+  const QString unwritable = "sqlite:" + Settings.Path("plain/a.sqlite");
+  QStringList warnings;
+  TAutoArchive keeper([&](const QString& Message) { warnings << Message; });
+  Wizard.SetArchiveKeeper(keeper);
+  int keptBefore = 0;
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    warnings.clear();
+    const QString url =
+        c.Reachable ? "sqlite:" + Settings.Path(QString("archive-%1.sqlite").arg(++n)) : unwritable;
+    qputenv("DAMPOLOG_ARCHIVE", url.toLocal8Bit());
+    QFile::remove(archivespool::SpoolPath(url));
+    TSimulatedMeter meter({"--generate", "5", "--break-in-test", "3", "--break-kind", "stall"});
+    SelectAllAndDownload(meter, 1000);
+    ASSERT_EQ(Page(), "tsPartial");
+    if (c.FetchRest) {
+      Click("bbNext");
+      ASSERT_EQ(Page(), "tsPartial");
+      Click("bbNext");
+      ASSERT_EQ(Page(), "tsFinished") << Dialogs.Texts().join('|').toStdString();
+    }
+    Click("bbFinish");
+    ASSERT_EQ(Wizard.result(), QDialog::Accepted);
+    Wizard.WaitForArchive();
+    ASSERT_TRUE(PumpUntil([&] { return keeper.KeptTests() - keptBefore >= c.Kept; }));
+    PumpFor(20); // nothing more comes
+    EXPECT_EQ(keeper.KeptTests() - keptBefore, c.Kept);
+    keptBefore = keeper.KeptTests();
+    if (c.Reachable) {
+      EXPECT_EQ(TTestArchive(url).TestCount(), c.Kept);
+      EXPECT_TRUE(warnings.isEmpty()) << warnings.join('|').toStdString();
+    } else {
+      EXPECT_EQ(archivespool::SpooledTestCount(url), c.Kept);
+      ASSERT_EQ(warnings.size(), 1); // once, not for every hand-over
+      EXPECT_TRUE(warnings[0].contains("kept in the local spool")) << warnings[0].toStdString();
+    }
   }
 }
 

@@ -147,29 +147,43 @@ TEST_F(QuentaRFSDStream, ConnectsWithBothPhasesAndClosesWithTheHandshake)
   EXPECT_FALSE(Sim->Lines("unit 1234 disconnected", 1).isEmpty());
 }
 
-TEST_F(QuentaRFSDStream, DenialsAndSilenceEndTheConnectWithTheirTexts)
+TEST_F(QuentaRFSDStream, DenialsAndSilenceEndTheConnectWithTheirTextsAndKinds)
 {
   const struct {
     const char* Unit;
     quint32 ConnectTimeOut;
     const char* Text;
+    bool NoAnswer; // told apart by its class, not its text
   } cases[] = {
       {"1234:sink:deny=other", 5000,
        "Stream Data Connection Request Denied: The unit is already connected with another "
-       "device."},
+       "device.",
+       false},
       // A denial without its reason byte is no answer: the wait goes on to the time-out.
       {"1234:sink:deny=none", 800,
-       "Timed out waiting for a valid Stream Data Connection Response from Ardelo Quenta."},
+       "Timed out waiting for a valid Stream Data Connection Response from Ardelo Quenta.", true},
       {"1234:sink:silent=1", 800,
-       "Timed out waiting for a valid Connection Response from Ardelo Quenta."},
+       "Timed out waiting for a valid Connection Response from Ardelo Quenta.", true},
       {"1234:sink:silent=2", 800,
-       "Timed out waiting for a valid Stream Data Connection Response from Ardelo Quenta."},
-      {"99:sink", 800, "Timed out waiting for a valid Connection Response from Ardelo Quenta."},
+       "Timed out waiting for a valid Stream Data Connection Response from Ardelo Quenta.", true},
+      {"99:sink", 800, "Timed out waiting for a valid Connection Response from Ardelo Quenta.",
+       true},
   };
   for (const auto& c : cases) {
     Start({"--unit", c.Unit});
     Stream->SetConnectTimeOut(c.ConnectTimeOut);
-    EXPECT_EQ(ThrownText([&] { Stream->Connect(); }), c.Text) << c.Unit;
+    bool noAnswer = false;
+    EXPECT_EQ(ThrownText([&] {
+                try {
+                  Stream->Connect();
+                } catch (const EUnitNoAnswer&) {
+                  noAnswer = true;
+                  throw;
+                }
+              }),
+              c.Text)
+        << c.Unit;
+    EXPECT_EQ(noAnswer, c.NoAnswer) << c.Unit;
     ExpectClosed();
   }
 }

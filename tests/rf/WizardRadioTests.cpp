@@ -120,6 +120,11 @@ TEST_F(WizardRadio, AMissingSerialNumberOrARefusalKeepsTheRadioPage)
       {"555:meter:deny=busy", "555",
        "Stream Data Connection Request Denied: The unit is currently busy and cannot service the "
        "connection."},
+      // Nobody answers to 555 within the default connect time: the wizard says what to check.
+      {"99:meter", "555",
+       "Timed out waiting for a valid Connection Response from Ardelo Quenta.\nThe Suspension "
+       "Meter with serial number 555 did not answer. Check that it is turned ON and within range "
+       "of the dongle, and that its serial number is right."},
   };
   for (const auto& c : cases) {
     Messages.Shown.clear();

@@ -535,34 +535,38 @@ bool CheckArchiveOption(const QString& Url)
   return true;
 }
 
-TArchivedDownload ArchiveDownload(const TDAMPRTEST& DataSet, const QString& Url,
-                                  const QString& Source)
+TKeepResult ArchiveDownload(TAutoArchive& Keeper, const TDAMPRTEST& DataSet, const QString& Url,
+                            const QString& Source)
 {
-  TArchivedDownload archived;
   if (Url.isEmpty() && !ArchivingEnabled())
-    return archived;
+    return TKeepResult();
   const QString url = ChosenArchiveUrl(Url);
-  try {
-    TTestArchive archive(url);
-    archived.Ids = archive.Import(DataSet, Source).Ids;
-    archived.InArchive = true;
-    MoveWaiting(archive, url);
-  } catch (const EArchive& E) {
-    Err() << "dampolog-cli: warning: the download was not archived. " << E.Message() << Qt::endl;
+  const std::optional<TKeepResult> kept = Keeper.KeepAndWait(DataSet, Source, url);
+  if (!kept) {
+    // The archive did not answer in time: what waits for it goes to the spool.
+    TKeepResult result;
+    result.Tests = int(DataSet.Tests.size());
+    result.Spooled = true;
+    if (const QString left = Keeper.Finish(0); !left.isEmpty())
+      Err() << "dampolog-cli: warning: " << left << Qt::endl;
+    return result;
   }
-  if (archived.InArchive)
-    return archived;
-  try {
-    archivespool::Spool(url, DataSet, Source);
-    archived.Spooled = true;
+  if (kept->Tests == 0)
+    return *kept; // nothing was handed over
+  if (kept->MovedFromSpool > 0)
+    Err() << "dampolog-cli: " << kept->MovedFromSpool
+          << " tests moved from the local spool into the archive" << Qt::endl;
+  if (kept->InArchive)
+    return *kept;
+  Err() << "dampolog-cli: warning: the download was not archived. " << kept->Failure << Qt::endl;
+  if (kept->Spooled)
     Err() << "dampolog-cli: the download is kept in the local spool "
           << archivespool::SpoolPath(url) << " and moves to the archive when it can be written"
           << Qt::endl;
-  } catch (const EArchive& E) {
+  else
     Err() << "dampolog-cli: warning: the download could not be kept in the local spool either. "
-          << E.Message() << Qt::endl;
-  }
-  return archived;
+          << kept->SpoolFailure << Qt::endl;
+  return *kept;
 }
 
 } // namespace cli

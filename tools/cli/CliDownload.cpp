@@ -202,15 +202,16 @@ int ParseDownload(const QStringList& Arguments, TDownloadArgs& Args)
 
 // The tests that arrived whole before a break: archived, written with --keep-partial, and the
 // user told how many and where they went.
-void KeepPartial(const TDownloadSession& Session, TSessionEnd End, const TDownloadArgs& Args)
+void KeepPartial(const TDownloadSession& Session, TSessionEnd End, const TDownloadArgs& Args,
+                 TAutoArchive* Keeper)
 {
   const TDAMPRTEST& received = Session.Received();
   QString text = PartialDownloadText(int(received.Tests.size()), Session.Wanted(), End);
   bool kept = false;
-  if (!Args.NoArchive) {
+  if (Keeper) {
     // As a whole download: into the archive, else into the local spool until it can be written.
-    const cli::TArchivedDownload archived =
-        cli::ArchiveDownload(received, Args.Archive, QStringLiteral("download (partial)"));
+    const TKeepResult archived =
+        cli::ArchiveDownload(*Keeper, received, Args.Archive, QStringLiteral("download (partial)"));
     if (archived.InArchive) {
       QStringList ids;
       for (qint64 id : archived.Ids)
@@ -219,7 +220,7 @@ void KeepPartial(const TDownloadSession& Session, TSessionEnd End, const TDownlo
     } else if (archived.Spooled) {
       text += QStringLiteral("; they wait in the local spool");
     }
-    kept = archived.InArchive || archived.Spooled;
+    kept = archived.Kept();
   }
   if (Args.KeepPartial) {
     TDAMPRTEST file = received; // the writer marks what it saved
@@ -237,12 +238,12 @@ void KeepPartial(const TDownloadSession& Session, TSessionEnd End, const TDownlo
 
 // Says why an exchange failed; returns the exit status.
 int ReportFailure(const TSessionOutcome& Outcome, const TDownloadSession& Session,
-                  const TDownloadArgs& Args, bool Interrupted)
+                  const TDownloadArgs& Args, TAutoArchive* Keeper, bool Interrupted)
 {
   const bool radio = Args.Line.Method == TCommMethod::Radio;
   const bool partial = !Session.Received().Tests.isEmpty();
   if (partial)
-    KeepPartial(Session, Outcome.End, Args);
+    KeepPartial(Session, Outcome.End, Args, Keeper);
   const QString nothing =
       Args.KeepPartial && partial ? QString() : QStringLiteral("; nothing was written");
   switch (Outcome.End) {
@@ -292,11 +293,11 @@ int RunDownload(const QStringList& Arguments)
   TDownloadArgs args;
   if (const int status = ParseDownload(Arguments, args); status != cli::esSuccess)
     return status;
-  // Tests waiting in the local spool move to the archive in the background while the meter
-  // talks, and every 30 s after.
-  std::unique_ptr<TAutoArchive> spoolMover;
+  // The process's one keeper of downloads. Tests waiting in the local spool move to the archive
+  // in the background while the meter talks, and every 30 s after.
+  std::unique_ptr<TAutoArchive> keeper;
   if (!args.NoArchive)
-    spoolMover = std::make_unique<TAutoArchive>(nullptr, args.Archive);
+    keeper = std::make_unique<TAutoArchive>(nullptr, args.Archive);
   TDAMPRTEST data;
   TCliView view(args.All, args.Rows);
   TDownloadSession session(data, view);
@@ -316,7 +317,7 @@ int RunDownload(const QStringList& Arguments)
     view.EndLine();
     if (Outcome.Ok())
       Outcome.End = TSessionEnd::Aborted; // Ctrl+C after the last line
-    return ReportFailure(Outcome, session, args, cli::Interrupted());
+    return ReportFailure(Outcome, session, args, keeper.get(), cli::Interrupted());
   };
 
   TSessionOutcome outcome = session.ListTests();
@@ -338,8 +339,8 @@ int RunDownload(const QStringList& Arguments)
                << Qt::endl;
 
   // Archived before the file is written: a download that cannot be saved is still kept.
-  if (!args.NoArchive)
-    cli::ArchiveDownload(data, args.Archive, "download from " + args.Line.PortText);
+  if (keeper)
+    cli::ArchiveDownload(*keeper, data, args.Archive, "download from " + args.Line.PortText);
   if (!data.SaveToFile(args.Out)) {
     cli::Err() << WriteFailureMessage(args.Out) << Qt::endl;
     return cli::esWriteFailed;

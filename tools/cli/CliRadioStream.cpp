@@ -2,6 +2,7 @@
 #include "CliInterrupt.h"
 #include "CliRadioLink.h"
 #include "Damprtest.h"
+#include "QueuedNotifier.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -225,7 +226,7 @@ public:
     // Subscribed while the loop and the link exist.
     const cli::TInterruptSubscription interrupt([this] {
       FLink.Stream.Abort();
-      QMetaObject::invokeMethod(&FLoop, &QEventLoop::quit, Qt::QueuedConnection);
+      FInterrupted.Post([this] { FLoop.quit(); });
     });
     try {
       FLink.Stream.ListenForConnection();
@@ -298,6 +299,8 @@ private:
   const TReceiveArgs& FArgs;
   QEventLoop FLoop;
   QTimer FSilence;
+  // Ctrl+C's way to the loop; gone before it.
+  TQueuedNotifier FInterrupted;
   QElapsedTimer FHeard;
   QString FWriteError;
   qint64 FKept = 0;
