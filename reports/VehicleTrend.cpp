@@ -7,6 +7,7 @@
 #include <QAreaSeries>
 #include <QCategoryAxis>
 #include <QChart>
+#include <QFontMetrics>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
 #include <QLegendMarker>
@@ -53,13 +54,18 @@ QLineSeries* Line(QChart& Chart, const QString& Name, const QColor& Color, Qt::P
   return series;
 }
 
-// The stretch of the time axis that belongs to sample I: halfway to each neighbour.
+// The stretch of the time axis that belongs to sample I: halfway to each neighbour. The first
+// and last reach a fortieth of the whole span beyond their tests, so that their points stand
+// clear of the plot's edges.
 std::pair<qint64, qint64> BandOf(const TWheelTrend& Trend, int I)
 {
+  const qint64 edge = std::max(DayMs, (Trend.constLast().When.toMSecsSinceEpoch() -
+                                       Trend.constFirst().When.toMSecsSinceEpoch()) /
+                                          40);
   const qint64 at = Trend[I].When.toMSecsSinceEpoch();
-  const qint64 before = I > 0 ? (at - Trend[I - 1].When.toMSecsSinceEpoch()) / 2 : DayMs;
+  const qint64 before = I > 0 ? (at - Trend[I - 1].When.toMSecsSinceEpoch()) / 2 : edge;
   const qint64 after =
-      I + 1 < Trend.size() ? (Trend[I + 1].When.toMSecsSinceEpoch() - at) / 2 : DayMs;
+      I + 1 < Trend.size() ? (Trend[I + 1].When.toMSecsSinceEpoch() - at) / 2 : edge;
   return {at - before, at + after};
 }
 
@@ -180,6 +186,15 @@ void FillTrendChart(QChart& Chart, const TWheelTrend& Trend, const QString& Titl
   for (const QDateTime& tick : ticks.Ticks)
     x->append(DateTickLabel(tick, ticks.Format), double(tick.toMSecsSinceEpoch()));
   x->setRange(double(from), double(to));
+  // A date label stands centred on its tick, and the last tick may lie at the plot's edge: the
+  // chart keeps half the widest label beside the plot so that none is cut.
+  const QFontMetrics metrics(x->labelsFont());
+  int widest = 0;
+  for (const QString& label : x->categoriesLabels())
+    widest = std::max(widest, metrics.horizontalAdvance(label));
+  QMargins margins = Chart.margins();
+  margins.setRight(std::max(margins.right(), widest / 2 + 1));
+  Chart.setMargins(margins);
   auto* y = new QValueAxis(&Chart);
   y->setTitleText(QStringLiteral("Percent (%)"));
   y->setRange(percent.Bottom, percent.Top);

@@ -9,6 +9,7 @@
 
 #include <QCategoryAxis>
 #include <QChart>
+#include <QFontMetrics>
 #include <QGraphicsPixmapItem>
 #include <QLineSeries>
 #include <QLocale>
@@ -250,10 +251,18 @@ TEST(VehicleTrend, WheelsInDateOrderWithWhatTheWindowShows)
   EXPECT_EQ(y->tickCount(), 6);
   // Date labels stand on midnights: a test at 08:00 lies right of its day's tick.
   auto* x = static_cast<QCategoryAxis*>(chart.axes(Qt::Horizontal).constFirst());
+  const QFontMetrics metrics(x->labelsFont());
   for (const QString& label : x->categoriesLabels()) {
     const QDateTime tick = QDateTime::fromMSecsSinceEpoch(qint64(x->endValue(label)));
     EXPECT_EQ(tick.time(), QTime(0, 0)) << label.toStdString();
+    // A label centred on a tick at the plot's right edge is not cut by the chart's border.
+    EXPECT_GE(chart.margins().right() * 2, metrics.horizontalAdvance(label)) << label.toStdString();
   }
+  // The first and last tests' points stand clear of the plot's edges.
+  const double first = double(trend[1].constFirst().When.toMSecsSinceEpoch());
+  const double last = double(trend[1].constLast().When.toMSecsSinceEpoch());
+  EXPECT_GE(first - x->min(), (last - first) / 40);
+  EXPECT_GE(x->max() - last, (last - first) / 40);
 }
 
 namespace {
