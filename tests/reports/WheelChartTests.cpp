@@ -7,6 +7,7 @@
 #include "VehicleTrend.h"
 #include "WheelChart.h"
 
+#include <QAreaSeries>
 #include <QCategoryAxis>
 #include <QChart>
 #include <QFontMetrics>
@@ -263,6 +264,39 @@ TEST(VehicleTrend, WheelsInDateOrderWithWhatTheWindowShows)
   const double last = double(trend[1].constLast().When.toMSecsSinceEpoch());
   EXPECT_GE(first - x->min(), (last - first) / 40);
   EXPECT_GE(x->max() - last, (last - first) / 40);
+}
+
+TEST(VehicleTrend, ALongHistoryIsDrawnByRunsOfOneRatingAndLinesWithoutMarks)
+{
+  // Runs of one rating make one stretch of band each; marks stop where they would merge.
+  struct TCase {
+    int Tests;
+    int RunLength;
+    int Stretches;
+    int Marks; // scatter series
+  };
+  const TCase cases[] = {{6, 1, 6, 2}, {6, 3, 2, 2}, {200, 50, 4, 2}, {201, 201, 1, 0}};
+  for (const TCase& c : cases) {
+    TWheelTrend trend;
+    for (int i = 0; i < c.Tests; ++i) {
+      TTrendSample s;
+      s.When = QDateTime(QDate(2026, 1, 1), QTime(8, 0)).addDays(i);
+      s.DampingRatio = 40 + i % 3;
+      s.Rating = (i / c.RunLength) % 2 ? TRatingBox{"POOR", qRgb(200, 0, 0)}
+                                       : TRatingBox{"GOOD", qRgb(0, 128, 0)};
+      trend << s;
+    }
+    QChart chart;
+    FillTrendChart(chart, trend, "Front Left Wheel");
+    int stretches = 0, marks = 0;
+    for (QAbstractSeries* s : chart.series()) {
+      if (s->type() == QAbstractSeries::SeriesTypeArea)
+        stretches += int(static_cast<QAreaSeries*>(s)->upperSeries()->count()) / 4;
+      marks += s->type() == QAbstractSeries::SeriesTypeScatter;
+    }
+    EXPECT_EQ(stretches, c.Stretches) << c.Tests << " tests in runs of " << c.RunLength;
+    EXPECT_EQ(marks, c.Marks) << c.Tests << " tests";
+  }
 }
 
 namespace {
