@@ -274,6 +274,13 @@ int List(const QStringList& Arguments)
   return status;
 }
 
+// Says which ID of the tests asked for is not in the archive; the status to end with.
+int NoSuchTest(const QList<qint64>& Missing)
+{
+  cli::Err() << "dampolog-cli: no archived test has the ID " << Missing.constFirst() << Qt::endl;
+  return cli::esNoMatch;
+}
+
 // Loads the tests Ids name; the status to end with when that fails.
 int LoadTests(TTestArchive& Archive, const QList<qint64>& Ids, TDAMPRTEST& DataSet)
 {
@@ -285,8 +292,7 @@ int LoadTests(TTestArchive& Archive, const QList<qint64>& Ids, TDAMPRTEST& DataS
     cli::Err() << E.Message() << Qt::endl;
     return cli::esArchiveFailed;
   }
-  cli::Err() << "dampolog-cli: no archived test has the ID " << missing.constFirst() << Qt::endl;
-  return cli::esNoMatch;
+  return NoSuchTest(missing);
 }
 
 // Writes the tests Ids name into Out a test at a time, so that an export of thousands holds one
@@ -318,8 +324,7 @@ int ExportTests(TTestArchive& Archive, const QList<qint64>& Ids, const QString& 
     cli::Err() << E.Message() << Qt::endl;
     return cli::esArchiveFailed;
   }
-  cli::Err() << "dampolog-cli: no archived test has the ID " << missing.constFirst() << Qt::endl;
-  return cli::esNoMatch;
+  return NoSuchTest(missing);
 }
 
 int Export(const QStringList& Arguments)
