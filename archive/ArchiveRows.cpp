@@ -52,6 +52,24 @@ QString Placeholders(qsizetype Count)
   return marks.join(QStringLiteral(", "));
 }
 
+QString TestReadColumns()
+{
+  using namespace archiveschema;
+  return (Names(MeterColumns()) + Names(TestColumns()) + Names(TestNumberColumns()) +
+          Names(KeyColumns()) + QStringList{"test_sum", "wheels_sum"})
+      .join(QStringLiteral(", "));
+}
+
+QString WheelReadColumns(const QString& Prefix)
+{
+  QStringList columns = QStringList{"position"} + Names(archiveschema::WheelColumns()) +
+                        Names(archiveschema::WheelNumberColumns()) +
+                        Names(archiveschema::SeriesColumns());
+  for (QString& c : columns)
+    c.prepend(Prefix);
+  return columns.join(QStringLiteral(", "));
+}
+
 void BindKeys(QSqlQuery& Query, std::span<const archiveschema::TKeyColumn> Columns,
               const TTest& Test)
 {

@@ -61,6 +61,14 @@ int ReadNumbers(const QSqlQuery& Query, int First,
   return First;
 }
 
+// The columns a test's row is read and checked from: the meter's and the test's texts, its
+// numbers, its search keys, then its two checksums.
+QString TestReadColumns();
+
+// The wheel columns a whole wheel is read from, position first, each named after Prefix (a
+// table's alias and its dot in a join).
+QString WheelReadColumns(const QString& Prefix = QString());
+
 // Binds the search keys of Test for Columns.
 void BindKeys(QSqlQuery& Query, std::span<const archiveschema::TKeyColumn> Columns,
               const TTest& Test);

@@ -10,6 +10,46 @@ namespace {
 // At a time: a whole spool is never held in memory.
 constexpr int MoveBatch = 50;
 
+// Moves one spooled test; how many that took from the spool (0 or 1).
+int MoveOne(TTestArchive& Spool, TTestArchive& Archive, qint64 Id)
+{
+  // Another mover may take the same test at the same time: it counts for the one whose removal
+  // from the spool took it. The archive keeps it once whatever happens between its commit and
+  // the spool's.
+  TDAMPRTEST test;
+  try {
+    if (!Spool.Load({Id}, test))
+      return 0;
+  } catch (const EArchive&) {
+    if (Spool.SourceOf(Id).isEmpty())
+      return 0; // taken by the other mover between its row and its wheels
+    throw;
+  }
+  Archive.Import(test, Spool.SourceOf(Id));
+  return Spool.Remove({Id});
+}
+
+// Moves spooled tests of one meter block and one source; how many that took from the spool.
+int MoveGroup(TTestArchive& Spool, TTestArchive& Archive, QList<qint64> Ids, const QString& Source)
+{
+  TDAMPRTEST tests;
+  try {
+    for (QList<qint64> missing; !Spool.Load(Ids, tests, &missing); missing.clear())
+      for (const qint64 id : std::as_const(missing))
+        Ids.removeAll(id); // taken by another mover
+  } catch (const EArchive&) {
+    // One of them is damaged, or was taken between its row and its wheels: one at a time.
+    int moved = 0;
+    for (const qint64 id : std::as_const(Ids))
+      moved += MoveOne(Spool, Archive, id);
+    return moved;
+  }
+  if (Ids.isEmpty())
+    return 0;
+  Archive.Import(tests, Source);
+  return Spool.Remove(Ids);
+}
+
 } // namespace
 
 QString SpoolPath(const QString& Url)
@@ -58,22 +98,26 @@ int MoveSpooled(TTestArchive& Archive, const QString& Url)
     TArchiveFilter batch;
     batch.Limit = MoveBatch;
     const QList<TArchivedTestRow> rows = spool.Search(batch);
+    // Neighbours with one meter block and one source move together, in one transaction on
+    // each side, each keeping what it came with.
+    QList<qint64> group;
+    TDAMPRTEST groupMeter;
+    QString groupSource;
     for (const TArchivedTestRow& row : rows) {
-      // Each test with its own meter block and source; the archive keeps it once whatever
-      // happens between its commit and the spool's. Another mover may take the same test at
-      // the same time: it counts for the one whose removal from the spool took it.
-      TDAMPRTEST test;
-      try {
-        if (!spool.Load({row.ID}, test))
-          continue;
-      } catch (const EArchive&) {
-        if (spool.SourceOf(row.ID).isEmpty())
-          continue; // taken by the other mover between its row and its wheels
-        throw;
+      TDAMPRTEST meter;
+      if (!spool.ReadMeterBlock({row.ID}, meter))
+        continue; // taken by another mover
+      const QString source = spool.SourceOf(row.ID);
+      if (!group.isEmpty() && (!(meter == groupMeter) || source != groupSource)) {
+        moved += MoveGroup(spool, Archive, group, groupSource);
+        group.clear();
       }
-      Archive.Import(test, spool.SourceOf(row.ID));
-      moved += spool.Remove({row.ID});
+      group << row.ID;
+      groupMeter = meter;
+      groupSource = source;
     }
+    if (!group.isEmpty())
+      moved += MoveGroup(spool, Archive, group, groupSource);
     if (rows.isEmpty())
       return moved;
   }

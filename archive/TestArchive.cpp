@@ -65,9 +65,6 @@ bool OwnedByUser(const QString& Path)
   return ::stat(QFile::encodeName(Path).constData(), &status) == 0 && status.st_uid == ::geteuid();
 }
 
-const QStringList TestRowColumns =
-    Names(MeterColumns()) + Names(TestColumns()) + Names(TestNumberColumns());
-
 } // namespace
 
 TTestArchive::TTestArchive(const QString& Url, TArchiveAccess Access)
@@ -228,7 +225,8 @@ void TTestArchive::PrepareWritableFile(const QFileInfo& File)
 
 TTestArchive::~TTestArchive()
 {
-  for (auto* query : {&FTestQuery, &FWheelsQuery, &FInsertQuery, &FUpdateQuery, &FFindQuery})
+  for (auto* query :
+       {&FTestQuery, &FWheelsQuery, &FMeterQuery, &FInsertQuery, &FUpdateQuery, &FFindQuery})
     query->reset();
   FWheelInserts.clear();
   FDatabase.close();
@@ -308,107 +306,6 @@ void TTestArchive::Exec(const QString& Statement, const char* What)
     Fail(What, query.lastError());
 }
 
-QList<TArchivedTestRow> TTestArchive::Search(const TArchiveFilter& Filter)
-{
-  const auto armed = FWatch.Arm();
-  QString sql = QStringLiteral("SELECT id, %1, %2, test_sum, wheels_sum FROM tests WHERE 1 = 1")
-                    .arg(TestRowColumns.join(QStringLiteral(", ")),
-                         Names(KeyColumns()).join(QStringLiteral(", ")));
-  QVariantList values;
-  const auto prefix = [&](const char* column, const QString& key) {
-    if (key.isEmpty())
-      return;
-    const QString top = key + QStringLiteral("\U0010FFFF");
-    // A range on the index of the key's prefix: every key that starts with it sorts between the
-    // two bounds. A longer key fixes the indexed prefix and compares the whole key.
-    const QString indexed = KeyPrefix(column, FLocation.Kind);
-    if (key.toUcs4().size() <= KeyPrefixLength) {
-      sql += QStringLiteral(" AND %1 >= ? AND %1 < ?").arg(indexed);
-      values << key << top;
-    } else {
-      sql +=
-          QStringLiteral(" AND %1 = ? AND %2 >= ? AND %2 < ?").arg(indexed, QLatin1String(column));
-      values << LeftCodePoints(key, KeyPrefixLength) << key << top;
-    }
-  };
-  prefix("registration_key", RegistrationKey(Filter.Vehicle));
-  prefix("customer_key", SearchKey(Filter.Customer));
-  prefix("examiner_key", SearchKey(Filter.Examiner));
-  if (Filter.From.isValid()) {
-    sql += QStringLiteral(" AND date_key >= ?");
-    values << Filter.From.toString(Qt::ISODate);
-  }
-  if (Filter.To.isValid()) {
-    sql += QStringLiteral(" AND date_key <> '' AND date_key <= ?");
-    values << Filter.To.toString(Qt::ISODate);
-  }
-  sql += QStringLiteral(" ORDER BY date_key DESC, time_key DESC, id DESC");
-  if (Filter.Limit > 0) {
-    sql += QStringLiteral(" LIMIT ?");
-    values << Filter.Limit;
-  }
-  QSqlQuery query(FDatabase);
-  query.setForwardOnly(true);
-  if (!query.prepare(sql))
-    Fail("read", query.lastError());
-  for (const QVariant& v : values)
-    query.addBindValue(v);
-  if (!query.exec())
-    Fail("read", query.lastError());
-  QList<TArchivedTestRow> rows;
-  QList<QByteArray> wheelSums;
-  while (query.next()) {
-    if (rows.size() % 256 == 0)
-      FWatch.Refresh(); // rows still arrive
-    rows << ReadRow(query, wheelSums);
-  }
-  if (query.lastError().isValid())
-    Fail("read", query.lastError());
-  query.finish();
-  // The wheels are read once the search has ended: a server answers one statement at a time.
-  for (qsizetype i = 0; i < rows.size(); ++i) {
-    if (rows[i].Damaged)
-      continue;
-    FWatch.Refresh();
-    TTest wheels;
-    rows[i].Damaged =
-        !ReadWheels(rows[i].ID, wheels) || wheelSums[i] != archivedigest::WheelsSum(wheels);
-  }
-  return rows;
-}
-
-TArchivedTestRow TTestArchive::ReadRow(const QSqlQuery& Query, QList<QByteArray>& WheelSums)
-{
-  TDAMPRTEST meter;
-  TTest test;
-  int c = ReadTexts(Query, 1, MeterColumns(), meter);
-  c = ReadTexts(Query, c, TestColumns(), test);
-  c = ReadNumbers(Query, c, TestNumberColumns(), test);
-  const bool keysMatch = KeysMatch(Query, c, test);
-  c += int(KeyColumns().size());
-  TArchivedTestRow row;
-  row.ID = Query.value(0).toLongLong();
-  row.TestDate = test.TestDate;
-  row.TestTime = test.TestTime;
-  row.VehicleRegistration = test.VehicleRegistration;
-  row.CustomerName = test.CustomerName;
-  row.ExaminerID = test.ExaminerID;
-  row.SerialNumber = meter.SerialNumber;
-  row.TestNumber = test.TestNumber;
-  row.Damaged = !keysMatch || Query.value(c).toByteArray() != archivedigest::TestSum(meter, test);
-  WheelSums << Query.value(c + 1).toByteArray();
-  return row;
-}
-
-bool TTestArchive::KeysMatch(const QSqlQuery& Query, int First, const TTest& Test)
-{
-  // A key that no longer matches its field would hide the test from the searches that use it.
-  for (const auto& k : KeyColumns())
-    if (Query.value(First++).toString() != StoredText(k.Key(Test.*k.Field)))
-      return false;
-  return true;
-}
-
 QSqlQuery& TTestArchive::Prepared(std::unique_ptr<QSqlQuery>& Query, const QString& Statement,
                                   const char* What)
 {
@@ -427,9 +324,7 @@ TTestArchive::TRead TTestArchive::LoadTest(qint64 Id, TDAMPRTEST& Meter, TTest& 
 {
   FWatch.Refresh();
   static const QString testStatement =
-      QStringLiteral("SELECT %1, %2, test_sum, wheels_sum FROM tests WHERE id = ?")
-          .arg(TestRowColumns.join(QStringLiteral(", ")),
-               Names(KeyColumns()).join(QStringLiteral(", ")));
+      QStringLiteral("SELECT %1 FROM tests WHERE id = ?").arg(TestReadColumns());
   QSqlQuery& query = Prepared(FTestQuery, testStatement);
   query.addBindValue(Id);
   if (!query.exec())
@@ -460,36 +355,83 @@ bool TTestArchive::ReadWheels(qint64 Id, TTest& Test)
 {
   static const QString wheelsStatement =
       QStringLiteral("SELECT %1 FROM wheels WHERE test_id = ? ORDER BY position")
-          .arg((QStringList{"position"} + Names(WheelColumns()) + Names(WheelNumberColumns()) +
-                Names(SeriesColumns()))
-                   .join(QStringLiteral(", ")));
+          .arg(WheelReadColumns());
   QSqlQuery& wheels = Prepared(FWheelsQuery, wheelsStatement);
   wheels.addBindValue(Id);
   if (!wheels.exec())
     Fail("read", wheels.lastError());
   Test.Wheels.clear();
   bool sound = true;
-  while (sound && wheels.next()) {
-    TWheel w;
-    int k = ReadTexts(wheels, 1, WheelColumns(), w);
-    k = ReadNumbers(wheels, k, WheelNumberColumns(), w);
-    sound = wheels.value(0).toInt() == Test.Wheels.size() &&
-            archivecodec::DecodePeaks(wheels.value(k).toByteArray(), w) &&
-            archivecodec::DecodeSamples(wheels.value(k + 1).toByteArray(), w);
-    Test.Wheels.append(std::move(w));
-  }
+  while (sound && wheels.next())
+    sound = AppendWheel(wheels, 0, Test);
   if (wheels.lastError().isValid())
     Fail("read", wheels.lastError());
   wheels.finish();
   return sound;
 }
 
+bool TTestArchive::AppendWheel(const QSqlQuery& Query, int First, TTest& Test)
+{
+  TWheel w;
+  int k = ReadTexts(Query, First + 1, WheelColumns(), w);
+  k = ReadNumbers(Query, k, WheelNumberColumns(), w);
+  const bool sound = Query.value(First).toInt() == Test.Wheels.size() &&
+                     archivecodec::DecodePeaks(Query.value(k).toByteArray(), w) &&
+                     archivecodec::DecodeSamples(Query.value(k + 1).toByteArray(), w);
+  Test.Wheels.append(std::move(w));
+  return sound;
+}
+
 bool TTestArchive::Load(const QList<qint64>& Ids, TDAMPRTEST& DataSet, QList<qint64>* Missing)
 {
-  const auto armed = FWatch.Arm();
   TDAMPRTEST loaded;
+  if (!ReadMeterBlock(Ids, loaded, Missing) ||
+      !LoadEach(
+          Ids, [&loaded](TTest& Test) { loaded.Tests.append(std::move(Test)); }, Missing))
+    return false;
+  loaded.RecordCount = qint32(loaded.Tests.size());
+  loaded.DataLoaded = true;
+  loaded.HasData = true;
+  DataSet = std::move(loaded);
+  return true;
+}
+
+bool TTestArchive::ReadMeterBlock(const QList<qint64>& Ids, TDAMPRTEST& Meter,
+                                  QList<qint64>* Missing)
+{
+  const auto armed = FWatch.Arm();
+  static const QString statement =
+      QStringLiteral("SELECT %1, date_key, time_key FROM tests WHERE id = ?")
+          .arg(Names(MeterColumns()).join(QStringLiteral(", ")));
+  QSqlQuery& query = Prepared(FMeterQuery, statement);
+  const int keyColumn = int(MeterColumns().size());
   QString newest;
+  bool found = false;
   bool complete = true;
+  for (const qint64 id : Ids) {
+    FWatch.Refresh();
+    query.addBindValue(id);
+    if (!query.exec())
+      Fail("read", query.lastError());
+    if (!query.next()) {
+      complete = false;
+      if (Missing)
+        Missing->append(id);
+    } else if (const QString key =
+                   query.value(keyColumn).toString() + u' ' + query.value(keyColumn + 1).toString();
+               !found || key > newest) {
+      found = true;
+      newest = key;
+      ReadTexts(query, 0, MeterColumns(), Meter);
+    }
+    query.finish();
+  }
+  return complete;
+}
+
+bool TTestArchive::LoadEach(const QList<qint64>& Ids, const TEachTest& Each, QList<qint64>* Missing)
+{
+  const auto armed = FWatch.Arm();
   for (const qint64 id : Ids) {
     TDAMPRTEST meter;
     TTest test;
@@ -498,24 +440,12 @@ bool TTestArchive::Load(const QList<qint64>& Ids, TDAMPRTEST& DataSet, QList<qin
     if (read == TRead::Damaged || read == TRead::Unreadable)
       FailDamaged(id);
     if (read == TRead::Missing) {
-      complete = false;
       if (Missing)
         Missing->append(id);
-      continue;
+      return false;
     }
-    if (loaded.Tests.isEmpty() || key > newest) {
-      newest = key;
-      for (const auto& c : MeterColumns())
-        loaded.*c.Field = meter.*c.Field;
-    }
-    loaded.Tests.append(std::move(test));
+    Each(test);
   }
-  if (!complete)
-    return false;
-  loaded.RecordCount = qint32(loaded.Tests.size());
-  loaded.DataLoaded = true;
-  loaded.HasData = true;
-  DataSet = std::move(loaded);
   return true;
 }
 

@@ -91,6 +91,16 @@ public:
   // not match its checksum (the message names that test).
   bool Load(const QList<qint64>& Ids, TDAMPRTEST& DataSet, QList<qint64>* Missing = nullptr);
 
+  // Load in two steps, for tests that are not all held at once. ReadMeterBlock fills the meter
+  // texts of the newest of the tests Ids name, reading no wheels; false with Missing filled when
+  // an ID is not in the archive. LoadEach then reads the tests one by one, in that order, and
+  // hands each to Each; false with the ID in Missing when one has gone since. Both throw
+  // EArchive, LoadEach also when a test does not match its checksums.
+  bool ReadMeterBlock(const QList<qint64>& Ids, TDAMPRTEST& Meter,
+                      QList<qint64>* Missing = nullptr);
+  using TEachTest = std::function<void(TTest& Test)>;
+  bool LoadEach(const QList<qint64>& Ids, const TEachTest& Each, QList<qint64>* Missing = nullptr);
+
   int TestCount();
 
   // Every archived test of the vehicle Registration names exactly (case and surrounding blanks
@@ -142,8 +152,15 @@ private:
   void WriteWheels(qint64 Id, const TTest& Test);
   // Test's wheels as archived; false when they do not decode.
   bool ReadWheels(qint64 Id, TTest& Test);
+  // Appends the wheel whose columns (WheelReadColumns) start at First; false when it does not
+  // decode or is not the next position.
+  static bool AppendWheel(const QSqlQuery& Query, int First, TTest& Test);
   // One line of a search; its wheels' checksum goes to WheelSums.
   TArchivedTestRow ReadRow(const QSqlQuery& Query, QList<QByteArray>& WheelSums);
+  // Marks each row of a search whose wheels do not match their checksum, reading the wheels of
+  // every listed test in one statement over the same filter and order.
+  void CheckWheels(const QString& Listed, const QVariantList& Values, QList<TArchivedTestRow>& Rows,
+                   const QList<QByteArray>& WheelSums);
   // Whether the search keys from column First on are those of Test's fields.
   static bool KeysMatch(const QSqlQuery& Query, int First, const TTest& Test);
   void BindTest(QSqlQuery& Query, const TDAMPRTEST& DataSet, const TTest& Test,
@@ -157,6 +174,7 @@ private:
   QSqlDatabase FDatabase;
   std::unique_ptr<QSqlQuery> FTestQuery;
   std::unique_ptr<QSqlQuery> FWheelsQuery;
+  std::unique_ptr<QSqlQuery> FMeterQuery;
   std::unique_ptr<QSqlQuery> FInsertQuery;
   std::unique_ptr<QSqlQuery> FUpdateQuery;
   std::unique_ptr<QSqlQuery> FFindQuery;

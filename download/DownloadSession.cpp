@@ -101,8 +101,13 @@ void TDownloadSession::RequestStop(TStopRequest Reason)
 {
   // The interrupt is marked before the flags, so an exchange starting at this moment either
   // sees it or has its flags set after its reset.
-  if (Reason == TStopRequest::Interrupt)
+  if (Reason == TStopRequest::Interrupt) {
     FInterrupted = true;
+    // Asked to end now: over the radio the abort, the goodbye and the close wait a moment each,
+    // not the unit's full patience, which a vanished unit would take whole.
+    if (Radio())
+      FRadio.Stream.LimitPatience(ClosingPatienceMs);
+  }
   if (Reason == TStopRequest::Back)
     FRequests.BackRequested = true;
   else
@@ -321,7 +326,8 @@ TSessionEnd TDownloadSession::WhyEnded()
   // silence, as over a cable.
   if (FStopReason == TSessionEnd::MeterSilent)
     return FStopReason;
-  if (Radio() && FRadio.Stream.PeerStoppedAnswering())
+  // Interrupted, the unit's last acknowledgements are not waited for: no sign of its loss.
+  if (Radio() && !FInterrupted && FRadio.Stream.PeerStoppedAnswering())
     return TSessionEnd::UnitLost;
   if (FStopReason != TSessionEnd::Done)
     return FStopReason;

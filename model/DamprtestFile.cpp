@@ -8,31 +8,28 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-// Where a rename cannot put the file in place, it is written there directly: the target is no
-// regular file (/dev/stdout, a pipe, a device), so there is nothing to replace atomically.
-static bool WriteInPlace(const QString& Path, const TDAMPRTEST& DataSet)
+bool SaveDataFileText(const QString& Path, const std::function<bool(QIODevice&)>& Write)
 {
-  QFile file(Path);
-  return file.open(QIODevice::WriteOnly) && TDataFileWriter(file, DataSet).Write() && file.flush();
+  const QFileInfo target(Path);
+  if (target.exists() && !target.isFile() && !target.isDir()) {
+    // Where a rename cannot put the file in place, it is written there directly: the target is
+    // no regular file (/dev/stdout, a pipe, a device), so there is nothing to replace atomically.
+    QFile file(Path);
+    return file.open(QIODevice::WriteOnly) && Write(file) && file.flush();
+  }
+  // The previous file is replaced only once the whole text is on disk. In a folder the user
+  // cannot write no temporary file can be made beside it; a file the user may write there is
+  // then written in place, as the only way to save it at all.
+  QSaveFile file(Path);
+  file.setDirectWriteFallback(true);
+  return file.open(QIODevice::WriteOnly) && Write(file) && file.commit();
 }
 
 bool TDAMPRTEST::SaveToFile(const QString& Path)
 {
-  const QFileInfo target(Path);
-  if (target.exists() && !target.isFile() && !target.isDir()) {
-    if (!WriteInPlace(Path, *this))
-      return false;
-  } else {
-    // The previous file is replaced only once the whole text is on disk. In a folder the user
-    // cannot write no temporary file can be made beside it; a file the user may write there is
-    // then written in place, as the only way to save it at all.
-    QSaveFile file(Path);
-    file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly))
-      return false;
-    if (!TDataFileWriter(file, *this).Write() || !file.commit())
-      return false;
-  }
+  if (!SaveDataFileText(
+          Path, [this](QIODevice& Device) { return TDataFileWriter(Device, *this).Write(); }))
+    return false;
   Saved = true;
   FileName = Path;
   return true;

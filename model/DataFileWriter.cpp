@@ -81,6 +81,16 @@ bool TDataFileWriter::FlushIfFull()
 
 bool TDataFileWriter::Write()
 {
+  if (!Begin(FDataSet.Tests.size()))
+    return false;
+  for (const TTest& test : FDataSet.Tests)
+    if (!Add(test))
+      return false;
+  return End();
+}
+
+bool TDataFileWriter::Begin(qsizetype Records)
+{
   Label(datafile::Signature);
   FBuffer.append(FFormat.VersionText);
   EndLine();
@@ -94,14 +104,20 @@ bool TDataFileWriter::Write()
   TextLine("Tests performed since last calibration\t", FDataSet.TestsSinceCalibration);
   TextLine("Date and time of data download\t", FDataSet.DownloadDateTime);
   Label("Number of records in file\t");
-  AppendInt(FBuffer, FDataSet.Tests.size());
+  AppendInt(FBuffer, Records);
   EndLine();
-  for (const TTest& test : FDataSet.Tests) {
-    WriteTest(test);
-    if (!FlushIfFull())
-      return false;
-  }
-  if (!FBuffer.isEmpty() && FDevice.write(FBuffer) != FBuffer.size())
+  return FlushIfFull();
+}
+
+bool TDataFileWriter::Add(const TTest& Test)
+{
+  WriteTest(Test);
+  return FlushIfFull();
+}
+
+bool TDataFileWriter::End()
+{
+  if (!FFailed && !FBuffer.isEmpty() && FDevice.write(FBuffer) != FBuffer.size())
     FFailed = true;
   FBuffer.clear();
   return !FFailed;

@@ -6,6 +6,7 @@
 #include "NumberText.h"
 
 #include <QIODevice>
+#include <functional>
 
 class TDataFileWriter {
 public:
@@ -13,6 +14,13 @@ public:
                   datafile::TFormat Format = datafile::TFormat::Current());
   // False when the device refused a write; the text may then be incomplete.
   bool Write();
+
+  // The same a test at a time, for tests that are not all held at once: the meter block of the
+  // data set and a record count of Records, each test, then the end. Records must be the number
+  // of tests added. Each is false once the device refused a write.
+  bool Begin(qsizetype Records);
+  bool Add(const TTest& Test);
+  bool End();
 
   // The wheel count written: at most the four wheel records a test carries.
   static qint32 WrittenWheelsCount(const TTest& Test);
@@ -42,6 +50,10 @@ private:
   QByteArray FBuffer;
   bool FFailed = false;
 };
+
+// Puts the text Write writes to its device at Path, as SaveToFile does: the previous file is
+// replaced only once the whole text is on disk, and stays as it was when Write fails (or throws).
+bool SaveDataFileText(const QString& Path, const std::function<bool(QIODevice&)>& Write);
 
 // The whole text in memory (tests, the fuzzer, the benchmarks).
 QByteArray DataFileBytes(const TDAMPRTEST& DataSet,

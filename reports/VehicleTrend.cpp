@@ -26,6 +26,8 @@ const QColor ValueColor(200, 80, 0);
 constexpr qint64 DayMs = 24 * 3600 * 1000;
 // As many date labels as fit under a quarter of the window or page without crowding.
 constexpr int MaxDateTicks = 6;
+// A trend marks each test's result with a point up to this many tests.
+constexpr int MaxMarkedTests = 200;
 
 QDateTime TestWhen(const TTest& Test)
 {
@@ -50,22 +52,27 @@ QLineSeries* Line(QChart& Chart, const QString& Name, const QColor& Color, Qt::P
   pen.setWidthF(1.8);
   pen.setStyle(Style);
   series->setPen(pen);
-  Chart.addSeries(series);
   return series;
 }
 
-// The stretch of the time axis that belongs to sample I: halfway to each neighbour.
+// The stretch of the time axis that belongs to sample I: halfway to each neighbour. The first
+// and last reach a fortieth of the whole span beyond their tests, so that their points stand
+// clear of the plot's edges.
 std::pair<qint64, qint64> BandOf(const TWheelTrend& Trend, int I)
 {
+  const qint64 edge = std::max(DayMs, (Trend.constLast().When.toMSecsSinceEpoch() -
+                                       Trend.constFirst().When.toMSecsSinceEpoch()) /
+                                          40);
   const qint64 at = Trend[I].When.toMSecsSinceEpoch();
-  const qint64 before = I > 0 ? (at - Trend[I - 1].When.toMSecsSinceEpoch()) / 2 : DayMs;
+  const qint64 before = I > 0 ? (at - Trend[I - 1].When.toMSecsSinceEpoch()) / 2 : edge;
   const qint64 after =
-      I + 1 < Trend.size() ? (Trend[I + 1].When.toMSecsSinceEpoch() - at) / 2 : DayMs;
+      I + 1 < Trend.size() ? (Trend[I + 1].When.toMSecsSinceEpoch() - at) / 2 : edge;
   return {at - before, at + after};
 }
 
 // The rating bands: each test's stretch of time shaded in its rating's colour, one area per
-// rating word, so that a long history adds points rather than series.
+// rating word, so that a long history adds points rather than series. Each series goes into the
+// chart once it holds all its points: a chart redraws a series for every point added to it.
 QList<QAbstractSeries*> RatingBands(QChart& Chart, const TWheelTrend& Trend, double Bottom,
                                     double Top)
 {
@@ -82,14 +89,32 @@ QList<QAbstractSeries*> RatingBands(QChart& Chart, const TWheelTrend& Trend, dou
       colour.setAlpha(45);
       band->setBrush(colour);
       band->setPen(Qt::NoPen);
-      Chart.addSeries(band);
       bands << band;
     }
     const auto [from, to] = BandOf(Trend, i);
+    if (i > 0 && Trend[i - 1].Rating.Text == rating.Text) {
+      // The stretch of the test before, of the same rating, reaches on to this one's end.
+      const qsizetype last = outline->count();
+      outline->replace(last - 2, QPointF(to, Top));
+      outline->replace(last - 1, QPointF(to, Bottom));
+      continue;
+    }
     outline->append(
         {QPointF(from, Bottom), QPointF(from, Top), QPointF(to, Top), QPointF(to, Bottom)});
   }
+  for (QAbstractSeries* band : bands)
+    Chart.addSeries(band);
   return bands;
+}
+
+QScatterSeries* Marks(QChart& Chart, const QColor& Color, qreal Size,
+                      QScatterSeries::MarkerShape Shape)
+{
+  auto* marks = new QScatterSeries(&Chart);
+  marks->setMarkerSize(Size);
+  marks->setColor(Color);
+  marks->setMarkerShape(Shape);
+  return marks;
 }
 
 // Whether Value extends the current piece of Lines; a new piece starts after a gap.
@@ -178,17 +203,17 @@ void FillTrendChart(QChart& Chart, const TWheelTrend& Trend, const QString& Titl
   x->setStartValue(double(from));
   const TDateTicks ticks = DateTicks(QDateTime::fromMSecsSinceEpoch(from),
                                      QDateTime::fromMSecsSinceEpoch(to), MaxDateTicks);
-  // A date can fall on the plot's right edge: room for half its label there keeps it whole.
-  const QFontMetrics metrics(x->labelsFont());
-  int halfLabel = 0;
-  for (const QDateTime& tick : ticks.Ticks) {
-    const QString label = DateTickLabel(tick, ticks.Format);
-    x->append(label, double(tick.toMSecsSinceEpoch()));
-    halfLabel = std::max(halfLabel, metrics.horizontalAdvance(label) / 2 + 2);
-  }
+  for (const QDateTime& tick : ticks.Ticks)
+    x->append(DateTickLabel(tick, ticks.Format), double(tick.toMSecsSinceEpoch()));
   x->setRange(double(from), double(to));
+  // A date label stands centred on its tick, and the last tick may lie at the plot's edge: the
+  // chart keeps half the widest label beside the plot so that none is cut.
+  const QFontMetrics metrics(x->labelsFont());
+  int widest = 0;
+  for (const QString& label : x->categoriesLabels())
+    widest = std::max(widest, metrics.horizontalAdvance(label));
   QMargins margins = Chart.margins();
-  margins.setRight(std::max(margins.right(), halfLabel));
+  margins.setRight(std::max(margins.right(), widest / 2 + 1));
   Chart.setMargins(margins);
   auto* y = new QValueAxis(&Chart);
   y->setTitleText(QStringLiteral("Percent (%)"));
@@ -198,18 +223,13 @@ void FillTrendChart(QChart& Chart, const TWheelTrend& Trend, const QString& Titl
   Chart.addAxis(x, Qt::AlignBottom);
   Chart.addAxis(y, Qt::AlignLeft);
   QList<QAbstractSeries*> series = RatingBands(Chart, Trend, percent.Bottom, percent.Top);
+  const qsizetype bands = series.size();
 
   // A line runs through neighbouring results only: a test without one leaves a gap.
   QList<QLineSeries*> damping, value;
   bool dampingOpen = false, valueOpen = false;
-  auto* points = new QScatterSeries(&Chart);
-  points->setName(QStringLiteral("Tests"));
-  points->setMarkerSize(7);
-  points->setColor(DampingColor);
-  auto* valuePoints = new QScatterSeries(&Chart);
-  valuePoints->setMarkerSize(5);
-  valuePoints->setColor(ValueColor);
-  valuePoints->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
+  auto* points = Marks(Chart, DampingColor, 7, QScatterSeries::MarkerShapeCircle);
+  auto* valuePoints = Marks(Chart, ValueColor, 5, QScatterSeries::MarkerShapeRectangle);
   for (const TTrendSample& s : Trend) {
     const double t = double(s.When.toMSecsSinceEpoch());
     if (Continue(Chart, damping, dampingOpen, s.DampingRatio, QStringLiteral("Damping ratio"),
@@ -223,11 +243,17 @@ void FillTrendChart(QChart& Chart, const TWheelTrend& Trend, const QString& Titl
       valuePoints->append(t, s.RatingValue);
     }
   }
-  Chart.addSeries(points);
-  Chart.addSeries(valuePoints);
   for (QLineSeries* line : damping + value)
     series << line;
-  series << points << valuePoints;
+  // Beyond a few hundred tests the marks would merge into a bar that hides the lines.
+  if (Trend.size() <= MaxMarkedTests) {
+    series << points << valuePoints;
+  } else {
+    delete points;
+    delete valuePoints;
+  }
+  for (QAbstractSeries* s : series.mid(bands))
+    Chart.addSeries(s);
   for (QAbstractSeries* s : series) {
     s->attachAxis(x);
     s->attachAxis(y);

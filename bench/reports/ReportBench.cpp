@@ -1,11 +1,15 @@
 // Time per page of a 100-test printed report to PDF, against the reference of drawing the same
-// four wheel graphs per page alone (into the same kind of device, at the same size).
+// four wheel graphs per page alone (into the same kind of device, at the same size); and a wheel's
+// trend chart filled from 500 and from 5,000 tests, whose time per test should stay the same.
 #include "PrintedReport.h"
 #include "ReportFixture.h"
+#include "VehicleTrend.h"
 #include "WheelChart.h"
 
 #include <QApplication>
 #include <QBuffer>
+#include <QChart>
+#include <QGraphicsScene>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
@@ -76,6 +80,32 @@ void BM_FourChartsPerPageToPdf(benchmark::State& State)
                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
+// A chart in a scene, as a window shows it, filled with a trend of State.range(0) tests.
+void BM_TrendChart(benchmark::State& State)
+{
+  TWheelTrend trend;
+  const QDateTime start(QDate(2020, 1, 1), QTime(8, 0));
+  for (int i = 0; i < State.range(0); ++i) {
+    TTrendSample s;
+    s.When = start.addSecs(qint64(i) * 9 * 3600);
+    s.DampingRatio = 40 + i % 7;
+    s.RatingValue = 60 + i % 5;
+    s.Rating = i % 3 ? TRatingBox{"GOOD", qRgb(0, 128, 0)} : TRatingBox{"POOR", qRgb(200, 0, 0)};
+    trend << s;
+  }
+  for (auto _ : State) {
+    QGraphicsScene scene;
+    auto* chart = new QChart;
+    scene.addItem(chart);
+    chart->setGeometry(QRectF(0, 0, 460, 280));
+    FillTrendChart(*chart, trend, QStringLiteral("Front Left Wheel"));
+  }
+  State.counters["per_test"] =
+      benchmark::Counter(double(State.iterations() * State.range(0)),
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+BENCHMARK(BM_TrendChart)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FourChartsPerPageToPdf)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PrintedReportToPdf)->Unit(benchmark::kMillisecond);
 

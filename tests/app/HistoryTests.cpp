@@ -215,6 +215,7 @@ TEST_F(HistoryTest, AServerThatStopsAnsweringEndsTheSearchWithRetry)
       << status->text().toStdString();
   EXPECT_EQ(results->topLevelItemCount(), 0);
   EXPECT_TRUE(retry->isVisible());
+  Screenshot(history, "history-retry");
 
   ASSERT_TRUE(server.FreezeAll(false));
   retry->click();

@@ -90,6 +90,36 @@ TEST_P(TArchiveCli, CommandsAndTheirExitStatus)
   EXPECT_EQ(FDir.ReadFile("first-again.dpr"), FDir.ReadFile("first.dpr"));
 }
 
+TEST_P(TArchiveCli, AnExportWritesWhatLoadingItsTestsGivesOrKeepsTheOldFile)
+{
+  // Two meters' tests; the second meter's are the newest, whose meter block heads an export.
+  ASSERT_EQ(Cli("import", {WriteFile("a.dpr", 3), WriteFile("b.dpr", 2, 4, "S-2")}).ExitCode, 0);
+  const auto archive = Open();
+  const QList<qint64> ids = ArchivedIds(*archive);
+  ASSERT_EQ(ids.size(), 5);
+  const QList<QList<qint64>> exports = {
+      {ids[4], ids[0]}, {ids[0], ids[4], ids[3]}, {ids[1], ids[1]}, {ids[2]}};
+  for (const QList<qint64>& chosen : exports) {
+    QStringList listed;
+    for (const qint64 id : chosen)
+      listed << QString::number(id);
+    SCOPED_TRACE(listed.join(',').toStdString());
+    const TCliResult run = Cli("export", {"--id", listed.join(','), FDir.Path("out.dpr")});
+    ASSERT_EQ(run.ExitCode, 0) << run.Err.toStdString();
+    TDAMPRTEST loaded;
+    ASSERT_TRUE(archive->Load(chosen, loaded));
+    EXPECT_EQ(FDir.ReadFile("out.dpr"), DataFileBytes(loaded));
+  }
+  // A damaged test found halfway leaves the file that was there.
+  Execute("UPDATE wheels SET m1 = m1 + 1 WHERE test_id = ? AND position = 0", {ids[3]});
+  ASSERT_TRUE(FDir.WriteFile("kept.dpr", "kept\n"));
+  const TCliResult damaged = Cli(
+      "export", {"--id", QStringLiteral("%1,%2").arg(ids[0]).arg(ids[3]), FDir.Path("kept.dpr")});
+  EXPECT_EQ(damaged.ExitCode, 50);
+  EXPECT_TRUE(damaged.Err.contains("is damaged")) << damaged.Err.toStdString();
+  EXPECT_EQ(FDir.ReadFile("kept.dpr"), "kept\n");
+}
+
 TEST_P(TArchiveCli, AnImportKilledHalfwayLeavesNothingAndTheNextOneEverything)
 {
   const QString file = WriteFile("hundred.dpr", 100);

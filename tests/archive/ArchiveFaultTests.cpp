@@ -274,6 +274,53 @@ TEST_P(TDamage, WheelsAndSearchKeysAreCheckedByEverySearch)
     EXPECT_FALSE(row.Damaged) << row.ID;
 }
 
+TEST_P(TDamage, EveryListedTestsWheelsAreJudgedInAnySearch)
+{
+  // Eight tests of eight vehicles, the newest last; the wheels of four are damaged each its own
+  // way.
+  const auto archive = Open();
+  TDAMPRTEST d = MakeSampleDataSet({8, 10}, 76);
+  for (int i = 0; i < 8; ++i) {
+    d.Tests[i].TestTime = QStringLiteral("10:0%1").arg(i);
+    d.Tests[i].VehicleRegistration = QStringLiteral("CAR %1").arg(i);
+  }
+  archive->Import(d, "eight");
+  const QList<qint64> ids = ArchivedIds(*archive);
+  ASSERT_EQ(ids.size(), 8);
+  Execute("DELETE FROM wheels WHERE test_id = ?", {ids[1]});
+  Execute("UPDATE wheels SET position = 7 WHERE test_id = ? AND position = 1", {ids[2]});
+  Execute("DELETE FROM wheels WHERE test_id = ? AND position = 0", {ids[4]});
+  Execute("UPDATE wheels SET ref_rating = 'X' WHERE test_id = ? AND position = 3", {ids[6]});
+
+  struct TCase {
+    QString Vehicle;
+    int Limit;
+    QList<int> Listed; // oldest first
+    QList<int> Damaged;
+  };
+  const TCase cases[] = {
+      {"", 0, {0, 1, 2, 3, 4, 5, 6, 7}, {1, 2, 4, 6}},
+      {"", 2, {6, 7}, {6}},
+      {"", 4, {4, 5, 6, 7}, {4, 6}},
+      {"car 4", 0, {4}, {4}},
+      {"car 1", 0, {1}, {1}},
+      {"car 3", 0, {3}, {}},
+  };
+  for (const TCase& c : cases) {
+    TArchiveFilter filter;
+    filter.Vehicle = c.Vehicle;
+    filter.Limit = c.Limit;
+    QList<int> listed, damaged;
+    for (const TArchivedTestRow& row : archive->Search(filter)) {
+      listed.prepend(int(ids.indexOf(row.ID)));
+      if (row.Damaged)
+        damaged.prepend(listed.first());
+    }
+    EXPECT_EQ(listed, c.Listed) << c.Vehicle.toStdString() << " " << c.Limit;
+    EXPECT_EQ(damaged, c.Damaged) << c.Vehicle.toStdString() << " " << c.Limit;
+  }
+}
+
 // ---- many writers at once -----------------------------------------------------------------------
 
 using TWriters = TArchiveStoreTest;

@@ -7,8 +7,10 @@
 #include "VehicleTrend.h"
 #include "WheelChart.h"
 
+#include <QAreaSeries>
 #include <QCategoryAxis>
 #include <QChart>
+#include <QFontMetrics>
 #include <QGraphicsPixmapItem>
 #include <QLineSeries>
 #include <QLocale>
@@ -250,9 +252,50 @@ TEST(VehicleTrend, WheelsInDateOrderWithWhatTheWindowShows)
   EXPECT_EQ(y->tickCount(), 6);
   // Date labels stand on midnights: a test at 08:00 lies right of its day's tick.
   auto* x = static_cast<QCategoryAxis*>(chart.axes(Qt::Horizontal).constFirst());
+  const QFontMetrics metrics(x->labelsFont());
   for (const QString& label : x->categoriesLabels()) {
     const QDateTime tick = QDateTime::fromMSecsSinceEpoch(qint64(x->endValue(label)));
     EXPECT_EQ(tick.time(), QTime(0, 0)) << label.toStdString();
+    // A label centred on a tick at the plot's right edge is not cut by the chart's border.
+    EXPECT_GE(chart.margins().right() * 2, metrics.horizontalAdvance(label)) << label.toStdString();
+  }
+  // The first and last tests' points stand clear of the plot's edges.
+  const double first = double(trend[1].constFirst().When.toMSecsSinceEpoch());
+  const double last = double(trend[1].constLast().When.toMSecsSinceEpoch());
+  EXPECT_GE(first - x->min(), (last - first) / 40);
+  EXPECT_GE(x->max() - last, (last - first) / 40);
+}
+
+TEST(VehicleTrend, ALongHistoryIsDrawnByRunsOfOneRatingAndLinesWithoutMarks)
+{
+  // Runs of one rating make one stretch of band each; marks stop where they would merge.
+  struct TCase {
+    int Tests;
+    int RunLength;
+    int Stretches;
+    int Marks; // scatter series
+  };
+  const TCase cases[] = {{6, 1, 6, 2}, {6, 3, 2, 2}, {200, 50, 4, 2}, {201, 201, 1, 0}};
+  for (const TCase& c : cases) {
+    TWheelTrend trend;
+    for (int i = 0; i < c.Tests; ++i) {
+      TTrendSample s;
+      s.When = QDateTime(QDate(2026, 1, 1), QTime(8, 0)).addDays(i);
+      s.DampingRatio = 40 + i % 3;
+      s.Rating = (i / c.RunLength) % 2 ? TRatingBox{"POOR", qRgb(200, 0, 0)}
+                                       : TRatingBox{"GOOD", qRgb(0, 128, 0)};
+      trend << s;
+    }
+    QChart chart;
+    FillTrendChart(chart, trend, "Front Left Wheel");
+    int stretches = 0, marks = 0;
+    for (QAbstractSeries* s : chart.series()) {
+      if (s->type() == QAbstractSeries::SeriesTypeArea)
+        stretches += int(static_cast<QAreaSeries*>(s)->upperSeries()->count()) / 4;
+      marks += s->type() == QAbstractSeries::SeriesTypeScatter;
+    }
+    EXPECT_EQ(stretches, c.Stretches) << c.Tests << " tests in runs of " << c.RunLength;
+    EXPECT_EQ(marks, c.Marks) << c.Tests << " tests";
   }
 }
 

@@ -166,6 +166,25 @@ TEST_F(CliRadioStream, AMeterThatVanishesMidDownloadIsNamedAsOverACableAndNothin
   EXPECT_FALSE(QFile::exists(Path("radio.dpr")));
 }
 
+// Ctrl+C after the unit went out of range: the abort and the goodbye go unanswered, and the
+// download ends as aborted, not as a unit that stopped acknowledging.
+TEST_F(CliRadioStream, CtrlCAfterTheUnitVanishedEndsTheDownloadAsAborted)
+{
+  TChildProcess radioSim(RADIO_SIM_PATH,
+                         {"--unit", "555:meter:vanish=3000", "--generate", "5", "--delay", "5"});
+  TChildProcess cli(DAMPOLOG_CLI_PATH,
+                    {"download", "--radio", radioSim.ReadLine(5000), "--unit", "555", "--all",
+                     "--out", Path("radio.dpr"), "--timeout", "600", "--no-archive"});
+  cli.Wait(5000); // the unit has vanished; the meter's silence limit is far off
+  cli.Signal(SIGINT);
+  EXPECT_EQ(cli.Wait(60000), 31);
+  EXPECT_TRUE(cli.ErrorOutput().contains("download aborted; nothing was written"))
+      << cli.ErrorOutput().toStdString();
+  EXPECT_FALSE(cli.ErrorOutput().contains("did not acknowledge"))
+      << cli.ErrorOutput().toStdString();
+  EXPECT_FALSE(QFile::exists(Path("radio.dpr")));
+}
+
 // The unit keeps answering through a lossy air with duplicates: the default options never give
 // up on it, whatever it answers out of turn.
 TEST_F(CliRadioStream, DefaultOptionsCarryASendThroughALossyAir)

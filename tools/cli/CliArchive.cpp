@@ -6,6 +6,7 @@
 #include "CliArguments.h"
 #include "CliDataFile.h"
 #include "CliJson.h"
+#include "DataFileWriter.h"
 #include "TestArchive.h"
 #include "TestComparison.h"
 #include "VehicleTrend.h"
@@ -273,6 +274,13 @@ int List(const QStringList& Arguments)
   return status;
 }
 
+// Says which ID of the tests asked for is not in the archive; the status to end with.
+int NoSuchTest(const QList<qint64>& Missing)
+{
+  cli::Err() << "dampolog-cli: no archived test has the ID " << Missing.constFirst() << Qt::endl;
+  return cli::esNoMatch;
+}
+
 // Loads the tests Ids name; the status to end with when that fails.
 int LoadTests(TTestArchive& Archive, const QList<qint64>& Ids, TDAMPRTEST& DataSet)
 {
@@ -284,8 +292,39 @@ int LoadTests(TTestArchive& Archive, const QList<qint64>& Ids, TDAMPRTEST& DataS
     cli::Err() << E.Message() << Qt::endl;
     return cli::esArchiveFailed;
   }
-  cli::Err() << "dampolog-cli: no archived test has the ID " << missing.constFirst() << Qt::endl;
-  return cli::esNoMatch;
+  return NoSuchTest(missing);
+}
+
+// Writes the tests Ids name into Out a test at a time, so that an export of thousands holds one
+// test at once; Out is replaced only once every test is written.
+int ExportTests(TTestArchive& Archive, const QList<qint64>& Ids, const QString& Out)
+{
+  QList<qint64> missing;
+  try {
+    TDAMPRTEST meter;
+    if (Archive.ReadMeterBlock(Ids, meter, &missing)) {
+      bool complete = true; // no test went missing while it was written
+      const bool saved = SaveDataFileText(Out, [&](QIODevice& Device) {
+        TDataFileWriter writer(Device, meter);
+        bool sound = writer.Begin(Ids.size());
+        complete = Archive.LoadEach(
+            Ids, [&](TTest& Test) { sound = sound && writer.Add(Test); }, &missing);
+        return complete && writer.End() && sound;
+      });
+      if (saved) {
+        cli::Err() << "Exported " << Ids.size() << " tests into " << Out << Qt::endl;
+        return cli::esSuccess;
+      }
+      if (complete) {
+        cli::Err() << WriteFailureMessage(Out) << Qt::endl;
+        return cli::esWriteFailed;
+      }
+    }
+  } catch (const EArchive& E) {
+    cli::Err() << E.Message() << Qt::endl;
+    return cli::esArchiveFailed;
+  }
+  return NoSuchTest(missing);
 }
 
 int Export(const QStringList& Arguments)
@@ -314,16 +353,7 @@ int Export(const QStringList& Arguments)
     for (const TArchivedTestRow& row : rows)
       ids.prepend(row.ID);
   }
-  TDAMPRTEST dataSet;
-  if (const int loaded = LoadTests(*archive, ids, dataSet); loaded != cli::esSuccess)
-    return loaded;
-  const QString out = rest->constFirst();
-  if (!dataSet.SaveToFile(out)) {
-    cli::Err() << WriteFailureMessage(out) << Qt::endl;
-    return cli::esWriteFailed;
-  }
-  cli::Err() << "Exported " << dataSet.RecordCount << " tests into " << out << Qt::endl;
-  return cli::esSuccess;
+  return ExportTests(*archive, ids, rest->constFirst());
 }
 
 void WriteSide(QTextStream& Out, const TComparedSide& Side)
