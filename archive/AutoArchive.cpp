@@ -190,7 +190,17 @@ void TAutoArchive::Keep(const TDAMPRTEST& DataSet, const QString& Source, TKept 
         if (OnKept)
           OnKept(Result);
       },
-      nullptr);
+      [this, OnKept, tests = int(DataSet.Tests.size())](const Exception& Failure) {
+        // The writer reports its own failures; one it did not foresee still reaches the caller,
+        // so that nobody waits for an outcome that never comes. The job stays pending, and
+        // Finish spools it.
+        TKeepResult result;
+        result.Tests = tests;
+        result.Failure = Failure.Message();
+        Written(result);
+        if (OnKept)
+          OnKept(result);
+      });
 }
 
 std::optional<TKeepResult> TAutoArchive::KeepAndWait(const TDAMPRTEST& DataSet,

@@ -571,9 +571,12 @@ TKeepResult ArchiveDownload(TAutoArchive& Keeper, const TDAMPRTEST& DataSet, con
   if (Url.isEmpty() && !ArchivingEnabled())
     return TKeepResult();
   const QString url = ChosenArchiveUrl(Url);
-  const std::optional<TKeepResult> kept = Keeper.KeepAndWait(DataSet, Source, url);
+  // No clock of its own: the archive closes a server that stops answering after its statement
+  // bound, and the writer then spools. A live archive that is slow, or busy moving the spool
+  // first, is waited for rather than having the download spooled behind its back.
+  const std::optional<TKeepResult> kept = Keeper.KeepAndWait(DataSet, Source, url, -1);
   if (!kept) {
-    // The archive did not answer in time: what waits for it goes to the spool.
+    // The writer ended without an outcome: what waits for it goes to the spool.
     TKeepResult result;
     result.Tests = int(DataSet.Tests.size());
     result.Spooled = true;
