@@ -308,7 +308,13 @@ QWidget* TDownloadWizard::CreateDownloading()
   pbDownloading->setRange(0, 1);
   pbDownloading->setValue(0);
   layout->addWidget(pbDownloading);
+  // The percentage changes many times a test: a size of its own, room for "100 %", keeps each
+  // change from laying the whole wizard out again with all its wrapped texts.
   lPercent = StyledLabel("0%", true, false, page);
+  lPercent->setWordWrap(false);
+  lPercent->setFixedSize(lPercent->fontMetrics().horizontalAdvance(QStringLiteral("100 %")) +
+                             lPercent->fontMetrics().averageCharWidth(),
+                         lPercent->sizeHint().height());
   layout->addWidget(lPercent);
   layout->addStretch(1);
   return page;

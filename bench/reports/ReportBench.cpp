@@ -6,7 +6,6 @@
 #include "VehicleTrend.h"
 #include "WheelChart.h"
 
-#include <QApplication>
 #include <QBuffer>
 #include <QChart>
 #include <QGraphicsScene>
@@ -110,14 +109,3 @@ BENCHMARK(BM_FourChartsPerPageToPdf)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PrintedReportToPdf)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
