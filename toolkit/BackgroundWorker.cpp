@@ -21,6 +21,7 @@ struct TWorkerThread::TShared {
   bool Ended = false;
   TTask IdleTask;
   int IdlePeriodMs = -1;
+  bool IdleChanged = false;            // the thread waits again under the new idle task
   TQueuedNotifier* Notifier = nullptr; // the owner's; null once it is gone
   TFailure OnFailure;
   std::function<std::shared_ptr<void>()> MakeResources;
@@ -44,12 +45,18 @@ void TWorkerThread::TShared::Loop(const std::shared_ptr<TShared>& Self)
     const std::shared_ptr<void> resources = MakeResources();
     std::unique_lock lock(Mutex);
     for (;;) {
-      const auto ready = [this] { return Stopping || !Jobs.empty(); };
+      const auto ready = [this] { return Stopping || !Jobs.empty() || IdleChanged; };
       bool idle = false;
       if (IdleTask && IdlePeriodMs >= 0)
         idle = !Wake.wait_for(lock, std::chrono::milliseconds(IdlePeriodMs), ready);
       else
         Wake.wait(lock, ready);
+      if (!idle && IdleChanged) {
+        // An idle task set while the thread slept without one: wait again, now with its period.
+        IdleChanged = false;
+        if (Jobs.empty() && !Stopping)
+          continue;
+      }
       if (!idle && Jobs.empty())
         break; // stopping, and everything posted has run
       TTask task = idle ? IdleTask : std::move(Jobs.front().second);
@@ -196,6 +203,7 @@ void TWorkerThread::SetIdleTask(int PeriodMs, TTask Task)
     std::lock_guard lock(FShared->Mutex);
     FShared->IdleTask = std::move(Task);
     FShared->IdlePeriodMs = PeriodMs;
+    FShared->IdleChanged = true;
   }
   FShared->Wake.notify_one();
 }

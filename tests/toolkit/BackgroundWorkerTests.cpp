@@ -188,6 +188,8 @@ TEST(BackgroundWorker, TheIdleJobRunsOnlyWhileNothingElseWaits)
     R.Seen.push_back(0);
     jobRan = true;
   });
+  // Set while the thread sleeps with nothing to do: it must wake to the idle job's period.
+  ASSERT_TRUE(worker.WaitIdle(TEvent::INFINITE));
   worker.SetIdleJob(1, [&](TProbeResources& R) {
     EXPECT_FALSE(R.Seen.empty()); // after the job posted before it, with the same resources
     ++idleRuns;
