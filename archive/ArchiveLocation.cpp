@@ -11,6 +11,13 @@ namespace {
 
 bool ParsePostgresUrl(const QString& Url, TArchiveLocation& Location, QString& Error)
 {
+  // A character that is no text (U+FFFE, U+7FFFF and the like) would not survive being shown and
+  // typed again: a URL reads it back as U+FFFD, which names another archive.
+  for (const char32_t c : Url.toUcs4())
+    if (QChar::isNonCharacter(c)) {
+      Error = QStringLiteral("the URL holds a character that is not text");
+      return false;
+    }
   const QUrl url(Url, QUrl::StrictMode);
   if (!url.isValid()) {
     Error = QStringLiteral("not a valid PostgreSQL URL");

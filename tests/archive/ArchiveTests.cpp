@@ -339,6 +339,8 @@ TEST(ArchiveLocation, UrlsAreReadAndShownWithoutAPassword)
       {"postgresql://db.local", false, {}, "", 0, "", "", ""},
       {"postgresql:///g?port=x", false, {}, "", 0, "", "", ""},
       {"mysql://db/garage", false, {}, "", 0, "", "", ""},
+      // A character that is no text would be read back as U+FFFD: another archive.
+      {QString::fromUtf8("postgresql:///ga\xf1\xbf\xbf\xbfrage"), false, {}, "", 0, "", "", ""},
       {"sqlite:", false, {}, "", 0, "", "", ""},
   };
   for (const TCase& c : cases) {
