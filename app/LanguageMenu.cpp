@@ -1,5 +1,6 @@
 #include "LanguageMenu.h"
 
+#include "Registrysettings.h"
 #include "Translations.h"
 #include "UserDialogs.h"
 
@@ -12,7 +13,7 @@ QMenu* MakeLanguageMenu(QWidget* Parent)
   auto* menu = new QMenu(QCoreApplication::translate("TMain", "&Language"), Parent);
   menu->setObjectName(QStringLiteral("mnLanguage"));
   auto* group = new QActionGroup(menu);
-  const QString current = ReadLanguageSetting();
+  const QString current = ReadLanguage();
   for (const TLanguageChoice& choice : LanguageChoices()) {
     QAction* action = menu->addAction(choice.Name);
     action->setCheckable(true);
@@ -20,9 +21,9 @@ QMenu* MakeLanguageMenu(QWidget* Parent)
     action->setData(choice.Code);
     group->addAction(action);
     QObject::connect(action, &QAction::triggered, menu, [Parent, code = choice.Code] {
-      if (code == ReadLanguageSetting())
+      if (code == ReadLanguage())
         return;
-      WriteLanguageSetting(code);
+      WriteLanguage(code);
       UserDialogs().MessageBox(Parent,
                                QCoreApplication::translate(
                                    "TMain", "The language changes when Dampolog is started again."),

@@ -219,7 +219,30 @@ TWheelZoom::TWheelZoom(const TDAMPRTEST& DataSet, const TTest& Test, int Index, 
       SafeFileBaseName({Test.VehicleRegistration.trimmed(),
                         QStringLiteral("Test %1").arg(Test.TestNumber), WheelPositionName(Index)});
   BuildChart(DataSet, Test);
+  CreateControls(DataSet, Test);
 
+  connect(FView, &TZoomChartView::PointerAt, this, [this](const QPointF& Position) {
+    if (FView->chart()->plotArea().contains(Position) && !FTrace.Points.isEmpty())
+      SetCursorNear(FView->chart()->mapToValue(Position).x());
+  });
+  connect(FView, &TZoomChartView::StepCursor, this, [this](int Samples) {
+    if (!FTrace.Points.isEmpty())
+      ShowCursor(qBound(0, (FCursor < 0 ? 0 : FCursor + Samples), int(FTrace.Points.size()) - 1));
+  });
+
+  QSize size(1000, 620);
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    size = size.boundedTo(screen->availableGeometry().size() - QSize(16, 48));
+  resize(size);
+  stCursor->setText(FTrace.Points.isEmpty() ? QStringLiteral("This wheel was not tested.")
+                                            : QStringLiteral("Point at the curve to read it."));
+  FView->setFocus();
+}
+
+// The readout, the help and status lines, the overlay switch and the buttons, laid out below the
+// graph, with what a screen reader says of each.
+void TWheelZoom::CreateControls(const TDAMPRTEST& DataSet, const TTest& Test)
+{
   stCursor = new QLabel(this);
   stCursor->setObjectName(QStringLiteral("stCursor"));
   stCursor->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -271,8 +294,8 @@ TWheelZoom::TWheelZoom(const TDAMPRTEST& DataSet, const TTest& Test, int Index, 
   layout->addLayout(row);
   SetAccessibleTexts({
       {FView,
-       WheelPositionName(Index) + QStringLiteral(" Wheel graph, large: ") +
-           WheelGraphDescription(DataSet, Test, Index).section(QStringLiteral(", "), 1),
+       WheelPositionName(FIndex) + QStringLiteral(" Wheel graph, large: ") +
+           WheelGraphDescription(DataSet, Test, FIndex).section(QStringLiteral(", "), 1),
        KeysHelp},
       {chkOverlay, chkOverlay->text().remove(u'&'),
        QStringLiteral("Draw the other wheel's trace "
@@ -289,23 +312,6 @@ TWheelZoom::TWheelZoom(const TDAMPRTEST& DataSet, const TTest& Test, int Index, 
       QStringLiteral("The time and the wheel's movement where the cursor stands"));
   stZoomStatus->setAccessibleName(QStringLiteral("Status"));
   stZoomStatus->setAccessibleDescription(QStringLiteral("Where the graph was last written"));
-
-  connect(FView, &TZoomChartView::PointerAt, this, [this](const QPointF& Position) {
-    if (FView->chart()->plotArea().contains(Position) && !FTrace.Points.isEmpty())
-      SetCursorNear(FView->chart()->mapToValue(Position).x());
-  });
-  connect(FView, &TZoomChartView::StepCursor, this, [this](int Samples) {
-    if (!FTrace.Points.isEmpty())
-      ShowCursor(qBound(0, (FCursor < 0 ? 0 : FCursor + Samples), int(FTrace.Points.size()) - 1));
-  });
-
-  QSize size(1000, 620);
-  if (const QScreen* screen = QGuiApplication::primaryScreen())
-    size = size.boundedTo(screen->availableGeometry().size() - QSize(16, 48));
-  resize(size);
-  stCursor->setText(FTrace.Points.isEmpty() ? QStringLiteral("This wheel was not tested.")
-                                            : QStringLiteral("Point at the curve to read it."));
-  FView->setFocus();
 }
 
 void TWheelZoom::BuildChart(const TDAMPRTEST& DataSet, const TTest& Test)

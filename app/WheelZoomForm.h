@@ -64,6 +64,7 @@ public:
 
 private:
   void BuildChart(const TDAMPRTEST& DataSet, const TTest& Test);
+  void CreateControls(const TDAMPRTEST& DataSet, const TTest& Test);
   void ShowCursor(int Sample);
   void ExportClick();
   void PrintClick();

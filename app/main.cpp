@@ -28,7 +28,7 @@ int main(int argc, char** argv)
   // The settings name servers and users: private before anything is written to them. Where
   // that fails nothing is stored in them, and the user is told why once the window is up.
   const QString settingsNotPrivate = MakeSettingsPrivate();
-  InstallTranslations(ReadLanguageSetting());
+  InstallTranslations(ReadLanguage());
   UseKeyringForArchivePasswords();
   MoveSettingsPasswordToKeyring();
   std::unique_ptr<TDampologForms> forms;

@@ -2,6 +2,7 @@
 
 #include "PrivateFile.h"
 #include "SettingsStore.h"
+#include "Translations.h"
 
 #include <QFileInfo>
 #include <QSettings>
@@ -130,4 +131,18 @@ QString ReadRadioSerialNo()
 void WriteRadioSerialNo(const QString& SerialNo)
 {
   WriteSetting(QLatin1String(RadioSerialNoName), SerialNo);
+}
+
+QString ReadLanguage()
+{
+  const QString code = ReadText(QStringLiteral("Language"));
+  for (const TLanguageChoice& choice : LanguageChoices())
+    if (choice.Code == code)
+      return code;
+  return QString();
+}
+
+void WriteLanguage(const QString& Code)
+{
+  WriteSetting(QStringLiteral("Language"), Code);
 }

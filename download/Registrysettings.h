@@ -24,6 +24,11 @@ void WritePortText(TCommMethod Method, const QString& Text);
 QString ReadRadioSerialNo();
 void WriteRadioSerialNo(const QString& SerialNo);
 
+// The language chosen in the program ("" follows the desktop; an unknown stored code too); it
+// takes effect at the next start.
+QString ReadLanguage();
+void WriteLanguage(const QString& Code);
+
 // Makes the settings file readable by its owner only (0600, folders made for it 0700), before
 // anything is written to it: it names servers and users. Empty when that worked, else the
 // system's reason with the file's name.

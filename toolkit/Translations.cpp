@@ -1,18 +1,14 @@
 #include "Translations.h"
 
-#include "SettingsStore.h"
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLibraryInfo>
-#include <QSettings>
 #include <QTranslator>
 
 namespace {
 
 const QString ProgramCatalog = QStringLiteral("dampolog_");
-const QString LanguageKey = QStringLiteral("Language");
 
 bool Ships(const QString& Folder, const QString& Language)
 {
@@ -71,7 +67,7 @@ QString TranslationsFolder()
 QString InstallTranslations(const QString& Code)
 {
   const QString folder = TranslationsFolder();
-  const bool chosen = !Code.isEmpty() && Code != u"System";
+  const bool chosen = !Code.isEmpty();
   QString language = chosen ? Code : DesktopLanguage(folder);
   if (!Ships(folder, language))
     language = QStringLiteral("en");
@@ -85,25 +81,4 @@ QString InstallTranslations(const QString& Code)
     Install(ProgramCatalog + language, folder);
   }
   return language;
-}
-
-QString ReadLanguageSetting()
-{
-  const QString code =
-      QSettings(SettingsOrganization, SettingsApplication).value(LanguageKey).toString();
-  for (const TLanguageChoice& choice : LanguageChoices())
-    if (choice.Code == code)
-      return code;
-  return {};
-}
-
-void WriteLanguageSetting(const QString& Code)
-{
-  QSettings(SettingsOrganization, SettingsApplication).setValue(LanguageKey, Code);
-}
-
-bool InstallTranslationFile(const QString& Name)
-{
-  const QString folder = TranslationsFolder();
-  return !folder.isEmpty() && Install(Name, folder);
 }

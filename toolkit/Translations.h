@@ -17,18 +17,9 @@ QList<TLanguageChoice> LanguageChoices();
 // own folder (installed: /usr/share/...; in a build tree: build/share/...). Empty when none is.
 QString TranslationsFolder();
 
-// Installs Qt's own and the program's translations into the running application for Code ("" or
-// "System": the desktop's LANGUAGE, LC_MESSAGES or LANG, the first of its languages that ships;
+// Installs Qt's own and the program's translations into the running application for Code ("":
+// the desktop's LANGUAGE, LC_MESSAGES or LANG, the first of its languages that ships;
 // English where none does). A language chosen in the program also makes its locale the default
 // for the dates and numbers the program formats; otherwise they stay the desktop's. Returns the
 // language used ("en" for the English source, also where a chosen language's file is missing).
 QString InstallTranslations(const QString& Code);
-
-// The language chosen in the program's settings ("" follows the desktop); it takes effect at the
-// next start.
-QString ReadLanguageSetting();
-void WriteLanguageSetting(const QString& Code);
-
-// Loads one .qm file of TranslationsFolder() by its name ("dampolog_pseudo") in front of the
-// others; for tests.
-bool InstallTranslationFile(const QString& Name);

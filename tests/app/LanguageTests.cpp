@@ -1,6 +1,7 @@
 // The language choice under About, and the catalogues the program finds beside it.
 #include "MainFormFixture.h"
 #include "MenuPushButton.h"
+#include "Registrysettings.h"
 #include "Translations.h"
 
 #include <QAction>
@@ -32,7 +33,7 @@ TEST_F(LanguageTest, AChoiceIsKeptForTheNextStartAndSaidOnce)
   EXPECT_TRUE(Choice("System")->isChecked()) << "nothing chosen follows the desktop";
 
   Choice("Deutsch")->trigger();
-  EXPECT_EQ(ReadLanguageSetting(), "de");
+  EXPECT_EQ(ReadLanguage(), "de");
   EXPECT_EQ(Dialogs.Texts(), QStringList{"The language changes when Dampolog is started again."});
   Choice("Deutsch")->trigger();
   EXPECT_EQ(Dialogs.Texts().size(), 1) << "choosing what is chosen says nothing";
@@ -41,7 +42,7 @@ TEST_F(LanguageTest, AChoiceIsKeptForTheNextStartAndSaidOnce)
   EXPECT_TRUE(Choice("Deutsch")->isChecked());
   EXPECT_FALSE(Choice("System")->isChecked());
   Choice("System")->trigger();
-  EXPECT_EQ(ReadLanguageSetting(), "");
+  EXPECT_EQ(ReadLanguage(), "");
 }
 
 TEST_F(LanguageTest, TheCataloguesAreFoundAboveTheProgram)
@@ -50,5 +51,4 @@ TEST_F(LanguageTest, TheCataloguesAreFoundAboveTheProgram)
   ASSERT_FALSE(folder.isEmpty());
   for (const char* language : {"de", "fr"})
     EXPECT_TRUE(QFileInfo::exists(folder + "/dampolog_" + language + ".qm")) << language;
-  EXPECT_FALSE(InstallTranslationFile("dampolog_xx"));
 }
