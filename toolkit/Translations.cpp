@@ -76,6 +76,9 @@ QString InstallTranslations(const QString& Code)
   if (chosen && QLocale::system().name().section(u'_', 0, 0) != language)
     QLocale::setDefault(language == u"en" ? QLocale(QLocale::English, QLocale::UnitedKingdom)
                                           : QLocale(language));
+  // English first: the texts with a count have their English forms there, and a translation
+  // installed later is searched before it.
+  Install(ProgramCatalog + QStringLiteral("en"), folder);
   if (language != u"en") {
     Install(QStringLiteral("qt_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     Install(ProgramCatalog + language, folder);
