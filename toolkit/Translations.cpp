@@ -6,6 +6,8 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QString ProgramCatalog = QStringLiteral("dampolog_");
@@ -19,6 +21,11 @@ bool Ships(const QString& Folder, const QString& Language)
 // The desktop's languages in its order of preference, as bare language codes ("de", "fr").
 QString DesktopLanguage(const QString& Folder)
 {
+  // The pseudo-language, which marks every translated text, is no locale Qt knows; it is found
+  // in the build tree only, where LANGUAGE=pseudo shows what was never passed through translation.
+  if (qEnvironmentVariable("LANGUAGE").split(u':').contains(u"pseudo") &&
+      Ships(Folder, u"pseudo"_s))
+    return u"pseudo"_s;
   for (const QString& tag : QLocale::system().uiLanguages()) {
     const QString language = QLocale(tag).name().section(u'_', 0, 0);
     // English is the program's own: preferring it ends the search, even if others follow.
