@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 namespace cli {
 
 namespace {
@@ -80,9 +82,9 @@ void TRadioOptions::AddTo(QCommandLineParser& Parser, bool TimeoutAlias)
 {
   for (const char* name : {"dongle", "pan-id", "channel", "dongle-timeout", "connect-timeout",
                            "request-timeout", "retries", "disconnect-retries"})
-    Parser.addOption(QCommandLineOption(name, QString(), "value"));
+    Parser.addOption(QCommandLineOption(QString::fromLatin1(name), QString(), u"value"_s));
   if (TimeoutAlias)
-    Parser.addOption(QCommandLineOption("timeout", QString(), "value"));
+    Parser.addOption(QCommandLineOption(u"timeout"_s, QString(), u"value"_s));
 }
 
 bool TRadioOptions::Read(const QCommandLineParser& Parser, QString& Error, bool TimeoutAlias)

@@ -28,7 +28,7 @@ bool ReadMeterDataOptions(const QCommandLineParser& Parser, TSimOptions& Options
 {
   auto number = [&](const char* Name, qint64& Value) {
     bool ok = false;
-    Value = Parser.value(Name).toLongLong(&ok);
+    Value = Parser.value(QLatin1String(Name)).toLongLong(&ok);
     if (!ok || Value < 0)
       Error = QStringLiteral("--%1 needs a number").arg(QLatin1String(Name));
     return ok && Value >= 0;

@@ -24,7 +24,7 @@ class TArguments {
 public:
   explicit TArguments(QCommandLineParser& Parser) : FParser(Parser) {}
 
-  qint64 Number(const char* Name, qint64 Minimum, qint64 Maximum)
+  qint64 Number(const QString& Name, qint64 Minimum, qint64 Maximum)
   {
     quint64 number = 0;
     const bool ok = ParseNumber(FParser.value(Name), number);
@@ -33,7 +33,7 @@ public:
       Fail(QStringLiteral("--%1 needs a number from %2 to %3").arg(Name).arg(Minimum).arg(Maximum));
     return value;
   }
-  double Percent(const char* Name)
+  double Percent(const QString& Name)
   {
     bool ok = false;
     const double value = FParser.value(Name).toDouble(&ok);
@@ -41,14 +41,14 @@ public:
       Fail(QStringLiteral("--%1 needs a percentage").arg(Name));
     return value;
   }
-  TSelection Selection(const char* Name)
+  TSelection Selection(const QString& Name)
   {
     TSelection selection;
     if (FParser.isSet(Name) && !TSelection::Parse(FParser.value(Name), selection))
       Fail(QStringLiteral("--%1 needs a list such as 3, 1,4-6, 5- or all").arg(Name));
     return selection;
   }
-  QSet<quint8> Attributes(const char* Name)
+  QSet<quint8> Attributes(const QString& Name)
   {
     static const QMap<QString, quint8> names{{"pan", daPanId},
                                              {"channel", daChannel},
