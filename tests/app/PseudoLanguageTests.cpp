@@ -17,6 +17,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -175,20 +176,80 @@ private:
   QStringList FFound;
 };
 
-// The pseudo-language in place for one test; the translations and the locale before it come back.
-class TPseudoLanguage {
+// A language in place for one test; the translations and the locale before it come back.
+class TInstalledLanguage {
 public:
-  TPseudoLanguage() : FLocale(QLocale()) { EXPECT_EQ(InstallTranslations(u"pseudo"_s), u"pseudo"); }
-  ~TPseudoLanguage()
+  explicit TInstalledLanguage(const QString& Code) : FLocale(QLocale())
+  {
+    EXPECT_EQ(InstallTranslations(Code), Code);
+  }
+  ~TInstalledLanguage()
   {
     qDeleteAll(qApp->findChildren<QTranslator*>(Qt::FindDirectChildrenOnly));
     QLocale::setDefault(FLocale);
   }
-  TPseudoLanguage(const TPseudoLanguage&) = delete;
-  TPseudoLanguage& operator=(const TPseudoLanguage&) = delete;
+  TInstalledLanguage(const TInstalledLanguage&) = delete;
+  TInstalledLanguage& operator=(const TInstalledLanguage&) = delete;
 
 private:
   QLocale FLocale;
+};
+
+// The texts a window cuts: a label or a button narrower than its text, a wrapped label shorter
+// than its lines, and the window itself when it cannot be made to fit a 1366x768 screen.
+QStringList CutTexts(QWidget* Window)
+{
+  QStringList cut;
+  const QSize screen(1366, 768 - 40); // less the title bar and a panel
+  const QSize smallest = Window->minimumSizeHint().expandedTo(Window->minimumSize());
+  if (smallest.width() > screen.width() || smallest.height() > screen.height())
+    cut << QStringLiteral("%1 needs %2x%3")
+               .arg(Window->objectName())
+               .arg(smallest.width())
+               .arg(smallest.height());
+  Window->resize(Window->size().boundedTo(screen));
+  QApplication::processEvents();
+  for (QWidget* widget : Window->findChildren<QWidget*>()) {
+    if (!widget->isVisibleTo(Window))
+      continue;
+    const auto* label = qobject_cast<QLabel*>(widget);
+    const auto* button = qobject_cast<QAbstractButton*>(widget);
+    if ((!label || label->text().isEmpty() || !label->pixmap().isNull()) &&
+        (!button || button->text().isEmpty()))
+      continue;
+    const bool wraps = label && label->wordWrap();
+    // A push button's own hint keeps margins the style can do without; its text and icon must fit
+    // inside its frame.
+    const auto* push = qobject_cast<const QPushButton*>(widget);
+    const int needed =
+        push ? push->fontMetrics().horizontalAdvance(QString(push->text()).remove(u'&')) + 2 +
+                   (push->icon().isNull() ? 0 : push->iconSize().width() + 4)
+             : widget->sizeHint().width();
+    const bool whole = wraps ? widget->height() >= widget->heightForWidth(widget->width())
+                             : widget->width() >= needed;
+    if (!whole)
+      cut << QStringLiteral("%1 \"%2\" is %3x%4 for %5x%6")
+                 .arg(widget->objectName(), label ? label->text() : button->text())
+                 .arg(widget->width())
+                 .arg(widget->height())
+                 .arg(needed)
+                 .arg(wraps ? widget->heightForWidth(widget->width())
+                            : widget->sizeHint().height());
+  }
+  return cut;
+}
+
+// Saves the window alone as Name.png in the folder DAMPOLOG_SCREENSHOT_DIR names, for a look.
+void Grab(QWidget& Window, const QString& Name)
+{
+  const QString dir = qEnvironmentVariable("DAMPOLOG_SCREENSHOT_DIR");
+  if (!dir.isEmpty())
+    Window.grab().save(dir + u'/' + Name + u".png"_s);
+}
+
+class TPseudoLanguage : public TInstalledLanguage {
+public:
+  TPseudoLanguage() : TInstalledLanguage(u"pseudo"_s) {}
 };
 
 class PseudoLanguageTest : public MainFormTest {
@@ -327,6 +388,52 @@ TEST_F(PseudoLanguageTest, CommandLineMessagesAndHelpAreTranslated)
     found.Add(arguments.join(u' '), lines.join(u'\n'));
   }
   EXPECT_EQ(found.Found().toStdString(), "");
+}
+
+// German runs about a third longer than English: in each language every window fits the screen
+// and shows its texts whole.
+TEST_F(PseudoLanguageTest, EveryWindowFitsAndShowsItsTextsWholeInEachLanguage)
+{
+  Pseudo.reset();
+  const QString file = WriteFile(u"garage.dpr"_s);
+  for (const QString& language : {u"en"_s, u"de"_s, u"fr"_s}) {
+    SCOPED_TRACE(language.toStdString());
+    TInstalledLanguage installed(language);
+    QStringList cut;
+    TMain main;
+    main.show();
+    cut << CutTexts(&main);
+    Dialogs.OpenPaths << file;
+    main.findChild<QPushButton*>(u"bbOpen"_s)->click();
+    cut << CutTexts(&main);
+    const TDAMPRTEST& data = main.DataSet();
+    TDAMPRTEST before = data, after = data;
+    before.Tests = {data.Tests[0]};
+    after.Tests = {data.Tests[1]};
+    TDAMPRTEST target;
+    const std::vector<std::unique_ptr<QWidget>> windows = [&] {
+      std::vector<std::unique_ptr<QWidget>> made;
+      made.push_back(std::make_unique<TAbout>(&main));
+      made.push_back(std::make_unique<TArchiveSettings>(&main));
+      made.push_back(std::make_unique<THistory>([](const TDAMPRTEST&) { return true; }, &main));
+      made.push_back(std::make_unique<TCompare>(before, after, &main));
+      made.push_back(
+          std::make_unique<TTrend>(data.Tests[0].VehicleRegistration, VehicleTrend(data), &main));
+      made.push_back(std::make_unique<TWheelZoom>(data, data.Tests[0], 0, &main));
+      made.push_back(std::make_unique<TDownloadWizard>(target, &main));
+      made.push_back(std::make_unique<TPrint>(data, &main));
+      return made;
+    }();
+    for (const auto& window : windows) {
+      window->show();
+      cut << CutTexts(window.get());
+      Screenshot(*window, qPrintable(language + u'-' +
+                                     QString::fromLatin1(window->metaObject()->className())));
+    }
+    Grab(main, language + u"-TMain"_s);
+    main.DataSet().Saved = true;
+    EXPECT_EQ(cut.join(u'\n').toStdString(), "");
+  }
 }
 
 } // namespace
