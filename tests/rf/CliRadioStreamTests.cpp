@@ -340,6 +340,25 @@ TEST_F(CliRadioStream, ASecondPCIsDeniedTheUnitThatTheFirstHolds)
   EXPECT_TRUE(FileBytes(Path("sink")) == data);
 }
 
+// The other way round: a unit that asks for the PC's dongle while the PC sends to another unit is
+// denied, and the send goes on untouched.
+TEST_F(CliRadioStream, AUnitAskingForTheDongleMidSendIsDeniedAndTheSendGoesOn)
+{
+  const QByteArray data = RandomBytes(6000);
+  WriteFile(Path("in"), data);
+  // The air's log stays under a pipe's size, so the simulator never waits for this test to read.
+  TChildProcess sim(RADIO_SIM_PATH, {"--unit", "1234:sink:out=" + Path("sink"), "--unit",
+                                     "77:initiate:size=2000,start=100", "--delay", "5", "--log"});
+  const QString dongle = sim.ReadLine(5000);
+  const TCliRun run = RunCli({"radio", "send", "--dongle", dongle, "--unit", "1234", Path("in")});
+  EXPECT_EQ(run.Status, 0) << run.Err.toStdString();
+  EXPECT_TRUE(FileBytes(Path("sink")) == data);
+  bool denied = false;
+  for (QString line = sim.ReadLine(5000); !line.isEmpty() && !denied; line = sim.ReadLine(5000))
+    denied = line.startsWith("unit 77 denied");
+  EXPECT_TRUE(denied) << "the intruding unit never asked, or was let in";
+}
+
 // A unit that connects afresh has dropped what it had not acknowledged: the send ends, saying
 // so and how much the unit acknowledged, which is what it kept.
 TEST_F(CliRadioStream, AUnitThatConnectsAgainMidSendEndsItSayingSo)
