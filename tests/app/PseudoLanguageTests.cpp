@@ -51,11 +51,14 @@ QStringList UnmarkedWords(QString Text, const QStringList& Data)
   }
   for (const QString& value : Data)
     Text.remove(value);
-  // Paths and file names are data too.
-  static const QRegularExpression path(uR"((?:/|\b\w+\.(?:dpr|pdf|png|html|xlsx|txt)\b)\S*)"_s);
+  // Addresses, paths and file names are data too.
+  static const QRegularExpression path(
+      uR"((?:\bhttps?://|/|\b\w+\.(?:dpr|pdf|png|html|xlsx|txt)\b)\S*)"_s);
   Text.remove(path);
-  // The program's and the maker's names are never translated; a unit symbol is no word.
-  static const QStringList names{u"Dampolog"_s, u"Ardelo"_s, u"Velkor"_s, u"Hz"_s, u"ms"_s};
+  // The program's and the maker's names are never translated, nor is each language's own name;
+  // a unit symbol is no word.
+  static const QStringList names{u"Dampolog"_s, u"Ardelo"_s,        u"Velkor"_s, u"English"_s,
+                                 u"Deutsch"_s,  u"Fran\u00e7ais"_s, u"Hz"_s,     u"ms"_s};
   static const QRegularExpression word(u"\\p{L}{2,}"_s);
   QStringList words;
   for (auto it = word.globalMatch(Text); it.hasNext();) {
@@ -264,11 +267,14 @@ protected:
     MainFormTest::TearDown();
     Pseudo.reset();
   }
-  // The data set's own texts, which no translation touches.
+  // The data set's own texts, the names of its file and of the settings' folder, and
+  // PostgreSQL's own words for its encryption modes, which no translation touches.
   QStringList Data() const
   {
-    return {u"Jo Smith"_s, u"Ann Lee"_s, u"EX-7"_s,           u"ABC 123"_s,
-            u"SN-4711"_s,  u"2.1b"_s,    Temp.Path(QString())};
+    return {u"Jo Smith"_s,        u"Ann Lee"_s,   u"EX-7"_s,
+            u"ABC 123"_s,         u"SN-4711"_s,   u"2.1b"_s,
+            Temp.Path(QString()), u"garage"_s,    u"Ardelo Suspension Meter"_s,
+            u"verify-full"_s,     u"verify-ca"_s, u"require"_s};
   }
 
   std::unique_ptr<TPseudoLanguage> Pseudo;
