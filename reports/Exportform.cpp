@@ -126,5 +126,5 @@ void TExport::SaveReportAs()
 void TExport::OpenInBrowser()
 {
   if (!FPagePath.isEmpty())
-    OpenOnDesktop(this, FPagePath, QStringLiteral("the report page"));
+    OpenOnDesktop(this, FPagePath, TDesktopThing::ReportPage);
 }
