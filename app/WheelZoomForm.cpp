@@ -362,7 +362,7 @@ void TWheelZoom::BuildChart(const TDAMPRTEST& DataSet, const TTest& Test)
   x->setRange(0, range.Right);
   ApplyRoundTicks(*x, TimeTicks);
   auto* y = new QValueAxis(chart);
-  y->setTitleText(MovementAxisTitle);
+  y->setTitleText(MovementAxisTitle());
   y->setRange(range.Low, range.High);
   ApplyRoundTicks(*y, MovementTicks);
   FView->SetDataBounds(QRectF(QPointF(0, range.Low), QPointF(range.Right, range.High)));

@@ -458,9 +458,12 @@ void TDownloadWizard::ShowBreak(const TSessionOutcome& Outcome)
   //: %1 says how many tests arrived before the download broke off.
   if (!ArchivingEnabled())
     text = tr("%1.").arg(text);
+  else if (received.Tests.size() == 1)
+    //: %1 says that one test arrived before the download broke off.
+    text = tr("%1; it is in the archive.").arg(text);
   else
-    //: %1 says how many tests arrived before the download broke off; %n of them are kept.
-    text = tr("%1; they are in the archive.", nullptr, int(received.Tests.size())).arg(text);
+    //: %1 says how many tests arrived before the download broke off.
+    text = tr("%1; they are in the archive.").arg(text);
   if (!isVisible()) {
     // Invalid data closed the wizard; the tests are safe all the same.
     UserDialogs().MessageBox(parentWidget(), text, windowTitle(), TMsgIcon::Information,

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>QString</name>
+    <message>
+        <source>PDF file</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TAbout</name>
     <message>
         <source>The operating system is out of memory or resources.</source>
@@ -556,13 +563,10 @@ The Suspension Meter with serial number %1 did not answer. Check that it is turn
         <extracomment>%1 says how many tests arrived before the download broke off.</extracomment>
         <translation type="unfinished"></translation>
     </message>
-    <message numerus="yes">
+    <message>
         <source>%1; they are in the archive.</source>
-        <extracomment>%1 says how many tests arrived before the download broke off; %n of them are kept.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <extracomment>%1 says how many tests arrived before the download broke off.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
         <source>
@@ -877,6 +881,40 @@ The Suspension Meter with serial number %1 did not answer. Check that it is turn
         <source>Click Finish to keep the tests that arrived, or Next to download the missing tests.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1; it is in the archive.</source>
+        <extracomment>%1 says that one test arrived before the download broke off.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TExport</name>
+    <message>
+        <source>HTML Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open in &amp;browser</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save report as...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Report As</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Web page (*.html)</source>
+        <extracomment>File dialog filter: keep the pattern in brackets.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved as %1</source>
+        <extracomment>%1 is the file&apos;s path.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>THistory</name>
@@ -1088,6 +1126,86 @@ The Suspension Meter with serial number %1 did not answer. Check that it is turn
     </message>
     <message>
         <source>Reading the archive...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>THtmlReport</name>
+    <message>
+        <source>en</source>
+        <comment>language code</comment>
+        <extracomment>The language code of this translation (de, fr), which the HTML report names.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Wheel: %2</source>
+        <extracomment>The picture&apos;s text: %1 is a wheel position such as Front Left, %2 its rating word.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Performance: %1</source>
+        <extracomment>%1 is the wheel&apos;s rating word.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <extracomment>A wheel not tested.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suspension Test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial No.:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download Date:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firmware:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibration Date:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test Date/Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Examiner ID:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Customer Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vehicle Rego:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wheel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Damping Ratio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rating Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suspension Rating</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Wheel</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1537,6 +1655,202 @@ Data Received: %1</source>
     </message>
 </context>
 <context>
+    <name>TPdfDocumentInfo</name>
+    <message>
+        <source>Suspension test report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suspension test report of %1</source>
+        <extracomment>The PDF&apos;s subject; %1 lists the vehicles&apos; registrations.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suspension test report (%1)</source>
+        <extracomment>The PDF&apos;s subject; %1 lists the tests&apos; dates.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suspension test report of %1 (%2)</source>
+        <extracomment>The PDF&apos;s subject; %1 lists the vehicles&apos; registrations, %2 the tests&apos; dates.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TPrint</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <extracomment>%1 is the text typed in a page range box.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page Setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Paper:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Orientation:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no printer configured on this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print to PDF File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF file (*.pdf)</source>
+        <extracomment>File dialog filter: keep the pattern in brackets.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The printer reported an error; the report may be incomplete.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TPrint::QString</name>
+    <message>
+        <source>Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Printer </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print Range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tests</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add each vehicle&apos;s &amp;history page (from the archive)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TPrintedReport</name>
+    <message>
+        <source>Page %1</source>
+        <extracomment>%1 is the page&apos;s number.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial No.:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Downloaded:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firmware:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibration date:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibration due:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test date/time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Examiner ID:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Customer Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vehicle Registration:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wheel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Wheel</source>
+        <extracomment>%1 is a wheel position such as Front Left.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Damping Ratio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rating Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suspension Rating</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>History of %1</source>
+        <extracomment>%1 is the vehicle&apos;s registration.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The printer could not be started, so nothing was printed. Check that the printer is available and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TRatingTrend</name>
     <message>
         <source>better</source>
@@ -1589,6 +1903,14 @@ Data Received: %1</source>
 
 %1</source>
         <extracomment>%1 is the file and the system&apos;s reason.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TReportTexts</name>
+    <message>
+        <source>N/A</source>
+        <extracomment>No calibration due date in the data.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1690,6 +2012,93 @@ Data Received: %1</source>
     <message>
         <source>Trend</source>
         <extracomment>The title of a message about a vehicle&apos;s trend.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TVehicleTrend</name>
+    <message>
+        <source>Test date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Percent (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Damping ratio</source>
+        <extracomment>A legend entry.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rating value</source>
+        <extracomment>A legend entry.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Wheel</source>
+        <extracomment>%1 is a wheel position such as Front Left.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TWheelChart</name>
+    <message>
+        <source>%1 Wheel</source>
+        <extracomment>%1 is a wheel position such as Front Left.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suspension Movement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time (s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suspension</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Movement (meter units)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Wheel, rating %2</source>
+        <extracomment>%1 is a wheel position such as Front Left, %2 the rating word. Keep &quot;, &quot; after the wheel.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Wheel, rating %2, damping ratio %3</source>
+        <extracomment>%1 is a wheel position, %2 the rating word, %3 the damping ratio. Keep &quot;, &quot; after the wheel.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Wheel, rating %2, damping ratio %3, rating value %4</source>
+        <extracomment>%1 is a wheel position, %2 the rating word, %3 the damping ratio, %4 the rating value. Keep &quot;, &quot; after the wheel.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <extracomment>A wheel not tested.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test time: %1 %2</source>
+        <extracomment>%1 %2 are the test&apos;s date and time as the meter sent them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Damping Ratio: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rating Value: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
