@@ -44,15 +44,17 @@ QStringList TestListRow(int Index, const TTest& Test)
 
 QString InvalidDataMessage(const QString& Code, const QString& Received)
 {
+  // The message's lines end as the meter's own do; the received line is shown as it came.
+  const auto lines = [](QString Text) { return Text.replace(u'\n', QStringLiteral("\r\n")); };
   //: %1 is a code such as 0x223 that tells the developers where the data went wrong.
-  QString text =
-      TMeterProtocol::tr("Invalid data received from the Suspension Tester device.\r\n"
-                         "This is possibly the result of serial communication transfer "
-                         "error, please check the cable and try again.\r\nError Code: %1")
-          .arg(Code);
+  QString text = lines(TMeterProtocol::tr("Invalid data received from the Suspension Tester "
+                                          "device.\nThis is possibly the result of serial "
+                                          "communication transfer error, please check the cable "
+                                          "and try again.\nError Code: %1"))
+                     .arg(Code);
   if (!Received.isEmpty())
     //: %1 is the line the meter sent, as it sent it.
-    text += TMeterProtocol::tr("\r\nData Received: %1").arg(Received);
+    text += lines(TMeterProtocol::tr("\nData Received: %1")).arg(Received);
   return text;
 }
 

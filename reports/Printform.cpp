@@ -68,7 +68,7 @@ bool PdfPageSetup(QPrinter& Printer, QWidget* Parent)
 
 } // namespace
 
-const QString TPrint::PdfFileEntry = QString::fromUtf8(QT_TR_NOOP("PDF file"));
+const QString TPrint::PdfFileEntry = QString::fromUtf8(QT_TRANSLATE_NOOP("TPrint", "PDF file"));
 
 TPrint::TPrint(const TDAMPRTEST& DataSet, QWidget* Parent)
     : QDialog(Parent), FDataSet(DataSet), FPrinter(QPrinter::HighResolution)

@@ -2,227 +2,220 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
-    <name>QString</name>
-    <message>
-        <source>PDF file</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>TAbout</name>
     <message>
         <source>The operating system is out of memory or resources.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Betriebssystem hat keinen Speicher oder keine Ressourcen mehr.</translation>
     </message>
     <message>
         <source>The specified file was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die angegebene Datei wurde nicht gefunden.</translation>
     </message>
     <message>
         <source>The specified path was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der angegebene Pfad wurde nicht gefunden.</translation>
     </message>
     <message>
         <source>The operating system denied access to the specified file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Betriebssystem hat den Zugriff auf die angegebene Datei verweigert.</translation>
     </message>
     <message>
         <source>There was not enough memory to complete the operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Speicher reichte nicht aus, um den Vorgang abzuschließen.</translation>
     </message>
     <message>
         <source>The .exe file is invalid (non-Microsoft Win32 .exe or error in .exe image).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die .exe-Datei ist ungültig (keine Microsoft-Win32-.exe oder Fehler im .exe-Abbild).</translation>
     </message>
     <message>
         <source>A sharing violation occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Freigabeverletzung ist aufgetreten.</translation>
     </message>
     <message>
         <source>The file name association is incomplete or invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Dateizuordnung ist unvollständig oder ungültig.</translation>
     </message>
     <message>
         <source>The DDE transaction could not be completed because the request timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die DDE-Transaktion konnte nicht abgeschlossen werden, weil die Anfrage zu lange dauerte.</translation>
     </message>
     <message>
         <source>The DDE transaction failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die DDE-Transaktion ist fehlgeschlagen.</translation>
     </message>
     <message>
         <source>The Dynamic Data Exchange (DDE) transaction could not be completed because other DDE transactions were being processed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die DDE-Transaktion (Dynamic Data Exchange) konnte nicht abgeschlossen werden, weil andere DDE-Transaktionen bearbeitet wurden.</translation>
     </message>
     <message>
         <source>There is no application associated with the given file name extension.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit dieser Dateiendung ist kein Programm verknüpft.</translation>
     </message>
     <message>
         <source>The specified DLL was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die angegebene DLL wurde nicht gefunden.</translation>
     </message>
     <message>
         <source>Unknown error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Fehler.</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Copyright © Velkor. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © Velkor. Alle Rechte vorbehalten.</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>Version %1</source>
         <extracomment>%1 is the program&apos;s version number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
     <message>
         <source>Failed to open web site link: %1</source>
         <extracomment>%1 says why, as a sentence.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Webseite konnte nicht geöffnet werden: %1</translation>
     </message>
 </context>
 <context>
     <name>TArchiveSettings</name>
     <message>
         <source>The password is kept in the desktop&apos;s keyring, never in the settings file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Passwort wird im Schlüsselbund der Arbeitsumgebung aufbewahrt, nie in der Einstellungsdatei.</translation>
     </message>
     <message>
         <source>No secret service (keyring) runs on this desktop: the password can be kept in %1, readable only by you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf dieser Arbeitsumgebung läuft kein Schlüsselbund-Dienst: Das Passwort kann in %1 aufbewahrt werden, nur für Sie lesbar.</translation>
     </message>
     <message>
         <source>DAMPOLOG_ARCHIVE is set: while it is, this program keeps tests in &quot;%1&quot;, whatever is chosen here.</source>
         <extracomment>DAMPOLOG_ARCHIVE is the name of an environment variable; %1 names an archive.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>DAMPOLOG_ARCHIVE ist gesetzt: Solange das so ist, legt dieses Programm Prüfungen in „%1“ ab, gleich was hier gewählt ist.</translation>
     </message>
     <message>
         <source>Archive settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiv-Einstellungen</translation>
     </message>
     <message>
         <source>&amp;This PC only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur &amp;dieser PC</translation>
     </message>
     <message>
         <source>Open &amp;folder</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ordner öffnen</translation>
     </message>
     <message>
         <source>&amp;Shared archive on a PostgreSQL server</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gemeinsames Archiv auf einem PostgreSQL-Server</translation>
     </message>
     <message>
         <source>Test &amp;connection</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verbindung prüfen</translation>
     </message>
     <message>
         <source>&amp;Import this PC&apos;s tests into the shared archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfungen dieses PCs ins gemeinsame Archiv &amp;importieren</translation>
     </message>
     <message>
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>Server</translation>
     </message>
     <message>
         <source>Port</source>
         <comment>network port of the server</comment>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbank</translation>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort</translation>
     </message>
     <message>
         <source>unchanged</source>
         <extracomment>Shown in the empty password field: the password kept before stays.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>unverändert</translation>
     </message>
     <message>
         <source>Use SS&amp;L</source>
-        <translation type="unfinished"></translation>
+        <translation>SS&amp;L verwenden</translation>
     </message>
     <message>
         <source>SSL mode</source>
-        <translation type="unfinished"></translation>
+        <translation>SSL-Modus</translation>
     </message>
     <message>
         <source>&amp;Host:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Server:</translation>
     </message>
     <message>
         <source>P&amp;ort:</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;ort:</translation>
     </message>
     <message>
         <source>&amp;Database:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datenbank:</translation>
     </message>
     <message>
         <source>&amp;User:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Benutzer:</translation>
     </message>
     <message>
         <source>Pass&amp;word:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pass&amp;wort:</translation>
     </message>
     <message>
         <source>Testing the connection to %1...</source>
         <extracomment>%1 names the archive.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Verbindung zu %1 wird geprüft...</translation>
     </message>
     <message>
         <source>The folder is made when the first test is kept there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner wird angelegt, wenn die erste Prüfung darin abgelegt wird.</translation>
     </message>
     <message>
         <source>This PC has no archived tests to import.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser PC hat keine archivierten Prüfungen zum Importieren.</translation>
     </message>
     <message>
         <source>Importing this PC&apos;s tests into %1...</source>
         <extracomment>%1 names the archive.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Prüfungen dieses PCs werden in %1 importiert...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message numerus="yes">
         <source>%n tests imported, %1 already there (stopped on request).</source>
         <extracomment>%n tests were added to the archive, %1 were in it before.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Prüfung importiert, %1 schon vorhanden (auf Wunsch angehalten).</numerusform>
+            <numerusform>%n Prüfungen importiert, %1 schon vorhanden (auf Wunsch angehalten).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tests imported, %1 already there.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Prüfung importiert, %1 schon vorhanden.</numerusform>
+            <numerusform>%n Prüfungen importiert, %1 schon vorhanden.</numerusform>
         </translation>
     </message>
     <message>
         <source>The keyring did not keep the password: %1</source>
         <extracomment>%1 is the keyring&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Schlüsselbund hat das Passwort nicht aufbewahrt: %1</translation>
     </message>
     <message>
         <source>No secret service (keyring) runs on this desktop, so the password cannot be kept there.
@@ -230,11 +223,14 @@
 Keep it in %1, readable only by you?
 (No: it is not kept; the archive then needs PGPASSWORD.)</source>
         <extracomment>%1 is the password file&apos;s path; PGPASSWORD is an environment variable.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Auf dieser Arbeitsumgebung läuft kein Schlüsselbund-Dienst, daher kann das Passwort dort nicht aufbewahrt werden.
+
+Soll es in %1 aufbewahrt werden, nur für Sie lesbar?
+(Nein: Es wird nicht aufbewahrt; das Archiv braucht dann PGPASSWORD.)</translation>
     </message>
     <message>
         <source>The password was not kept: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Passwort wurde nicht aufbewahrt: %1</translation>
     </message>
 </context>
 <context>
@@ -244,7 +240,9 @@ Keep it in %1, readable only by you?
        dampolog --help | --version
 </source>
         <extracomment>The option names and FILE stay as they are: they are typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: dampolog [FILE]
+        dampolog --help | --version
+</translation>
     </message>
     <message>
         <source>Ardelo Dampolog, the desktop datalogger of the Ardelo suspension meter.
@@ -255,18 +253,26 @@ Keep it in %1, readable only by you?
   --version  show the version and end
 </source>
         <extracomment>The option names and FILE stay as they are: they are typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ardelo Dampolog, das Programm zum Ardelo-Fahrwerkstester.
+
+%1
+  FILE       eine Datendatei (.dpr), die beim Start geöffnet wird
+  --help     diesen Text zeigen und beenden
+  --version  die Version zeigen und beenden
+</translation>
     </message>
     <message>
         <source>dampolog: give one data file at most
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>dampolog: Geben Sie höchstens eine Datendatei an
+%1</translation>
     </message>
     <message>
         <source>dampolog: unknown option &quot;%1&quot;
 %2</source>
         <extracomment>%1 is the option as typed, %2 the usage lines.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>dampolog: unbekannte Option „%1“
+%2</translation>
     </message>
 </context>
 <context>
@@ -274,137 +280,145 @@ Keep it in %1, readable only by you?
     <message>
         <source>Before (dashed line): %1 %2   %3   %4   (S/N %5, test #%6)</source>
         <extracomment>%1 %2 the test&apos;s date and time, %3 the registration, %4 the customer, %5 the meter&apos;s serial number, %6 the test&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vorher (gestrichelte Linie): %1 %2   %3   %4   (S/N %5, Prüfung Nr. %6)</translation>
     </message>
     <message>
         <source>After (solid line): %1 %2   %3   %4   (S/N %5, test #%6)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachher (durchgezogene Linie): %1 %2   %3   %4   (S/N %5, Prüfung Nr. %6)</translation>
     </message>
     <message>
         <source>Before %1</source>
         <extracomment>A legend entry; %1 is the test&apos;s date.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vorher %1</translation>
     </message>
     <message>
         <source>After %1</source>
         <extracomment>A legend entry; %1 is the test&apos;s date.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nachher %1</translation>
     </message>
     <message>
         <source>Time (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit (s)</translation>
     </message>
     <message>
         <source>Sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Messpunkt</translation>
     </message>
     <message>
         <source>Movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewegung</translation>
     </message>
     <message>
         <source>%1 traces</source>
         <extracomment>%1 is a wheel position such as Front Left.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kurven Rad %1</translation>
     </message>
     <message>
         <source>Before: &lt;b&gt;&lt;font color=&quot;%1&quot;&gt;%2&lt;/font&gt;&lt;/b&gt;, damping %3, value %4</source>
         <extracomment>%1 is a colour, %2 the rating word, %3 the damping ratio, %4 the rating value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vorher: &lt;b&gt;&lt;font color=&quot;%1&quot;&gt;%2&lt;/font&gt;&lt;/b&gt;, Dämpfung %3, Wert %4</translation>
     </message>
     <message>
         <source>After: &lt;b&gt;&lt;font color=&quot;%1&quot;&gt;%2&lt;/font&gt;&lt;/b&gt;, damping %3, value %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachher: &lt;b&gt;&lt;font color=&quot;%1&quot;&gt;%2&lt;/font&gt;&lt;/b&gt;, Dämpfung %3, Wert %4</translation>
     </message>
     <message>
         <source>Before: &lt;b&gt;&lt;font color=&quot;%1&quot;&gt;%2&lt;/font&gt;&lt;/b&gt;, damping %3</source>
         <extracomment>%1 is a colour, %2 the rating word, %3 the damping ratio.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vorher: &lt;b&gt;&lt;font color=&quot;%1&quot;&gt;%2&lt;/font&gt;&lt;/b&gt;, Dämpfung %3</translation>
     </message>
     <message>
         <source>After: &lt;b&gt;&lt;font color=&quot;%1&quot;&gt;%2&lt;/font&gt;&lt;/b&gt;, damping %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachher: &lt;b&gt;&lt;font color=&quot;%1&quot;&gt;%2&lt;/font&gt;&lt;/b&gt;, Dämpfung %3</translation>
     </message>
     <message>
         <source>Compare Tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfungen vergleichen</translation>
     </message>
     <message>
         <source>Better or worse: by the rating, else by the rating value (the damping ratio where there is none) moving more than %1 points.</source>
         <extracomment>%1 is a number of percentage points.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Besser oder schlechter: nach der Bewertung, sonst nach dem Bewertungswert (wo keiner vorliegt, dem Dämpfungsgrad), wenn er sich um mehr als %1 Punkte ändert.</translation>
     </message>
     <message>
         <source>These are two different vehicles: %1 before, %2 after. The changes below compare different shock absorbers.</source>
         <extracomment>%1 and %2 are the two registrations.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das sind zwei verschiedene Fahrzeuge: %1 vorher, %2 nachher. Die Änderungen unten vergleichen verschiedene Stoßdämpfer.</translation>
     </message>
     <message>
         <source>%1 Wheel</source>
         <extracomment>%1 is a wheel position such as Front Left.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rad %1</translation>
     </message>
     <message>
         <source> (%1 %2)</source>
         <extracomment>%1 is the figure that decided (rating value, damping ratio), %2 its change.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> (%1 %2)</translation>
     </message>
     <message>
         <source>%1 ratings</source>
         <extracomment>%1 is a wheel position such as Front Left.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bewertungen Rad %1</translation>
     </message>
     <message>
         <source>Wheel by wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Rad für Rad</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
     <message>
         <source>Rating
 before</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewertung
+vorher</translation>
     </message>
     <message>
         <source>Rating
 after</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewertung
+nachher</translation>
     </message>
     <message>
         <source>Damping ratio
 before</source>
-        <translation type="unfinished"></translation>
+        <translation>Dämpfungsgrad
+vorher</translation>
     </message>
     <message>
         <source>Damping ratio
 after</source>
-        <translation type="unfinished"></translation>
+        <translation>Dämpfungsgrad
+nachher</translation>
     </message>
     <message>
         <source>Damping ratio
 change</source>
-        <translation type="unfinished"></translation>
+        <translation>Dämpfungsgrad
+Änderung</translation>
     </message>
     <message>
         <source>Rating value
 before</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewertungswert
+vorher</translation>
     </message>
     <message>
         <source>Rating value
 after</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewertungswert
+nachher</translation>
     </message>
     <message>
         <source>Rating value
 change</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewertungswert
+Änderung</translation>
     </message>
     <message>
         <source>Verdict</source>
-        <translation type="unfinished"></translation>
+        <translation>Urteil</translation>
     </message>
 </context>
 <context>
@@ -412,11 +426,11 @@ change</source>
     <message>
         <source>No program was found on this computer to show the folder. It is %1.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Auf diesem Computer wurde kein Programm gefunden, das den Ordner anzeigt. Er ist %1.</translation>
     </message>
     <message>
         <source>No program was found on this computer to show the report page. It is %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf diesem Computer wurde kein Programm gefunden, das die Berichtsseite anzeigt. Sie ist %1.</translation>
     </message>
 </context>
 <context>
@@ -424,80 +438,80 @@ change</source>
     <message>
         <source>the meter stopped answering (no data for %1 s)</source>
         <extracomment>Completes a sentence such as &quot;the download failed: ...&quot;; %1 is a number of seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>der Tester hat nicht mehr geantwortet (seit %1 s keine Daten)</translation>
     </message>
     <message>
         <source>The meter stopped answering (no data for %1 s).</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Tester hat nicht mehr geantwortet (seit %1 s keine Daten).</translation>
     </message>
     <message numerus="yes">
         <source>%n test was received before the meter stopped answering</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Prüfung wurde empfangen, bevor der Tester nicht mehr antwortete</numerusform>
+            <numerusform>%n Prüfungen wurden empfangen, bevor der Tester nicht mehr antwortete</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n of %1 tests were received before the meter stopped answering</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n von %1 Prüfungen wurde empfangen, bevor der Tester nicht mehr antwortete</numerusform>
+            <numerusform>%n von %1 Prüfungen wurden empfangen, bevor der Tester nicht mehr antwortete</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n test was received before the radio unit stopped answering</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Prüfung wurde empfangen, bevor die Funkeinheit nicht mehr antwortete</numerusform>
+            <numerusform>%n Prüfungen wurden empfangen, bevor die Funkeinheit nicht mehr antwortete</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n of %1 tests were received before the radio unit stopped answering</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n von %1 Prüfungen wurde empfangen, bevor die Funkeinheit nicht mehr antwortete</numerusform>
+            <numerusform>%n von %1 Prüfungen wurden empfangen, bevor die Funkeinheit nicht mehr antwortete</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n test was received before the meter sent invalid data</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Prüfung wurde empfangen, bevor der Tester ungültige Daten sandte</numerusform>
+            <numerusform>%n Prüfungen wurden empfangen, bevor der Tester ungültige Daten sandte</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n of %1 tests were received before the meter sent invalid data</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n von %1 Prüfungen wurde empfangen, bevor der Tester ungültige Daten sandte</numerusform>
+            <numerusform>%n von %1 Prüfungen wurden empfangen, bevor der Tester ungültige Daten sandte</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n test was received before the download was cancelled</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Prüfung wurde empfangen, bevor der Download abgebrochen wurde</numerusform>
+            <numerusform>%n Prüfungen wurden empfangen, bevor der Download abgebrochen wurde</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n of %1 tests were received before the download was cancelled</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n von %1 Prüfungen wurde empfangen, bevor der Download abgebrochen wurde</numerusform>
+            <numerusform>%n von %1 Prüfungen wurden empfangen, bevor der Download abgebrochen wurde</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n test was received before the line was lost</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Prüfung wurde empfangen, bevor die Verbindung verloren ging</numerusform>
+            <numerusform>%n Prüfungen wurden empfangen, bevor die Verbindung verloren ging</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n of %1 tests were received before the line was lost</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n von %1 Prüfungen wurde empfangen, bevor die Verbindung verloren ging</numerusform>
+            <numerusform>%n von %1 Prüfungen wurden empfangen, bevor die Verbindung verloren ging</numerusform>
         </translation>
     </message>
 </context>
@@ -505,628 +519,635 @@ change</source>
     <name>TDownloadWizard</name>
     <message>
         <source>Download Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Download-Assistent</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schließen</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abbrechen</translation>
     </message>
     <message>
         <source>Please select a communication method.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie eine Verbindungsart.</translation>
     </message>
     <message>
         <source>Tick at least one test to download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie mindestens eine Prüfung zum Herunterladen aus.</translation>
     </message>
     <message>
         <source>Please select a valid serial port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie einen gültigen seriellen Port.</translation>
     </message>
     <message>
         <source>Please enter the serial number of the Suspension Meter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie die Seriennummer des Fahrwerkstesters ein.</translation>
     </message>
     <message>
         <source>Calling the Suspension Meter with serial number %1 over the radio. Check that the meter is turned ON and within range of the dongle, and that its serial number is right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Fahrwerkstester mit der Seriennummer %1 wird über Funk gerufen. Prüfen Sie, ob der Tester EINGESCHALTET und in Reichweite des Dongles ist und ob seine Seriennummer stimmt.</translation>
     </message>
     <message>
         <source>If you are still stuck on this screen after Step (3), try switching the Suspension Meter off and on again, and check that you have selected the correct serial port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn es nach Schritt (3) auf dieser Seite nicht weitergeht, schalten Sie den Fahrwerkstester aus und wieder ein und prüfen Sie, ob Sie den richtigen seriellen Port gewählt haben.</translation>
     </message>
     <message>
         <source>Status: Waiting for connection...</source>
-        <translation type="unfinished"></translation>
+        <translation>Status: Warten auf Verbindung...</translation>
     </message>
     <message>
         <source>Status: Calling meter %1... (%2 s left)</source>
         <extracomment>%1 is the meter&apos;s serial number, %2 the seconds the call may still take.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Status: Tester %1 wird gerufen... (noch %2 s)</translation>
     </message>
     <message>
         <source>The meter was not found on %1. Reconnect it, then press Next again.</source>
         <extracomment>%1 is the port, such as COM1 or /dev/ttyUSB0.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Tester wurde an %1 nicht gefunden. Schließen Sie ihn wieder an und klicken Sie erneut auf Weiter.</translation>
     </message>
     <message>
         <source>
 The Suspension Meter with serial number %1 did not answer. Check that it is turned ON and within range of the dongle, and that its serial number is right.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Der Fahrwerkstester mit der Seriennummer %1 hat nicht geantwortet. Prüfen Sie, ob er EINGESCHALTET und in Reichweite des Dongles ist und ob seine Seriennummer stimmt.</translation>
     </message>
     <message>
         <source>%1.</source>
         <extracomment>%1 says how many tests arrived before the download broke off.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <source>%1; they are in the archive.</source>
         <extracomment>%1 says how many tests arrived before the download broke off.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1; sie sind im Archiv.</translation>
     </message>
     <message numerus="yes">
         <source>
 
 %n tests are missing (No. %1).</source>
         <extracomment>%1 is the list of the missing tests&apos; numbers in the meter&apos;s list.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>
+
+%n Prüfung fehlt (Nr. %1).</numerusform>
+            <numerusform>
+
+%n Prüfungen fehlen (Nr. %1).</numerusform>
         </translation>
     </message>
     <message>
         <source> The meter&apos;s firmware offers no test selection: all its tests are downloaded again, and those already here are skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation> Die Firmware des Testers bietet keine Auswahl: Alle Prüfungen werden erneut heruntergeladen, die schon vorhandenen übersprungen.</translation>
     </message>
     <message>
         <source>Step (1): Please connect the Ardelo Suspension Meter to your computer at RS232 port using the supplied serial cable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt (1): Bitte schließen Sie den Ardelo-Fahrwerkstester mit dem mitgelieferten seriellen Kabel an den RS232-Port Ihres Computers an.</translation>
     </message>
     <message>
         <source>Step (2): Select the serial &amp;port you have connected the serial cable to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt (2): Wählen Sie den seriellen &amp;Port, an dem das serielle Kabel steckt:</translation>
     </message>
     <message>
         <source>Then click Next to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie dann auf Weiter.</translation>
     </message>
     <message>
         <source>Step (2): Please make sure your Suspension Meter is turned ON. Connect the device to the PC via the supplied USB cable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt (2): Bitte vergewissern Sie sich, dass der Fahrwerkstester EINGESCHALTET ist. Verbinden Sie ihn mit dem mitgelieferten USB-Kabel mit dem PC.</translation>
     </message>
     <message>
         <source>Step (3): Specify the COM port used by the USB interface on your computer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt (3): Geben Sie den COM-Port an, den die USB-Schnittstelle auf Ihrem Computer verwendet:</translation>
     </message>
     <message>
         <source>Step (2): Please make sure the Suspension Meter is turned ON. Pair your PC with the Suspension Meter via the PC&apos;s Bluetooth interface. The bluetooth passkey (PIN) for the suspension meter is 7351.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt (2): Bitte vergewissern Sie sich, dass der Fahrwerkstester EINGESCHALTET ist. Koppeln Sie Ihren PC über seine Bluetooth-Schnittstelle mit dem Fahrwerkstester. Der Bluetooth-Schlüssel (PIN) des Fahrwerkstesters ist 7351.</translation>
     </message>
     <message>
         <source>Step (3): Specify the COM port used by the Bluetooth interface on your computer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt (3): Geben Sie den COM-Port an, den die Bluetooth-Schnittstelle auf Ihrem Computer verwendet:</translation>
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zurück</translation>
     </message>
     <message>
         <source>&amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Weiter</translation>
     </message>
     <message>
         <source>&amp;Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fertig</translation>
     </message>
     <message>
         <source>Serial Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Serielles Kabel</translation>
     </message>
     <message>
         <source>Download over a serial cable</source>
-        <translation type="unfinished"></translation>
+        <translation>Über ein serielles Kabel herunterladen</translation>
     </message>
     <message>
         <source>USB Connection</source>
         <extracomment>The blanks line the version up with the one below it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>USB-Verbindung</translation>
     </message>
     <message>
         <source>Download over a USB cable (meter v3 or above)</source>
-        <translation type="unfinished"></translation>
+        <translation>Über ein USB-Kabel herunterladen (Tester ab v3)</translation>
     </message>
     <message>
         <source>Bluetooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth</translation>
     </message>
     <message>
         <source>Download over Bluetooth (meter v3 or above)</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Bluetooth herunterladen (Tester ab v3)</translation>
     </message>
     <message>
         <source>Radio link</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkverbindung</translation>
     </message>
     <message>
         <source>Download over the radio link through the USB dongle</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Funk mit dem USB-Funk-Dongle herunterladen</translation>
     </message>
     <message>
         <source>Meter serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriennummer des Testers</translation>
     </message>
     <message>
         <source>Serial number of the meter to reach by radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriennummer des Testers, der über Funk erreicht werden soll</translation>
     </message>
     <message>
         <source>Tests on the meter</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfungen im Tester</translation>
     </message>
     <message>
         <source>Tick the tests to download</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie die Prüfungen zum Herunterladen aus</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle auswählen</translation>
     </message>
     <message>
         <source>Tick or clear every test</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Prüfungen aus- oder abwählen</translation>
     </message>
     <message>
         <source>Examiner ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfer-ID</translation>
     </message>
     <message>
         <source>Examiner of the test being downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfer der Prüfung, die heruntergeladen wird</translation>
     </message>
     <message>
         <source>Vehicle Reg. No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kennzeichen</translation>
     </message>
     <message>
         <source>Vehicle of the test being downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Fahrzeug der Prüfung, die heruntergeladen wird</translation>
     </message>
     <message>
         <source>Download progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschritt des Downloads</translation>
     </message>
     <message>
         <source>How much of the selected tests has arrived</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viel der gewählten Prüfungen angekommen ist</translation>
     </message>
     <message>
         <source>Suspension Meter S/N</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriennummer des Fahrwerkstesters</translation>
     </message>
     <message>
         <source>Serial number of the meter</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriennummer des Testers</translation>
     </message>
     <message>
         <source>Number of tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Prüfungen</translation>
     </message>
     <message>
         <source>How many tests were downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viele Prüfungen heruntergeladen wurden</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Stop and close the wizard without taking any data</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen und den Assistenten schließen, ohne Daten zu übernehmen</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Go back one step</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen Schritt zurück</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Go on to the next step</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum nächsten Schritt</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>Close the wizard and show the downloaded tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Assistenten schließen und die heruntergeladenen Prüfungen zeigen</translation>
     </message>
     <message>
         <source>Serial port</source>
-        <translation type="unfinished"></translation>
+        <translation>Serieller Port</translation>
     </message>
     <message>
         <source>The serial port the cable is connected to</source>
-        <translation type="unfinished"></translation>
+        <translation>Der serielle Port, an dem das Kabel steckt</translation>
     </message>
     <message>
         <source>USB port</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-Port</translation>
     </message>
     <message>
         <source>The port of the meter&apos;s USB interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Port der USB-Schnittstelle des Testers</translation>
     </message>
     <message>
         <source>Bluetooth port</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth-Port</translation>
     </message>
     <message>
         <source>The port of the meter&apos;s Bluetooth interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Port der Bluetooth-Schnittstelle des Testers</translation>
     </message>
     <message>
         <source>Dongle port</source>
-        <translation type="unfinished"></translation>
+        <translation>Dongle-Port</translation>
     </message>
     <message>
         <source>The port of the USB radio dongle</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Port des USB-Funk-Dongles</translation>
     </message>
     <message>
         <source>Step (1): Please select communication method:</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt (1): Bitte wählen Sie die Verbindungsart:</translation>
     </message>
     <message>
         <source>Requires a Serial Cable</source>
-        <translation type="unfinished"></translation>
+        <translation>Benötigt ein serielles Kabel</translation>
     </message>
     <message>
         <source>Requires a USB Cable                   (v3 or above)</source>
-        <translation type="unfinished"></translation>
+        <translation>Benötigt ein USB-Kabel (ab v3)</translation>
     </message>
     <message>
         <source>Requires a Bluetooth interface     (v3 or above)</source>
-        <translation type="unfinished"></translation>
+        <translation>Benötigt Bluetooth (ab v3)</translation>
     </message>
     <message>
         <source>Radio link (USB dongle)</source>
-        <translation type="unfinished"></translation>
+        <translation>Funk (USB-Dongle)</translation>
     </message>
     <message>
         <source>Requires the USB radio dongle</source>
-        <translation type="unfinished"></translation>
+        <translation>Benötigt den USB-Funk-Dongle</translation>
     </message>
     <message>
         <source>Step (2): Please make sure the Suspension Meter is turned ON and within radio range of the PC. Plug the USB radio dongle into the PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt (2): Bitte vergewissern Sie sich, dass der Fahrwerkstester EINGESCHALTET und in Funkreichweite des PCs ist. Stecken Sie den USB-Funk-Dongle in den PC.</translation>
     </message>
     <message>
         <source>Step (3): Specify the COM port used by the USB radio dongle:</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt (3): Geben Sie den COM-Port des USB-Funk-Dongles an:</translation>
     </message>
     <message>
         <source>Step (4): Enter the serial number of the Suspension Meter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt (4): Geben Sie die Seriennummer des Fahrwerkstesters ein:</translation>
     </message>
     <message>
         <source>Step (3): Turn on your Ardelo Suspension Meter and select &apos;TRANSFER&apos; by pressing &apos;3&apos; from the keypad. This software will automatically commence download when a connection is detected.</source>
         <extracomment>TRANSFER is the word on the meter&apos;s display; 3 is its key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Schritt (3): Schalten Sie Ihren Ardelo-Fahrwerkstester ein und wählen Sie &apos;TRANSFER&apos; mit der Taste &apos;3&apos;. Das Programm beginnt den Download von selbst, sobald eine Verbindung besteht.</translation>
     </message>
     <message>
         <source>Select tests to upload:</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfungen zum Übertragen auswählen:</translation>
     </message>
     <message>
         <source>No</source>
         <comment>test number column</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nr.</translation>
     </message>
     <message>
         <source>Reg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kennz.</translation>
     </message>
     <message>
         <source>Customer</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunde</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Examiner</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfer</translation>
     </message>
     <message>
         <source>Examiner ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfer-ID:</translation>
     </message>
     <message>
         <source>Vehicle Reg. No.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kennzeichen:</translation>
     </message>
     <message>
         <source>Download complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Download abgeschlossen.</translation>
     </message>
     <message>
         <source>Suspension Meter S/N:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriennr. des Testers:</translation>
     </message>
     <message>
         <source>Number of tests:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Prüfungen:</translation>
     </message>
     <message>
         <source>There is no data in the Velkor Suspension Meter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Velkor-Fahrwerkstester enthält keine Daten.</translation>
     </message>
     <message>
         <source>Download interrupted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Download unterbrochen.</translation>
     </message>
     <message>
         <source>Click Finish to keep the tests that arrived, or Next to download the missing tests.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf Fertig, um die angekommenen Prüfungen zu behalten, oder auf Weiter, um die fehlenden herunterzuladen.</translation>
     </message>
     <message>
         <source>%1; it is in the archive.</source>
         <extracomment>%1 says that one test arrived before the download broke off.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1; sie ist im Archiv.</translation>
     </message>
 </context>
 <context>
     <name>TExport</name>
     <message>
         <source>HTML Report</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML-Bericht</translation>
     </message>
     <message>
         <source>Open in &amp;browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Im &amp;Browser öffnen</translation>
     </message>
     <message>
         <source>&amp;Save report as...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht &amp;speichern unter...</translation>
     </message>
     <message>
         <source>Save Report As</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht speichern unter</translation>
     </message>
     <message>
         <source>Web page (*.html)</source>
         <extracomment>File dialog filter: keep the pattern in brackets.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Webseite (*.html)</translation>
     </message>
     <message>
         <source>Saved as %1</source>
         <extracomment>%1 is the file&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gespeichert als %1</translation>
     </message>
 </context>
 <context>
     <name>THistory</name>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfhistorie</translation>
     </message>
     <message>
         <source>Test date</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfdatum</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhrzeit</translation>
     </message>
     <message>
         <source>Vehicle registration</source>
-        <translation type="unfinished"></translation>
+        <translation>Kennzeichen</translation>
     </message>
     <message>
         <source>Customer</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunde</translation>
     </message>
     <message>
         <source>Examiner ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfer-ID</translation>
     </message>
     <message>
         <source>Serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriennummer</translation>
     </message>
     <message>
         <source>Test #</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfung Nr.</translation>
     </message>
     <message>
         <source>Archived tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivierte Prüfungen</translation>
     </message>
     <message>
         <source>&amp;Keep every download and opened data file in the archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeden Download und jede geöffnete Datendatei im Archiv &amp;ablegen</translation>
     </message>
     <message>
         <source>&amp;From:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Von:</translation>
     </message>
     <message>
         <source>From date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum von</translation>
     </message>
     <message>
         <source>&amp;To:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bis:</translation>
     </message>
     <message>
         <source>To date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum bis</translation>
     </message>
     <message>
         <source>Vehicle &amp;registration:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kennzeichen:</translation>
     </message>
     <message>
         <source>C&amp;ustomer:</source>
-        <translation type="unfinished"></translation>
+        <translation>K&amp;unde:</translation>
     </message>
     <message>
         <source>E&amp;xaminer ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Prüfer-ID:</translation>
     </message>
     <message>
         <source>Test date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfdatum:</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ö&amp;ffnen</translation>
     </message>
     <message>
         <source>Open the chosen tests in the main window</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gewählten Prüfungen im Hauptfenster öffnen</translation>
     </message>
     <message>
         <source>&amp;Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vergleichen</translation>
     </message>
     <message>
         <source>Compare the two chosen tests wheel by wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Die zwei gewählten Prüfungen Rad für Rad vergleichen</translation>
     </message>
     <message>
         <source>C&amp;ancel</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;bbrechen</translation>
     </message>
     <message>
         <source>Stop waiting for the archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht länger auf das Archiv warten</translation>
     </message>
     <message>
         <source>&amp;Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederholen</translation>
     </message>
     <message>
         <source>Ask the archive again</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Archiv erneut abfragen</translation>
     </message>
     <message>
         <source>Archive &amp;settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiv-&amp;Einstellungen...</translation>
     </message>
     <message>
         <source>Choose the archive: this PC&apos;s file or a shared server</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Archiv wählen: die Datei dieses PCs oder einen gemeinsamen Server</translation>
     </message>
     <message>
         <source>Tre&amp;nd</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver&amp;lauf</translation>
     </message>
     <message>
         <source>Chart every archived test of the chosen test&apos;s vehicle</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle archivierten Prüfungen des Fahrzeugs der gewählten Prüfung als Diagramm zeigen</translation>
     </message>
     <message>
         <source>History - %1</source>
         <extracomment>%1 names the archive.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Prüfhistorie - %1</translation>
     </message>
     <message numerus="yes">
         <source>History - %1 (unreachable, %n tests in the local spool)</source>
         <extracomment>%1 names the archive.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Prüfhistorie - %1 (nicht erreichbar, %n Prüfung in der lokalen Warteschlange)</numerusform>
+            <numerusform>Prüfhistorie - %1 (nicht erreichbar, %n Prüfungen in der lokalen Warteschlange)</numerusform>
         </translation>
     </message>
     <message>
         <source>History - %1 (unreachable)</source>
         <extracomment>%1 names the archive.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Prüfhistorie - %1 (nicht erreichbar)</translation>
     </message>
     <message numerus="yes">
         <source>History - %1 (%n tests in the local spool)</source>
         <extracomment>%1 names the archive.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Prüfhistorie - %1 (%n Prüfung in der lokalen Warteschlange)</numerusform>
+            <numerusform>Prüfhistorie - %1 (%n Prüfungen in der lokalen Warteschlange)</numerusform>
         </translation>
     </message>
     <message>
         <source>Stopped waiting for the archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Warten auf das Archiv wurde beendet.</translation>
     </message>
     <message>
         <source>Searching the archive...</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Archiv wird durchsucht...</translation>
     </message>
     <message numerus="yes">
         <source>
 %n tests wait in the local spool until it can be written.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>
+%n Prüfung wartet in der lokalen Warteschlange, bis es beschrieben werden kann.</numerusform>
+            <numerusform>
+%n Prüfungen warten in der lokalen Warteschlange, bis es beschrieben werden kann.</numerusform>
         </translation>
     </message>
     <message>
         <source>Damaged in the archive: this test cannot be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Archiv beschädigt: Diese Prüfung kann nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>No archived test matches.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine archivierte Prüfung passt.</translation>
     </message>
     <message numerus="yes">
         <source>The newest %n matching tests.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Die %n neueste passende Prüfung.</numerusform>
+            <numerusform>Die %n neuesten passenden Prüfungen.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tests.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Prüfung.</numerusform>
+            <numerusform>%n Prüfungen.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source> %n of them damaged in the archive (shown in red); they cannot be opened.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> %n davon im Archiv beschädigt (rot gezeigt); sie kann nicht geöffnet werden.</numerusform>
+            <numerusform> %n davon im Archiv beschädigt (rot gezeigt); sie können nicht geöffnet werden.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source> %n more wait in the local spool until the archive can be written.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> %n weitere wartet in der lokalen Warteschlange, bis das Archiv beschrieben werden kann.</numerusform>
+            <numerusform> %n weitere warten in der lokalen Warteschlange, bis das Archiv beschrieben werden kann.</numerusform>
         </translation>
     </message>
     <message>
         <source>Reading the chosen tests...</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gewählten Prüfungen werden gelesen...</translation>
     </message>
     <message>
         <source>The chosen tests are no longer in the archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gewählten Prüfungen sind nicht mehr im Archiv.</translation>
     </message>
     <message>
         <source>Reading the archive...</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Archiv wird gelesen...</translation>
     </message>
 </context>
 <context>
@@ -1135,78 +1156,78 @@ The Suspension Meter with serial number %1 did not answer. Check that it is turn
         <source>en</source>
         <comment>language code</comment>
         <extracomment>The language code of this translation (de, fr), which the HTML report names.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>de</translation>
     </message>
     <message>
         <source>%1 Wheel: %2</source>
         <extracomment>The picture&apos;s text: %1 is a wheel position such as Front Left, %2 its rating word.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rad %1: %2</translation>
     </message>
     <message>
         <source>Performance: %1</source>
         <extracomment>%1 is the wheel&apos;s rating word.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis: %1</translation>
     </message>
     <message>
         <source>N/A</source>
         <extracomment>A wheel not tested.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>k. A.</translation>
     </message>
     <message>
         <source>Suspension Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Fahrwerksprüfung</translation>
     </message>
     <message>
         <source>Serial No.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriennr.:</translation>
     </message>
     <message>
         <source>Download Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Download-Datum:</translation>
     </message>
     <message>
         <source>Firmware:</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware:</translation>
     </message>
     <message>
         <source>Calibration Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierdatum:</translation>
     </message>
     <message>
         <source>Test Date/Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfdatum/-zeit:</translation>
     </message>
     <message>
         <source>Examiner ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfer-ID:</translation>
     </message>
     <message>
         <source>Customer Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kundenname:</translation>
     </message>
     <message>
         <source>Vehicle Rego:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kennzeichen:</translation>
     </message>
     <message>
         <source>Wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Rad</translation>
     </message>
     <message>
         <source>Damping Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Dämpfungsgrad</translation>
     </message>
     <message>
         <source>Rating Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewertungswert</translation>
     </message>
     <message>
         <source>Suspension Rating</source>
-        <translation type="unfinished"></translation>
+        <translation>Fahrwerksbewertung</translation>
     </message>
     <message>
         <source>%1 Wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Rad %1</translation>
     </message>
 </context>
 <context>
@@ -1226,359 +1247,359 @@ The Suspension Meter with serial number %1 did not answer. Check that it is turn
     <message>
         <source>Velkor Dampr Data File (*.dpr)|*dpr|All files (*.*)|*.*</source>
         <extracomment>File dialog filter: translate the names only, keep every &apos;|&apos; and pattern.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Velkor-Dampr-Datendatei (*.dpr)|*dpr|Alle Dateien (*.*)|*.*</translation>
     </message>
     <message>
         <source>Velkor Dampr Datafile (*.dpr)|*dpr|All files (*.*)|*.*</source>
         <extracomment>File dialog filter: translate the names only, keep every &apos;|&apos; and pattern.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Velkor-Dampr-Datendatei (*.dpr)|*dpr|Alle Dateien (*.*)|*.*</translation>
     </message>
     <message>
         <source>Tab-separated file (*.XLS)|*.XLS|Tab-separated file (*.CSV)|*.CSV|Excel workbook (*.xlsx)|*.xlsx</source>
         <extracomment>File dialog filter: translate the names only, keep every &apos;|&apos; and pattern.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tabulatorgetrennte Datei (*.XLS)|*.XLS|Tabulatorgetrennte Datei (*.CSV)|*.CSV|Excel-Arbeitsmappe (*.xlsx)|*.xlsx</translation>
     </message>
     <message>
         <source>Report printed to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht gedruckt in %1</translation>
     </message>
     <message>
         <source>%1 (not found)</source>
         <extracomment>%1 is a file&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (nicht gefunden)</translation>
     </message>
     <message>
         <source>No recent files</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine zuletzt benutzten Dateien</translation>
     </message>
     <message>
         <source>Remove files not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gefundene Dateien entfernen</translation>
     </message>
     <message>
         <source>Saved as %1</source>
         <extracomment>%1 is the file&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gespeichert als %1</translation>
     </message>
     <message>
         <source>Export As</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren als</translation>
     </message>
     <message>
         <source>Exported to %1</source>
         <extracomment>%1 is the file&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Exportiert nach %1</translation>
     </message>
     <message>
         <source>Test #%1: %2 %3</source>
         <extracomment>%1 is the test&apos;s place in the file, %2 %3 its date and time.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Prüfung Nr. %1: %2 %3</translation>
     </message>
     <message>
         <source>%1 Wheel: no test shown</source>
         <extracomment>%1 is a wheel position such as Front Left.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rad %1: keine Prüfung angezeigt</translation>
     </message>
     <message>
         <source>%1 Wheel: rating %2</source>
         <extracomment>%1 is a wheel position such as Front Left, %2 the rating word.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rad %1: Bewertung %2</translation>
     </message>
     <message>
         <source>Do you want to save the data?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die Daten speichern?</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern unter</translation>
     </message>
     <message>
         <source>Note:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis:</translation>
     </message>
     <message>
         <source>Blank</source>
         <extracomment>The window&apos;s title before a file is opened or saved.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Leer</translation>
     </message>
     <message>
         <source>&amp;Download</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Download</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ö&amp;ffnen</translation>
     </message>
     <message>
         <source>&amp;Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Speichern</translation>
     </message>
     <message>
         <source>&amp;Export</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportieren</translation>
     </message>
     <message>
         <source>HTML &amp;Report</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML-&amp;Bericht</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drucken</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Info</translation>
     </message>
     <message>
         <source>&amp;History</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Historie</translation>
     </message>
     <message>
         <source>Recent files</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt benutzte Dateien</translation>
     </message>
     <message>
         <source>&amp;Archive settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archiv-Einstellungen...</translation>
     </message>
     <message>
         <source>Device Info:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät:</translation>
     </message>
     <message>
         <source>Ardelo Suspension Meter</source>
-        <translation type="unfinished"></translation>
+        <translation>Ardelo-Fahrwerkstester</translation>
     </message>
     <message>
         <source>Firmware:</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware:</translation>
     </message>
     <message>
         <source>Serial No.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriennr.:</translation>
     </message>
     <message>
         <source>Last calib:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibriert:</translation>
     </message>
     <message>
         <source> Summary </source>
-        <translation type="unfinished"></translation>
+        <translation> Übersicht </translation>
     </message>
     <message>
         <source>Customer name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunde:</translation>
     </message>
     <message>
         <source>Vehicle Reg.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kennzeichen:</translation>
     </message>
     <message>
         <source>Examiner ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfer-ID:</translation>
     </message>
     <message>
         <source>Test Date/Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfdatum/-zeit:</translation>
     </message>
     <message>
         <source>Downloaded:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geladen:</translation>
     </message>
     <message>
         <source>%1 Wheel:</source>
         <extracomment>%1 is a wheel position such as Front Left.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rad %1:</translation>
     </message>
     <message>
         <source>Double-click or press Enter to open the graph large</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelklicken oder Eingabetaste drücken, um das Diagramm groß zu öffnen</translation>
     </message>
     <message>
         <source>&amp;Copy Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm &amp;kopieren</translation>
     </message>
     <message>
         <source>Tests:</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfungen:</translation>
     </message>
     <message>
         <source>Test No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfung Nr.</translation>
     </message>
     <message>
         <source>Vehicle Reg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kennzeichen</translation>
     </message>
     <message>
         <source>Examiner</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfer</translation>
     </message>
     <message>
         <source>Customer</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunde</translation>
     </message>
     <message>
         <source>Test Date/Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfdatum/-zeit</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Download</translation>
     </message>
     <message>
         <source>Download tests from the meter</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfungen vom Tester herunterladen</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Open a data file; its arrow lists the files opened or saved last</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Datendatei öffnen; der Pfeil zeigt die zuletzt geöffneten oder gespeicherten Dateien</translation>
     </message>
     <message>
         <source>Save the data in a data file</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Daten in einer Datendatei speichern</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren</translation>
     </message>
     <message>
         <source>Export the data for a spreadsheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Daten für eine Tabellenkalkulation exportieren</translation>
     </message>
     <message>
         <source>HTML Report</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML-Bericht</translation>
     </message>
     <message>
         <source>Show the HTML report of the selected test</source>
-        <translation type="unfinished"></translation>
+        <translation>Den HTML-Bericht der gewählten Prüfung zeigen</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken</translation>
     </message>
     <message>
         <source>Print a report of a range of tests, on paper or into a PDF file</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen Bericht über mehrere Prüfungen drucken, auf Papier oder in eine PDF-Datei</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>About this program</source>
-        <translation type="unfinished"></translation>
+        <translation>Über dieses Programm</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfhistorie</translation>
     </message>
     <message>
         <source>Find archived tests by vehicle, customer, examiner or date, and compare two</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivierte Prüfungen nach Fahrzeug, Kunde, Prüfer oder Datum finden und zwei vergleichen</translation>
     </message>
     <message>
         <source>Velkor</source>
-        <translation type="unfinished"></translation>
+        <translation>Velkor</translation>
     </message>
     <message>
         <source>The maker&apos;s logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Logo des Herstellers</translation>
     </message>
     <message>
         <source>Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware</translation>
     </message>
     <message>
         <source>Firmware version of the meter</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware-Version des Testers</translation>
     </message>
     <message>
         <source>Serial No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriennummer</translation>
     </message>
     <message>
         <source>Serial number of the meter</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriennummer des Testers</translation>
     </message>
     <message>
         <source>Last calib</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Kalibrierung</translation>
     </message>
     <message>
         <source>Date the meter was last calibrated</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum der letzten Kalibrierung des Testers</translation>
     </message>
     <message>
         <source>Customer name</source>
-        <translation type="unfinished"></translation>
+        <translation>Kundenname</translation>
     </message>
     <message>
         <source>Customer of the selected test</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunde der gewählten Prüfung</translation>
     </message>
     <message>
         <source>Registration of the vehicle tested</source>
-        <translation type="unfinished"></translation>
+        <translation>Kennzeichen des geprüften Fahrzeugs</translation>
     </message>
     <message>
         <source>Examiner ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfer-ID</translation>
     </message>
     <message>
         <source>Examiner who made the selected test</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfer, der die gewählte Prüfung gemacht hat</translation>
     </message>
     <message>
         <source>When the selected test was made</source>
-        <translation type="unfinished"></translation>
+        <translation>Wann die gewählte Prüfung gemacht wurde</translation>
     </message>
     <message>
         <source>Downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Heruntergeladen</translation>
     </message>
     <message>
         <source>When the tests were downloaded from the meter</source>
-        <translation type="unfinished"></translation>
+        <translation>Wann die Prüfungen vom Tester heruntergeladen wurden</translation>
     </message>
     <message>
         <source>Tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfungen</translation>
     </message>
     <message>
         <source>The tests of the data; the selected one is shown above</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Prüfungen der Daten; die gewählte wird oben gezeigt</translation>
     </message>
     <message>
         <source>Test choice</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfungsauswahl</translation>
     </message>
     <message>
         <source>The tests of the data by number and date</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Prüfungen der Daten nach Nummer und Datum</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis</translation>
     </message>
     <message>
         <source>Summary note: failed and doubtful shock absorbers and axles whose ratings differ</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusammenfassung: durchgefallene und zweifelhafte Stoßdämpfer und Achsen mit abweichenden Bewertungen</translation>
     </message>
     <message>
         <source>%1 Wheel rating</source>
         <extracomment>%1 is a wheel position such as Front Left.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bewertung Rad %1</translation>
     </message>
     <message>
         <source>%1 Wheel graph</source>
         <extracomment>%1 is a wheel position such as Front Left.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm Rad %1</translation>
     </message>
 </context>
 <context>
@@ -1586,94 +1607,97 @@ The Suspension Meter with serial number %1 did not answer. Check that it is turn
     <message>
         <source> - DETECTED PORTS - </source>
         <extracomment>A heading in the port list, above the ports found on this computer.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> - GEFUNDENE PORTS - </translation>
     </message>
     <message>
         <source>No ports detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Ports gefunden</translation>
     </message>
     <message>
         <source> - ALL PORTS - </source>
         <extracomment>A heading in the port list, above every port name the program knows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> - ALLE PORTS - </translation>
     </message>
     <message>
         <source>Out of memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Speicher mehr</translation>
     </message>
     <message>
         <source>Unknown failure</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Fehler</translation>
     </message>
     <message>
         <source>Failed to open serial port &quot;%1&quot;. The specified serial port is either invalid, or it is already in use by another application.</source>
         <extracomment>%1 is the port as chosen in the list, such as COM1 or /dev/ttyUSB0.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der serielle Port „%1“ konnte nicht geöffnet werden. Er ist entweder ungültig oder wird schon von einem anderen Programm benutzt.</translation>
     </message>
 </context>
 <context>
     <name>TMeterProtocol</name>
     <message>
-        <source>Invalid data received from the Suspension Tester device.<byte value="xd"/>
-This is possibly the result of serial communication transfer error, please check the cable and try again.<byte value="xd"/>
-Error Code: %1</source>
-        <extracomment>%1 is a code such as 0x223 that tells the developers where the data went wrong.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>
-Data Received: %1</source>
-        <extracomment>%1 is the line the meter sent, as it sent it.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Downloading Test #%1:</source>
         <extracomment>%1 is the number of the test in the meter&apos;s list.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Prüfung Nr. %1 wird heruntergeladen:</translation>
     </message>
     <message>
         <source>Downloading (%1 of %2) ...</source>
         <extracomment>%1 is the number of the test being downloaded, %2 how many are downloaded.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Download (%1 von %2) ...</translation>
     </message>
     <message>
         <source>%1%</source>
         <extracomment>How much of the download has arrived; %1 is a number from 0 to 100.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>Status: Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Status: Verbindung wird aufgebaut...</translation>
     </message>
     <message>
         <source>Status: Downloading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Status: Download läuft...</translation>
     </message>
     <message>
         <source>Download Completed. Disconnecting now...</source>
-        <translation type="unfinished"></translation>
+        <translation>Download abgeschlossen. Verbindung wird getrennt...</translation>
+    </message>
+    <message>
+        <source>Invalid data received from the Suspension Tester device.
+This is possibly the result of serial communication transfer error, please check the cable and try again.
+Error Code: %1</source>
+        <extracomment>%1 is a code such as 0x223 that tells the developers where the data went wrong.</extracomment>
+        <translation>Ungültige Daten vom Fahrwerkstester empfangen.
+Möglicherweise ist bei der seriellen Übertragung ein Fehler aufgetreten; bitte prüfen Sie das Kabel und versuchen Sie es erneut.
+Fehlercode: %1</translation>
+    </message>
+    <message>
+        <source>
+Data Received: %1</source>
+        <extracomment>%1 is the line the meter sent, as it sent it.</extracomment>
+        <translation>
+Empfangene Daten: %1</translation>
     </message>
 </context>
 <context>
     <name>TPdfDocumentInfo</name>
     <message>
         <source>Suspension test report</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht der Fahrwerksprüfung</translation>
     </message>
     <message>
         <source>Suspension test report of %1</source>
         <extracomment>The PDF&apos;s subject; %1 lists the vehicles&apos; registrations.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bericht der Fahrwerksprüfung von %1</translation>
     </message>
     <message>
         <source>Suspension test report (%1)</source>
         <extracomment>The PDF&apos;s subject; %1 lists the tests&apos; dates.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bericht der Fahrwerksprüfung (%1)</translation>
     </message>
     <message>
         <source>Suspension test report of %1 (%2)</source>
         <extracomment>The PDF&apos;s subject; %1 lists the vehicles&apos; registrations, %2 the tests&apos; dates.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bericht der Fahrwerksprüfung von %1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -1681,95 +1705,96 @@ Data Received: %1</source>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <extracomment>%1 is the text typed in a page range box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; ist keine gültige ganze Zahl</translation>
     </message>
     <message>
         <source>Page Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite einrichten</translation>
     </message>
     <message>
         <source>Portrait</source>
-        <translation type="unfinished"></translation>
+        <translation>Hochformat</translation>
     </message>
     <message>
         <source>Landscape</source>
-        <translation type="unfinished"></translation>
+        <translation>Querformat</translation>
     </message>
     <message>
         <source>&amp;Paper:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Papier:</translation>
     </message>
     <message>
         <source>&amp;Orientation:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ausrichtung:</translation>
     </message>
     <message>
         <source>There is no printer configured on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf diesem Computer ist kein Drucker eingerichtet.</translation>
     </message>
     <message>
         <source>Print to PDF File</source>
-        <translation type="unfinished"></translation>
+        <translation>In PDF-Datei drucken</translation>
     </message>
     <message>
         <source>PDF file (*.pdf)</source>
         <extracomment>File dialog filter: keep the pattern in brackets.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Datei (*.pdf)</translation>
     </message>
     <message>
         <source>The printer reported an error; the report may be incomplete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Drucker hat einen Fehler gemeldet; der Bericht ist vielleicht unvollständig.</translation>
     </message>
-</context>
-<context>
-    <name>TPrint::QString</name>
+    <message>
+        <source>PDF file</source>
+        <translation>PDF-Datei</translation>
+    </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken</translation>
     </message>
     <message>
         <source> Printer </source>
-        <translation type="unfinished"></translation>
+        <translation> Drucker </translation>
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Name:</translation>
     </message>
     <message>
         <source>&amp;Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einrichten</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <source>Print Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckbereich</translation>
     </message>
     <message>
         <source>From:</source>
-        <translation type="unfinished"></translation>
+        <translation>Von:</translation>
     </message>
     <message>
         <source>To:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bis:</translation>
     </message>
     <message>
         <source>Tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfungen</translation>
     </message>
     <message>
         <source>Add each vehicle&apos;s &amp;history page (from the archive)</source>
-        <translation type="unfinished"></translation>
+        <translation>Für jedes Fahrzeug eine Seite &amp;Prüfhistorie anfügen (aus dem Archiv)</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drucken</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -1777,77 +1802,77 @@ Data Received: %1</source>
     <message>
         <source>Page %1</source>
         <extracomment>%1 is the page&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Seite %1</translation>
     </message>
     <message>
         <source>Serial No.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriennr.:</translation>
     </message>
     <message>
         <source>Data Downloaded:</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten geladen:</translation>
     </message>
     <message>
         <source>Firmware:</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware:</translation>
     </message>
     <message>
         <source>Calibration date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierdatum:</translation>
     </message>
     <message>
         <source>Calibration due:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierung fällig:</translation>
     </message>
     <message>
         <source>Test date/time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfdatum/-zeit:</translation>
     </message>
     <message>
         <source>Examiner ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfer-ID:</translation>
     </message>
     <message>
         <source>Customer Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kundenname:</translation>
     </message>
     <message>
         <source>Vehicle Registration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kennzeichen:</translation>
     </message>
     <message>
         <source>Wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Rad</translation>
     </message>
     <message>
         <source>%1 Wheel</source>
         <extracomment>%1 is a wheel position such as Front Left.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rad %1</translation>
     </message>
     <message>
         <source>Damping Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Dämpfungsgrad</translation>
     </message>
     <message>
         <source>N/A</source>
-        <translation type="unfinished"></translation>
+        <translation>k. A.</translation>
     </message>
     <message>
         <source>Rating Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewertungswert</translation>
     </message>
     <message>
         <source>Suspension Rating</source>
-        <translation type="unfinished"></translation>
+        <translation>Fahrwerksbewertung</translation>
     </message>
     <message>
         <source>History of %1</source>
         <extracomment>%1 is the vehicle&apos;s registration.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Prüfhistorie von %1</translation>
     </message>
     <message>
         <source>The printer could not be started, so nothing was printed. Check that the printer is available and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Drucker konnte nicht gestartet werden, daher wurde nichts gedruckt. Prüfen Sie, ob der Drucker bereit ist, und versuchen Sie es erneut.</translation>
     </message>
 </context>
 <context>
@@ -1855,45 +1880,45 @@ Data Received: %1</source>
     <message>
         <source>better</source>
         <extracomment>A wheel&apos;s verdict from one test to the next.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>besser</translation>
     </message>
     <message>
         <source>worse</source>
         <extracomment>A wheel&apos;s verdict from one test to the next.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>schlechter</translation>
     </message>
     <message>
         <source>no change</source>
         <extracomment>A wheel&apos;s verdict from one test to the next.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>unverändert</translation>
     </message>
     <message>
         <source>changed</source>
         <extracomment>A wheel&apos;s verdict: the rating changed between SOFT and HARD, neither better nor worse.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>geändert</translation>
     </message>
     <message>
         <source>rating value</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewertungswert</translation>
     </message>
     <message>
         <source>damping ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Dämpfungsgrad</translation>
     </message>
     <message>
         <source>%1 points</source>
         <extracomment>A change in percentage points; %1 is the number with its sign.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Punkte</translation>
     </message>
     <message>
         <source>%1: rating</source>
         <extracomment>%1 is the verdict (better, worse...), decided by the rating words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: Bewertung</translation>
     </message>
     <message>
         <source>%1: %2 %3</source>
         <extracomment>%1 is the verdict (better, worse...), %2 the figure that decided it, %3 its change.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 %3</translation>
     </message>
 </context>
 <context>
@@ -1903,7 +1928,9 @@ Data Received: %1</source>
 
 %1</source>
         <extracomment>%1 is the file and the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungsdatei kann nicht nur für Sie lesbar gemacht werden; darum wird darin kein Port, Server oder Benutzername gespeichert, bis das behoben ist.
+
+%1</translation>
     </message>
 </context>
 <context>
@@ -1911,66 +1938,66 @@ Data Received: %1</source>
     <message>
         <source>N/A</source>
         <extracomment>No calibration due date in the data.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>k. A.</translation>
     </message>
 </context>
 <context>
     <name>TStartPanel</name>
     <message>
         <source>No tests shown yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Prüfungen angezeigt</translation>
     </message>
     <message>
         <source>Read the tests from the meter, or open a data file (.dpr). A data file can also be dropped on this window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden Sie die Prüfungen vom Tester herunter oder öffnen Sie eine Datendatei (.dpr). Eine Datendatei kann auch auf dieses Fenster gezogen werden.</translation>
     </message>
     <message>
         <source>Download the tests from the meter...</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfungen vom Tester herunterladen...</translation>
     </message>
     <message>
         <source>Same as the Download button</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie die Schaltfläche Download</translation>
     </message>
     <message>
         <source>Open a data file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Datendatei öffnen...</translation>
     </message>
     <message>
         <source>Same as the Open button</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie die Schaltfläche Öffnen</translation>
     </message>
     <message>
         <source>Recent files:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt benutzte Dateien:</translation>
     </message>
     <message>
         <source>%1 (not found)</source>
         <extracomment>%1 is a file&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (nicht gefunden)</translation>
     </message>
 </context>
 <context>
     <name>TStatusLine</name>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Where the file written last went</source>
-        <translation type="unfinished"></translation>
+        <translation>Wohin die zuletzt geschriebene Datei ging</translation>
     </message>
     <message>
         <source>Open &amp;folder</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ordner öffnen</translation>
     </message>
     <message>
         <source>Open folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner öffnen</translation>
     </message>
     <message>
         <source>Show the folder of the file just written in the file manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Ordner der eben geschriebenen Datei im Dateimanager zeigen</translation>
     </message>
 </context>
 <context>
@@ -1978,67 +2005,67 @@ Data Received: %1</source>
     <message>
         <source>Trend of %1</source>
         <extracomment>%1 is the vehicle&apos;s registration.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf von %1</translation>
     </message>
     <message numerus="yes">
         <source>%1: damping ratio (solid) and rating value (dashed) of each wheel over %n archived test(s); each test is shaded in the colour of its rating.</source>
         <extracomment>%1 is the vehicle&apos;s registration.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: Dämpfungsgrad (durchgezogen) und Bewertungswert (gestrichelt) jedes Rads über %n archivierte Prüfung; jede Prüfung ist in der Farbe ihrer Bewertung hinterlegt.</numerusform>
+            <numerusform>%1: Dämpfungsgrad (durchgezogen) und Bewertungswert (gestrichelt) jedes Rads über %n archivierte Prüfungen; jede Prüfung ist in der Farbe ihrer Bewertung hinterlegt.</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 Wheel</source>
         <extracomment>%1 is a wheel position such as Front Left.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rad %1</translation>
     </message>
     <message>
         <source>%1 Wheel trend</source>
         <extracomment>%1 is a wheel position such as Front Left.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf Rad %1</translation>
     </message>
 </context>
 <context>
     <name>TVehicleHistory</name>
     <message>
         <source>Reading the archive...</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Archiv wird gelesen...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Trend</source>
         <extracomment>The title of a message about a vehicle&apos;s trend.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf</translation>
     </message>
 </context>
 <context>
     <name>TVehicleTrend</name>
     <message>
         <source>Test date</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfdatum</translation>
     </message>
     <message>
         <source>Percent (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prozent (%)</translation>
     </message>
     <message>
         <source>Damping ratio</source>
         <extracomment>A legend entry.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dämpfungsgrad</translation>
     </message>
     <message>
         <source>Rating value</source>
         <extracomment>A legend entry.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bewertungswert</translation>
     </message>
     <message>
         <source>%1 Wheel</source>
         <extracomment>%1 is a wheel position such as Front Left.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rad %1</translation>
     </message>
 </context>
 <context>
@@ -2046,60 +2073,60 @@ Data Received: %1</source>
     <message>
         <source>%1 Wheel</source>
         <extracomment>%1 is a wheel position such as Front Left.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rad %1</translation>
     </message>
     <message>
         <source>Suspension Movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Federbewegung</translation>
     </message>
     <message>
         <source>Time (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit (s)</translation>
     </message>
     <message>
         <source>Suspension</source>
-        <translation type="unfinished"></translation>
+        <translation>Federung</translation>
     </message>
     <message>
         <source>Sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Messpunkt</translation>
     </message>
     <message>
         <source>Movement (meter units)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewegung (Einheiten des Testers)</translation>
     </message>
     <message>
         <source>%1 Wheel, rating %2</source>
         <extracomment>%1 is a wheel position such as Front Left, %2 the rating word. Keep &quot;, &quot; after the wheel.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rad %1, Bewertung %2</translation>
     </message>
     <message>
         <source>%1 Wheel, rating %2, damping ratio %3</source>
         <extracomment>%1 is a wheel position, %2 the rating word, %3 the damping ratio. Keep &quot;, &quot; after the wheel.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rad %1, Bewertung %2, Dämpfungsgrad %3</translation>
     </message>
     <message>
         <source>%1 Wheel, rating %2, damping ratio %3, rating value %4</source>
         <extracomment>%1 is a wheel position, %2 the rating word, %3 the damping ratio, %4 the rating value. Keep &quot;, &quot; after the wheel.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rad %1, Bewertung %2, Dämpfungsgrad %3, Bewertungswert %4</translation>
     </message>
     <message>
         <source>N/A</source>
         <extracomment>A wheel not tested.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>k. A.</translation>
     </message>
     <message>
         <source>Test time: %1 %2</source>
         <extracomment>%1 %2 are the test&apos;s date and time as the meter sent them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Prüfzeit: %1 %2</translation>
     </message>
     <message>
         <source>Damping Ratio: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dämpfungsgrad: %1</translation>
     </message>
     <message>
         <source>Rating Value: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewertungswert: %1</translation>
     </message>
 </context>
 <context>
@@ -2107,152 +2134,152 @@ Data Received: %1</source>
     <message>
         <source>%1 Wheel - Test #%2, %3 %4</source>
         <extracomment>%1 is a wheel position such as Front Left, %2 the test&apos;s number, %3 %4 its date and time.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rad %1 - Prüfung Nr. %2, %3 %4</translation>
     </message>
     <message>
         <source>This wheel was not tested.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Rad wurde nicht geprüft.</translation>
     </message>
     <message>
         <source>Point at the curve to read it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigen Sie auf die Kurve, um sie abzulesen.</translation>
     </message>
     <message>
         <source>Zoom: mouse wheel or +/-   Pan: drag or arrow keys   Whole graph: Home   Cursor: point at the curve or Shift+Left/Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom: Mausrad oder +/-   Verschieben: Ziehen oder Pfeiltasten   Ganzes Diagramm: Pos1   Cursor: auf die Kurve zeigen oder Umschalt+Links/Rechts</translation>
     </message>
     <message>
         <source>&amp;Show the %1 wheel of the same axle</source>
         <extracomment>%1 is a wheel position such as front right, in lower case.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rad %1 derselben Achse &amp;zeigen</translation>
     </message>
     <message>
         <source>&amp;Whole graph</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ganzes Diagramm</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drucken...</translation>
     </message>
     <message>
         <source>&amp;Export PNG...</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG e&amp;xportieren...</translation>
     </message>
     <message>
         <source>%1 Wheel graph, large: %2</source>
         <extracomment>%1 is a wheel position such as Front Left, %2 what the graph shows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm Rad %1, groß: %2</translation>
     </message>
     <message>
         <source>Mouse wheel or plus and minus zoom, drag or arrow keys pan, Home shows the whole graph, Shift with Left or Right moves the cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Mausrad oder Plus und Minus zoomen, Ziehen oder Pfeiltasten verschieben, Pos1 zeigt das ganze Diagramm, Umschalt mit Links oder Rechts bewegt den Cursor</translation>
     </message>
     <message>
         <source>Draw the other wheel&apos;s trace dashed on the same axes</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kurve des anderen Rads gestrichelt auf denselben Achsen zeichnen</translation>
     </message>
     <message>
         <source>Whole graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganzes Diagramm</translation>
     </message>
     <message>
         <source>Show the whole trace again</source>
-        <translation type="unfinished"></translation>
+        <translation>Wieder die ganze Kurve zeigen</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken</translation>
     </message>
     <message>
         <source>Print the graph as it is shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Diagramm so drucken, wie es gezeigt wird</translation>
     </message>
     <message>
         <source>Export PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG exportieren</translation>
     </message>
     <message>
         <source>Write the graph as shown into a PNG image</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Diagramm, wie es gezeigt wird, in ein PNG-Bild schreiben</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Close this window</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Fenster schließen</translation>
     </message>
     <message>
         <source>Cursor reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Cursor-Ablesung</translation>
     </message>
     <message>
         <source>The time and the wheel&apos;s movement where the cursor stands</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit und Bewegung des Rads an der Stelle des Cursors</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Where the graph was last written</source>
-        <translation type="unfinished"></translation>
+        <translation>Wohin das Diagramm zuletzt geschrieben wurde</translation>
     </message>
     <message>
         <source>%1 (same axle)</source>
         <extracomment>A legend entry; %1 is a wheel position such as Front Right.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (dieselbe Achse)</translation>
     </message>
     <message>
         <source>Cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Cursor</translation>
     </message>
     <message>
         <source>Time %1 s</source>
         <extracomment>The cursor&apos;s place on the time axis; %1 is in seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zeit %1 s</translation>
     </message>
     <message>
         <source>Sample %1</source>
         <extracomment>The cursor&apos;s place on the sample axis.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Messpunkt %1</translation>
     </message>
     <message>
         <source>%1   Movement %2 (meter units)   sample %3 of %4</source>
         <extracomment>%1 is the time or sample, %2 the movement, %3 the sample&apos;s number, %4 how many there are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1   Bewegung %2 (Einheiten des Testers)   Messpunkt %3 von %4</translation>
     </message>
     <message>
         <source>   %1 %2</source>
         <extracomment>The other wheel&apos;s movement: %1 is its position, %2 the movement.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>   %1 %2</translation>
     </message>
     <message>
         <source>Exported to %1</source>
         <extracomment>%1 is the file&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Exportiert nach %1</translation>
     </message>
     <message>
         <source>Export Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm exportieren</translation>
     </message>
     <message>
         <source>PNG image (*.png)</source>
         <extracomment>File dialog filter: keep the pattern in brackets.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PNG-Bild (*.png)</translation>
     </message>
     <message>
         <source>The printer could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Drucker konnte nicht gestartet werden.</translation>
     </message>
     <message>
         <source>Peaks (minima in the data file)</source>
-        <translation type="unfinished"></translation>
+        <translation>Spitzen (Minima in der Datendatei)</translation>
     </message>
     <message>
         <source>Troughs (maxima in the data file)</source>
-        <translation type="unfinished"></translation>
+        <translation>Täler (Maxima in der Datendatei)</translation>
     </message>
 </context>
 </TS>
