@@ -1340,7 +1340,7 @@ Le testeur de suspension de numéro de série %1 n&apos;a pas répondu. Vérifie
     </message>
     <message>
         <source>HTML &amp;Report</source>
-        <translation>&amp;Rapport HTML</translation>
+        <translation>Page &amp;HTML</translation>
     </message>
     <message>
         <source>&amp;Print</source>
@@ -1396,7 +1396,7 @@ Le testeur de suspension de numéro de série %1 n&apos;a pas répondu. Vérifie
     </message>
     <message>
         <source>Examiner ID:</source>
-        <translation>Identifiant du contrôleur&#xa0;:</translation>
+        <translation>Contrôleur&#xa0;:</translation>
     </message>
     <message>
         <source>Test Date/Time:</source>
