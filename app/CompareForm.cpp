@@ -362,7 +362,11 @@ TWheelVerdict TCompare::Judge(const TDAMPRTEST& Before, const TDAMPRTEST& After,
 
 void TCompare::FitScreen()
 {
-  QSize size = DesignedSize;
+  // The table shows all its columns: longer headings (another language) widen the window.
+  const QMargins margins = layout()->contentsMargins();
+  const int tableWidth = twWheels->horizontalHeader()->length() + 2 * twWheels->frameWidth() +
+                         margins.left() + margins.right();
+  QSize size = DesignedSize.expandedTo(QSize(tableWidth, 0));
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     size = size.boundedTo(screen->availableGeometry().size() - FrameAllowance);
   resize(size.expandedTo(minimumSizeHint()));
