@@ -6,6 +6,7 @@
 #include "Version.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -16,36 +17,42 @@ QString OpenResultReason(int Code)
 {
   switch (Code) {
   case 0:
-    return QStringLiteral("The operating system is out of memory or resources.");
+    return QCoreApplication::translate("TAbout",
+                                       "The operating system is out of memory or resources.");
   case 2:
-    return QStringLiteral("The specified file was not found.");
+    return QCoreApplication::translate("TAbout", "The specified file was not found.");
   case 3:
-    return QStringLiteral("The specified path was not found.");
+    return QCoreApplication::translate("TAbout", "The specified path was not found.");
   case 5:
-    return QStringLiteral("The operating system denied access to the specified file.");
+    return QCoreApplication::translate("TAbout",
+                                       "The operating system denied access to the specified file.");
   case 8:
-    return QStringLiteral("There was not enough memory to complete the operation.");
+    return QCoreApplication::translate("TAbout",
+                                       "There was not enough memory to complete the operation.");
   case 11:
-    return QStringLiteral(
-        "The .exe file is invalid (non-Microsoft Win32 .exe or error in .exe image).");
+    return QCoreApplication::translate(
+        "TAbout", "The .exe file is invalid (non-Microsoft Win32 .exe or error in .exe image).");
   case 26:
-    return QStringLiteral("A sharing violation occurred.");
+    return QCoreApplication::translate("TAbout", "A sharing violation occurred.");
   case 27:
-    return QStringLiteral("The file name association is incomplete or invalid.");
+    return QCoreApplication::translate("TAbout",
+                                       "The file name association is incomplete or invalid.");
   case 28:
-    return QStringLiteral(
-        "The DDE transaction could not be completed because the request timed out.");
+    return QCoreApplication::translate(
+        "TAbout", "The DDE transaction could not be completed because the request timed out.");
   case 29:
-    return QStringLiteral("The DDE transaction failed.");
+    return QCoreApplication::translate("TAbout", "The DDE transaction failed.");
   case 30:
-    return QStringLiteral("The Dynamic Data Exchange (DDE) transaction could not be completed "
-                          "because other DDE transactions were being processed.");
+    return QCoreApplication::translate(
+        "TAbout", "The Dynamic Data Exchange (DDE) transaction could not be completed "
+                  "because other DDE transactions were being processed.");
   case 31:
-    return QStringLiteral("There is no application associated with the given file name extension.");
+    return QCoreApplication::translate(
+        "TAbout", "There is no application associated with the given file name extension.");
   case 32:
-    return QStringLiteral("The specified DLL was not found.");
+    return QCoreApplication::translate("TAbout", "The specified DLL was not found.");
   default:
-    return QStringLiteral("Unknown error.");
+    return QCoreApplication::translate("TAbout", "Unknown error.");
   }
 }
 
@@ -67,7 +74,7 @@ void TLinkLabel::mouseReleaseEvent(QMouseEvent* Event)
 TAbout::TAbout(QWidget* Parent) : QDialog(Parent)
 {
   setObjectName(QStringLiteral("About"));
-  setWindowTitle(QStringLiteral("About"));
+  setWindowTitle(tr("About"));
   setFont(QFont(QStringLiteral("Tahoma"), 8));
   setFixedSize(369, 153);
 
@@ -80,12 +87,12 @@ TAbout::TAbout(QWidget* Parent) : QDialog(Parent)
   FAppTitle->setWordWrap(true);
   FAppTitle->setGeometry(16, 16, 337, 16);
 
-  FAppVersion = new QLabel(QStringLiteral("Version x.xx"), this);
+  FAppVersion = new QLabel(VersionText(QStringLiteral("x.xx")), this);
   FAppVersion->setObjectName(QStringLiteral("lAppVersion"));
   FAppVersion->setFont(bold);
   FAppVersion->setGeometry(16, 32, 337, 16);
 
-  auto* notice = new QLabel(QStringLiteral("Copyright \u00A9 Velkor. All rights reserved."), this);
+  auto* notice = new QLabel(tr("Copyright \u00A9 Velkor. All rights reserved."), this);
   notice->setObjectName(QStringLiteral("lNotice"));
   notice->setGeometry(16, 48, 337, 16);
 
@@ -105,7 +112,7 @@ TAbout::TAbout(QWidget* Parent) : QDialog(Parent)
   FWebSiteLink->move(qMin(216, width() - 16 - FWebSiteLink->width()), 72);
   connect(FWebSiteLink, &TLinkLabel::Clicked, this, &TAbout::lWebSiteLinkClick);
 
-  auto* ok = new QPushButton(QStringLiteral("&OK"), this);
+  auto* ok = new QPushButton(tr("&OK"), this);
   ok->setObjectName(QStringLiteral("bbOK"));
   ok->setGeometry(278, 116, 75, 25);
   ok->setDefault(true);
@@ -135,7 +142,13 @@ void TAbout::keyPressEvent(QKeyEvent* Event)
 void TAbout::FormShow()
 {
   FAppTitle->setText(QStringLiteral("Ardelo Dampolog"));
-  FAppVersion->setText("Version " + QLatin1String(DampologVersion));
+  FAppVersion->setText(VersionText(QLatin1String(DampologVersion)));
+}
+
+QString TAbout::VersionText(const QString& Number)
+{
+  //: %1 is the program's version number.
+  return tr("Version %1").arg(Number);
 }
 
 void TAbout::lWebSiteLinkClick()
@@ -144,6 +157,7 @@ void TAbout::lWebSiteLinkClick()
   if (result > 32)
     return;
   UserDialogs().MessageBox(
-      this, QStringLiteral("Failed to open web site link: ") + OpenResultReason(result),
+      //: %1 says why, as a sentence.
+      this, tr("Failed to open web site link: %1").arg(OpenResultReason(result)),
       QApplication::applicationName(), TMsgIcon::Error, TMsgButtons::OK);
 }

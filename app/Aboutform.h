@@ -42,6 +42,7 @@ protected:
   void keyPressEvent(QKeyEvent* Event) override;
 
 private:
+  static QString VersionText(const QString& Number);
   void FormShow();
   void lWebSiteLinkClick();
 

@@ -43,10 +43,11 @@ QLineEdit* Field(QWidget* Parent, const char* Name, const QString& Accessible)
 QString KeyringNote()
 {
   return SecretServiceAvailable()
-             ? QStringLiteral("The password is kept in the desktop's keyring, never in the "
-                              "settings file.")
-             : QStringLiteral("No secret service (keyring) runs on this desktop: the password "
-                              "can be kept in %1, readable only by you.")
+             ? TArchiveSettings::tr("The password is kept in the desktop's keyring, never in the "
+                                    "settings file.")
+             //: %1 is the password file's path.
+             : TArchiveSettings::tr("No secret service (keyring) runs on this desktop: the "
+                                    "password can be kept in %1, readable only by you.")
                    .arg(PgpassPath());
 }
 
@@ -59,8 +60,9 @@ QString OverrideNote()
   TArchiveLocation overriding;
   QString ignored;
   ParseArchiveUrl(environment, overriding, ignored);
-  return QStringLiteral("DAMPOLOG_ARCHIVE is set: while it is, this program keeps tests in "
-                        "\"%1\", whatever is chosen here.")
+  //: DAMPOLOG_ARCHIVE is the name of an environment variable; %1 names an archive.
+  return TArchiveSettings::tr("DAMPOLOG_ARCHIVE is set: while it is, this program keeps tests in "
+                              "\"%1\", whatever is chosen here.")
       .arg(ArchiveShortName(overriding));
 }
 
@@ -71,16 +73,16 @@ TArchiveSettings::TArchiveSettings(QWidget* Parent)
                            [this](const TConnectionReport& Report) { TestFinished(Report); }))
 {
   setObjectName(QStringLiteral("ArchiveSettings"));
-  setWindowTitle(QStringLiteral("Archive settings"));
+  setWindowTitle(tr("Archive settings"));
 
-  rbLocal = new QRadioButton(QStringLiteral("&This PC only"), this);
+  rbLocal = new QRadioButton(tr("&This PC only"), this);
   rbLocal->setObjectName(QStringLiteral("rbLocal"));
   stLocalPath = new QLabel(this);
   stLocalPath->setObjectName(QStringLiteral("stLocalPath"));
   stLocalPath->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  bbOpenFolder = new QPushButton(QStringLiteral("Open &folder"), this);
+  bbOpenFolder = new QPushButton(tr("Open &folder"), this);
   bbOpenFolder->setObjectName(QStringLiteral("bbOpenFolder"));
-  rbShared = new QRadioButton(QStringLiteral("&Shared archive on a PostgreSQL server"), this);
+  rbShared = new QRadioButton(tr("&Shared archive on a PostgreSQL server"), this);
   rbShared->setObjectName(QStringLiteral("rbShared"));
 
   auto* local = new QHBoxLayout;
@@ -89,10 +91,9 @@ TArchiveSettings::TArchiveSettings(QWidget* Parent)
   local->addWidget(bbOpenFolder);
   QFormLayout* server = ServerFields();
 
-  bbTest = new QPushButton(QStringLiteral("Test &connection"), this);
+  bbTest = new QPushButton(tr("Test &connection"), this);
   bbTest->setObjectName(QStringLiteral("bbTest"));
-  bbImport =
-      new QPushButton(QStringLiteral("&Import this PC's tests into the shared archive"), this);
+  bbImport = new QPushButton(tr("&Import this PC's tests into the shared archive"), this);
   bbImport->setObjectName(QStringLiteral("bbImport"));
   stResult = new QLabel(this);
   stResult->setObjectName(QStringLiteral("stResult"));
@@ -143,20 +144,21 @@ TArchiveSettings::~TArchiveSettings() = default;
 // The shared archive's server, user, password and encryption.
 QFormLayout* TArchiveSettings::ServerFields()
 {
-  leHost = Field(this, "leHost", QStringLiteral("Host"));
-  lePort = Field(this, "lePort", QStringLiteral("Port"));
+  leHost = Field(this, "leHost", tr("Host"));
+  lePort = Field(this, "lePort", tr("Port", "network port of the server"));
   lePort->setMaxLength(5);
-  leDatabase = Field(this, "leDatabase", QStringLiteral("Database"));
-  leUser = Field(this, "leUser", QStringLiteral("User"));
-  lePassword = Field(this, "lePassword", QStringLiteral("Password"));
+  leDatabase = Field(this, "leDatabase", tr("Database"));
+  leUser = Field(this, "leUser", tr("User"));
+  lePassword = Field(this, "lePassword", tr("Password"));
   lePassword->setEchoMode(QLineEdit::Password);
-  lePassword->setPlaceholderText(QStringLiteral("unchanged"));
-  chkSsl = new QCheckBox(QStringLiteral("Use SS&L"), this);
+  //: Shown in the empty password field: the password kept before stays.
+  lePassword->setPlaceholderText(tr("unchanged"));
+  chkSsl = new QCheckBox(tr("Use SS&L"), this);
   chkSsl->setObjectName(QStringLiteral("chkSsl"));
   cbSslMode = new QComboBox(this);
   cbSslMode->setObjectName(QStringLiteral("cbSslMode"));
   cbSslMode->addItems(InsistingSslModes);
-  cbSslMode->setAccessibleName(QStringLiteral("SSL mode"));
+  cbSslMode->setAccessibleName(tr("SSL mode"));
   stKeyring = new QLabel(this);
   stKeyring->setObjectName(QStringLiteral("stKeyring"));
   stKeyring->setWordWrap(true);
@@ -168,11 +170,11 @@ QFormLayout* TArchiveSettings::ServerFields()
   ssl->addStretch();
   auto* server = new QFormLayout;
   server->setContentsMargins(24, 0, 0, 0);
-  server->addRow(QStringLiteral("&Host:"), leHost);
-  server->addRow(QStringLiteral("P&ort:"), lePort);
-  server->addRow(QStringLiteral("&Database:"), leDatabase);
-  server->addRow(QStringLiteral("&User:"), leUser);
-  server->addRow(QStringLiteral("Pass&word:"), lePassword);
+  server->addRow(tr("&Host:"), leHost);
+  server->addRow(tr("P&ort:"), lePort);
+  server->addRow(tr("&Database:"), leDatabase);
+  server->addRow(tr("&User:"), leUser);
+  server->addRow(tr("Pass&word:"), lePassword);
   server->addRow(QString(), ssl);
   server->addRow(QString(), stKeyring);
   return server;
@@ -244,7 +246,8 @@ void TArchiveSettings::bbTestClick()
   if (!CheckedLocation(location))
     return;
   stResult->setText(
-      QStringLiteral("Testing the connection to %1...").arg(ArchiveShortName(location)));
+      //: %1 names the archive.
+      tr("Testing the connection to %1...").arg(ArchiveShortName(location)));
   FTest->Start(location);
   UpdateControls();
 }
@@ -259,7 +262,7 @@ void TArchiveSettings::bbOpenFolderClick()
 {
   const QString folder = QFileInfo(stLocalPath->text()).absolutePath();
   if (!QDir(folder).exists()) {
-    stResult->setText(QStringLiteral("The folder is made when the first test is kept there."));
+    stResult->setText(tr("The folder is made when the first test is kept there."));
     return;
   }
   QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
@@ -273,12 +276,13 @@ void TArchiveSettings::bbImportClick()
   TArchiveLocation source;
   source.Path = stLocalPath->text();
   if (!QFileInfo::exists(source.Path)) {
-    stResult->setText(QStringLiteral("This PC has no archived tests to import."));
+    stResult->setText(tr("This PC has no archived tests to import."));
     return;
   }
   QProgressDialog progress(
-      QStringLiteral("Importing this PC's tests into %1...").arg(ArchiveShortName(target)),
-      QStringLiteral("Cancel"), 0, 0, this);
+      //: %1 names the archive.
+      tr("Importing this PC's tests into %1...").arg(ArchiveShortName(target)), tr("Cancel"), 0, 0,
+      this);
   progress.setObjectName(QStringLiteral("ImportProgress"));
   progress.setWindowModality(Qt::WindowModal);
   progress.setMinimumDuration(0);
@@ -300,10 +304,12 @@ void TArchiveSettings::bbImportClick()
           });
           return !cancelled->load();
         });
-        return QStringLiteral("%1 tests imported, %2 already there%3.")
-            .arg(result.Added)
-            .arg(result.AlreadyThere)
-            .arg(cancelled->load() ? QStringLiteral(" (stopped on request)") : QString());
+        //: %n tests were added to the archive, %1 were in it before.
+        return (cancelled->load()
+                    ? tr("%n tests imported, %1 already there (stopped on request).", nullptr,
+                         result.Added)
+                    : tr("%n tests imported, %1 already there.", nullptr, result.Added))
+            .arg(result.AlreadyThere);
       },
       [&](const QString& Text) {
         outcome = Text;
@@ -328,23 +334,25 @@ bool TArchiveSettings::KeepPassword(const TArchiveLocation& Location)
     return true;
   if (answer.Status == TKeyringStatus::Failed) {
     UserDialogs().MessageBox(
-        this, QStringLiteral("The keyring did not keep the password: %1").arg(answer.Error),
-        windowTitle(), TMsgIcon::Error, TMsgButtons::OK);
+        //: %1 is the keyring's reason.
+        this, tr("The keyring did not keep the password: %1").arg(answer.Error), windowTitle(),
+        TMsgIcon::Error, TMsgButtons::OK);
     return false;
   }
   const TMsgResult choice = UserDialogs().MessageBox(
       this,
-      QStringLiteral("No secret service (keyring) runs on this desktop, so the password cannot be "
-                     "kept there.\n\nKeep it in %1, readable only by you?\n(No: it is not kept; "
-                     "the archive then needs PGPASSWORD.)")
+      //: %1 is the password file's path; PGPASSWORD is an environment variable.
+      tr("No secret service (keyring) runs on this desktop, so the password cannot be kept "
+         "there.\n\nKeep it in %1, readable only by you?\n(No: it is not kept; the archive then "
+         "needs PGPASSWORD.)")
           .arg(PgpassPath()),
       windowTitle(), TMsgIcon::Question, TMsgButtons::YesNoCancel);
   if (choice == TMsgResult::Cancel)
     return false;
   QString error;
   if (choice == TMsgResult::Yes && !StorePgpassEntry(Location, Location.Password, error)) {
-    UserDialogs().MessageBox(this, QStringLiteral("The password was not kept: %1").arg(error),
-                             windowTitle(), TMsgIcon::Error, TMsgButtons::OK);
+    UserDialogs().MessageBox(this, tr("The password was not kept: %1").arg(error), windowTitle(),
+                             TMsgIcon::Error, TMsgButtons::OK);
     return false;
   }
   return true;

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLegendMarker>
 #include <QLineSeries>
+#include <QLocale>
 #include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -34,12 +35,17 @@ const TTest& OnlyTest(const TDAMPRTEST& DataSet)
   return DataSet.Tests.constFirst();
 }
 
-QString TestCaption(const char* Label, const char* Line, const TDAMPRTEST& DataSet)
+QString TestCaption(bool IsBefore, const TDAMPRTEST& DataSet)
 {
   const TTest& t = OnlyTest(DataSet);
-  return QStringLiteral("%1 (%2 line): %3 %4   %5   %6   (S/N %7, test #%8)")
-      .arg(QLatin1String(Label), QLatin1String(Line), t.TestDate, t.TestTime, t.VehicleRegistration,
-           t.CustomerName, DataSet.SerialNumber, QString::number(t.TestNumber));
+  //: %1 %2 the test's date and time, %3 the registration, %4 the customer, %5 the meter's serial
+  //: number, %6 the test's number.
+  const QString text = IsBefore ? TCompare::tr("Before (dashed line): %1 %2   %3   %4   (S/N %5, "
+                                               "test #%6)")
+                                : TCompare::tr("After (solid line): %1 %2   %3   %4   (S/N %5, "
+                                               "test #%6)");
+  return text.arg(t.TestDate, t.TestTime, t.VehicleRegistration, t.CustomerName,
+                  DataSet.SerialNumber, QString::number(t.TestNumber));
 }
 
 bool SameVehicle(const TDAMPRTEST& Before, const TDAMPRTEST& After)
@@ -92,18 +98,18 @@ QChartView* OverlaidChart(const TDAMPRTEST& Before, const TDAMPRTEST& After, int
     before.Points = WheelTracePoints(Before, OnlyTest(Before), Index);
     after.Points = WheelTracePoints(After, OnlyTest(After), Index);
   }
-  const auto name = [](const char* Label, const TDAMPRTEST& d) {
-    return QStringLiteral("%1 %2").arg(QLatin1String(Label), OnlyTest(d).TestDate);
-  };
-  QLineSeries* series[] = {
-      Trace(*chart, name("Before", Before), BeforeColor, Qt::DashLine, 1.3, before.Points),
-      Trace(*chart, name("After", After), AfterColor, Qt::SolidLine, 2.0, after.Points)};
+  //: A legend entry; %1 is the test's date.
+  const QString beforeName = TCompare::tr("Before %1").arg(OnlyTest(Before).TestDate);
+  //: A legend entry; %1 is the test's date.
+  const QString afterName = TCompare::tr("After %1").arg(OnlyTest(After).TestDate);
+  QLineSeries* series[] = {Trace(*chart, beforeName, BeforeColor, Qt::DashLine, 1.3, before.Points),
+                           Trace(*chart, afterName, AfterColor, Qt::SolidLine, 2.0, after.Points)};
   // The axis ends where the longer trace does.
   const TTraceRange range = SharedTraceRange({&before.Points, &after.Points});
-  QValueAxis* x = Axis(*chart, seconds ? QStringLiteral("Time (s)") : QStringLiteral("Sample"),
+  QValueAxis* x = Axis(*chart, seconds ? TCompare::tr("Time (s)") : TCompare::tr("Sample"),
                        Qt::AlignBottom, 0, range.Right, 7);
   // The short title fits the card's height; the unit is the meter's own.
-  QValueAxis* y = Axis(*chart, QStringLiteral("Movement"), Qt::AlignLeft, range.Low, range.High, 5);
+  QValueAxis* y = Axis(*chart, TCompare::tr("Movement"), Qt::AlignLeft, range.Low, range.High, 5);
   for (QLineSeries* s : series) {
     s->attachAxis(x);
     s->attachAxis(y);
@@ -117,18 +123,28 @@ QChartView* OverlaidChart(const TDAMPRTEST& Before, const TDAMPRTEST& After, int
   view->setMinimumSize(260, 150);
   view->setFocusPolicy(Qt::NoFocus);
   view->setObjectName(QStringLiteral("chartCompare%1").arg(Index + 1));
-  view->setAccessibleName(WheelPositionName(Index) + QStringLiteral(" traces"));
+  //: %1 is a wheel position such as Front Left.
+  view->setAccessibleName(TCompare::tr("%1 traces").arg(WheelPositionName(Index)));
   return view;
 }
 
-QString SideText(const char* Label, const TComparedSide& Side)
+// One test's side of a wheel card, as rich text.
+QString SideText(bool IsBefore, const TComparedSide& Side)
 {
-  QString text = QStringLiteral("%1: <b><font color=\"%2\">%3</font></b>, damping %4")
-                     .arg(QLatin1String(Label), QColor::fromRgb(Side.Rating.Color).name(),
-                          Side.Rating.Text.toHtmlEscaped(), Side.DampingRatioText.toHtmlEscaped());
+  const QString color = QColor::fromRgb(Side.Rating.Color).name();
+  const QString rating = Side.Rating.Text.toHtmlEscaped();
+  const QString damping = Side.DampingRatioText.toHtmlEscaped();
+  //: %1 is a colour, %2 the rating word, %3 the damping ratio, %4 the rating value.
   if (Side.RatingValueOffered)
-    text += QStringLiteral(", value ") + Side.RatingValueText.toHtmlEscaped();
-  return text;
+    return (IsBefore ? TCompare::tr("Before: <b><font color=\"%1\">%2</font></b>, damping %3, "
+                                    "value %4")
+                     : TCompare::tr("After: <b><font color=\"%1\">%2</font></b>, damping %3, "
+                                    "value %4"))
+        .arg(color, rating, damping, Side.RatingValueText.toHtmlEscaped());
+  //: %1 is a colour, %2 the rating word, %3 the damping ratio.
+  return (IsBefore ? TCompare::tr("Before: <b><font color=\"%1\">%2</font></b>, damping %3")
+                   : TCompare::tr("After: <b><font color=\"%1\">%2</font></b>, damping %3"))
+      .arg(color, rating, damping);
 }
 
 QString TrendMark(TRatingTrend Trend)
@@ -191,7 +207,7 @@ TCompare::TCompare(const TDAMPRTEST& Before, const TDAMPRTEST& After, QWidget* P
     : QDialog(Parent)
 {
   setObjectName(QStringLiteral("Compare"));
-  setWindowTitle(QStringLiteral("Compare Tests"));
+  setWindowTitle(tr("Compare Tests"));
   auto* layout = new QVBoxLayout(this);
   layout->setSpacing(4);
   setLayout(layout);
@@ -210,9 +226,10 @@ TCompare::TCompare(const TDAMPRTEST& Before, const TDAMPRTEST& After, QWidget* P
   FillTable(wheels);
   layout->addWidget(twWheels);
   auto* rule = new QLabel(
-      QStringLiteral("Better or worse: by the rating, else by the rating value (the damping ratio "
-                     "where there is none) moving more than %1 points.")
-          .arg(VerdictThresholdPoints),
+      //: %1 is a number of percentage points.
+      tr("Better or worse: by the rating, else by the rating value (the damping ratio where "
+         "there is none) moving more than %1 points.")
+          .arg(QLocale().toString(VerdictThresholdPoints)),
       this);
   rule->setObjectName(QStringLiteral("stVerdictRule"));
   rule->setWordWrap(true);
@@ -227,11 +244,11 @@ TCompare::TCompare(const TDAMPRTEST& Before, const TDAMPRTEST& After, QWidget* P
 
 void TCompare::AddCaptions(const TDAMPRTEST& Before, const TDAMPRTEST& After)
 {
-  for (const auto& [label, line, dataSet, color] :
-       {std::tuple{"Before", "dashed", &Before, BeforeColor},
-        std::tuple{"After", "solid", &After, AfterColor}}) {
-    auto* caption = new QLabel(TestCaption(label, line, *dataSet), this);
-    caption->setObjectName(QStringLiteral("st%1").arg(QLatin1String(label)));
+  for (const auto& [name, isBefore, dataSet, color] :
+       {std::tuple{"stBefore", true, &Before, BeforeColor},
+        std::tuple{"stAfter", false, &After, AfterColor}}) {
+    auto* caption = new QLabel(TestCaption(isBefore, *dataSet), this);
+    caption->setObjectName(QLatin1String(name));
     QPalette palette = caption->palette();
     palette.setColor(QPalette::WindowText, color);
     caption->setPalette(palette);
@@ -244,8 +261,9 @@ void TCompare::AddCaptions(const TDAMPRTEST& Before, const TDAMPRTEST& After)
   stVehicles->setWordWrap(true);
   stVehicles->setStyleSheet(QStringLiteral("QLabel { color: #b00000; font-weight: bold; }"));
   if (!SameVehicle(Before, After))
-    stVehicles->setText(QStringLiteral("These are two different vehicles: %1 before, %2 after. "
-                                       "The changes below compare different shock absorbers.")
+    //: %1 and %2 are the two registrations.
+    stVehicles->setText(tr("These are two different vehicles: %1 before, %2 after. The changes "
+                           "below compare different shock absorbers.")
                             .arg(OnlyTest(Before).VehicleRegistration.trimmed(),
                                  OnlyTest(After).VehicleRegistration.trimmed()));
   stVehicles->setVisible(!stVehicles->text().isEmpty());
@@ -255,7 +273,8 @@ void TCompare::AddCaptions(const TDAMPRTEST& Before, const TDAMPRTEST& After)
 QWidget* TCompare::WheelCard(const TDAMPRTEST& Before, const TDAMPRTEST& After,
                              const TComparedWheel& Wheel, int Index)
 {
-  auto* card = new QGroupBox(Wheel.Position + QStringLiteral(" Wheel"), this);
+  //: %1 is a wheel position such as Front Left.
+  auto* card = new QGroupBox(tr("%1 Wheel").arg(Wheel.Position), this);
   card->setObjectName(QStringLiteral("gbCompare%1").arg(Index + 1));
   auto* column = new QVBoxLayout(card);
   column->setContentsMargins(4, 2, 4, 4);
@@ -266,14 +285,16 @@ QWidget* TCompare::WheelCard(const TDAMPRTEST& Before, const TDAMPRTEST& After,
   ratings->setWordWrap(true);
   const TWheelVerdict& verdict = FVerdicts[size_t(Index)];
   QString text =
-      SideText("Before", Wheel.Before) + QStringLiteral("<br>") + SideText("After", Wheel.After);
+      SideText(true, Wheel.Before) + QStringLiteral("<br>") + SideText(false, Wheel.After);
   const QString mark = TrendMark(verdict.Trend);
   if (!mark.isEmpty())
     text += QStringLiteral("&nbsp;&nbsp;") + mark;
   if (!verdict.Figure.isEmpty())
-    text += QStringLiteral(" (%1 %2)").arg(verdict.Figure, PointsText(verdict.Points));
+    //: %1 is the figure that decided (rating value, damping ratio), %2 its change.
+    text += tr(" (%1 %2)").arg(verdict.Figure, PointsText(verdict.Points));
   ratings->setText(text);
-  ratings->setAccessibleName(Wheel.Position + QStringLiteral(" ratings"));
+  //: %1 is a wheel position such as Front Left.
+  ratings->setAccessibleName(tr("%1 ratings").arg(Wheel.Position));
   column->addWidget(ratings);
   return card;
 }
@@ -282,12 +303,12 @@ void TCompare::FillTable(const std::array<TComparedWheel, WheelCountFixed>& Whee
 {
   twWheels = new QTableWidget(WheelCountFixed, 10, this);
   twWheels->setObjectName(QStringLiteral("twWheels"));
-  twWheels->setAccessibleName(QStringLiteral("Wheel by wheel"));
+  twWheels->setAccessibleName(tr("Wheel by wheel"));
   // Two-line headings keep the ten columns within the window's width.
-  twWheels->setHorizontalHeaderLabels({"Position", "Rating\nbefore", "Rating\nafter",
-                                       "Damping ratio\nbefore", "Damping ratio\nafter",
-                                       "Damping ratio\nchange", "Rating value\nbefore",
-                                       "Rating value\nafter", "Rating value\nchange", "Verdict"});
+  twWheels->setHorizontalHeaderLabels(
+      {tr("Position"), tr("Rating\nbefore"), tr("Rating\nafter"), tr("Damping ratio\nbefore"),
+       tr("Damping ratio\nafter"), tr("Damping ratio\nchange"), tr("Rating value\nbefore"),
+       tr("Rating value\nafter"), tr("Rating value\nchange"), tr("Verdict")});
   twWheels->verticalHeader()->hide();
   twWheels->setEditTriggers(QAbstractItemView::NoEditTriggers);
   for (int row = 0; row < WheelCountFixed; ++row) {
@@ -341,7 +362,11 @@ TWheelVerdict TCompare::Judge(const TDAMPRTEST& Before, const TDAMPRTEST& After,
 
 void TCompare::FitScreen()
 {
-  QSize size = DesignedSize;
+  // The table shows all its columns: longer headings (another language) widen the window.
+  const QMargins margins = layout()->contentsMargins();
+  const int tableWidth = twWheels->horizontalHeader()->length() + 2 * twWheels->frameWidth() +
+                         margins.left() + margins.right();
+  QSize size = DesignedSize.expandedTo(QSize(tableWidth, 0));
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     size = size.boundedTo(screen->availableGeometry().size() - FrameAllowance);
   resize(size.expandedTo(minimumSizeHint()));

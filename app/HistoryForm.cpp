@@ -18,6 +18,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QTimer>
 #include <QTreeWidget>
@@ -29,12 +30,20 @@ namespace {
 // Enough for any one vehicle's history; a wider search says it shows only the newest.
 constexpr int ResultLimit = 500;
 
+// The locale's short date, with the year in full: a search reaches back over decades.
+QString FourDigitYears(QString Format)
+{
+  if (!Format.contains(QLatin1String("yyyy")))
+    Format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+  return Format;
+}
+
 QDateEdit* DateEdit(QWidget* Parent, const char* Name)
 {
   auto* edit = new QDateEdit(QDate::currentDate(), Parent);
   edit->setObjectName(QLatin1String(Name));
   edit->setCalendarPopup(true);
-  edit->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+  edit->setDisplayFormat(FourDigitYears(QLocale().dateFormat(QLocale::ShortFormat)));
   edit->setEnabled(false);
   return edit;
 }
@@ -46,7 +55,7 @@ THistory::THistory(TOpenTests OnOpen, QWidget* Parent)
       FSearchTimer(new QTimer(this))
 {
   setObjectName(QStringLiteral("History"));
-  setWindowTitle(QStringLiteral("History"));
+  setWindowTitle(tr("History"));
   resize(760, 520);
 
   QFormLayout* fields = CreateFilterFields();
@@ -55,16 +64,17 @@ THistory::THistory(TOpenTests OnOpen, QWidget* Parent)
   lvResults->setRootIsDecorated(false);
   lvResults->setUniformRowHeights(true);
   lvResults->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  lvResults->setHeaderLabels({"Test date", "Time", "Vehicle registration", "Customer",
-                              "Examiner ID", "Serial number", "Test #"});
+  lvResults->setHeaderLabels({tr("Test date"), tr("Time"), tr("Vehicle registration"),
+                              tr("Customer"), tr("Examiner ID"), tr("Serial number"),
+                              tr("Test #")});
   lvResults->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-  lvResults->setAccessibleName(QStringLiteral("Archived tests"));
+  lvResults->setAccessibleName(tr("Archived tests"));
 
   stStatus = new QLabel(this);
   stStatus->setObjectName(QStringLiteral("stStatus"));
   stStatus->setWordWrap(true);
-  chkArchiving = new QCheckBox(
-      QStringLiteral("&Keep every download and opened data file in the archive"), this);
+  chkArchiving =
+      new QCheckBox(tr("&Keep every download and opened data file in the archive"), this);
   chkArchiving->setObjectName(QStringLiteral("chkArchiving"));
   chkArchiving->setChecked(ArchivingEnabled());
   connect(chkArchiving, &QCheckBox::toggled, this, [](bool On) { SetArchivingEnabled(On); });
@@ -97,20 +107,20 @@ QFormLayout* THistory::CreateFilterFields()
   leCustomer->setObjectName(QStringLiteral("leCustomer"));
   leExaminer = new QLineEdit(this);
   leExaminer->setObjectName(QStringLiteral("leExaminer"));
-  chkFrom = new QCheckBox(QStringLiteral("&From:"), this);
+  chkFrom = new QCheckBox(tr("&From:"), this);
   chkFrom->setObjectName(QStringLiteral("chkFrom"));
   deFrom = DateEdit(this, "deFrom");
   deFrom->setDate(QDate::currentDate().addYears(-1));
-  deFrom->setAccessibleName(QStringLiteral("From date"));
-  chkTo = new QCheckBox(QStringLiteral("&To:"), this);
+  deFrom->setAccessibleName(tr("From date"));
+  chkTo = new QCheckBox(tr("&To:"), this);
   chkTo->setObjectName(QStringLiteral("chkTo"));
   deTo = DateEdit(this, "deTo");
-  deTo->setAccessibleName(QStringLiteral("To date"));
+  deTo->setAccessibleName(tr("To date"));
 
   auto* fields = new QFormLayout;
-  fields->addRow(QStringLiteral("Vehicle &registration:"), leVehicle);
-  fields->addRow(QStringLiteral("C&ustomer:"), leCustomer);
-  fields->addRow(QStringLiteral("E&xaminer ID:"), leExaminer);
+  fields->addRow(tr("Vehicle &registration:"), leVehicle);
+  fields->addRow(tr("C&ustomer:"), leCustomer);
+  fields->addRow(tr("E&xaminer ID:"), leExaminer);
   auto* dates = new QHBoxLayout;
   dates->addWidget(chkFrom);
   dates->addWidget(deFrom);
@@ -118,30 +128,31 @@ QFormLayout* THistory::CreateFilterFields()
   dates->addWidget(chkTo);
   dates->addWidget(deTo);
   dates->addStretch();
-  fields->addRow(QStringLiteral("Test date:"), dates);
+  fields->addRow(tr("Test date:"), dates);
   return fields;
 }
 
 QDialogButtonBox* THistory::CreateButtons()
 {
-  const auto button = [this](const char* Text, const char* Name, const char* Tip) {
-    auto* b = new QPushButton(QLatin1String(Text), this);
+  const auto button = [this](const QString& Text, const char* Name, const QString& Tip) {
+    auto* b = new QPushButton(Text, this);
     b->setObjectName(QLatin1String(Name));
-    b->setToolTip(QLatin1String(Tip));
+    b->setToolTip(Tip);
     // Enter in a field searches at once; it never closes the window or opens by surprise.
     b->setAutoDefault(false);
     return b;
   };
-  bbOpenTests = button("&Open", "bbOpenTests", "Open the chosen tests in the main window");
-  bbCompare = button("&Compare", "bbCompare", "Compare the two chosen tests wheel by wheel");
-  bbCancel = button("C&ancel", "bbCancel", "Stop waiting for the archive");
+  bbOpenTests = button(tr("&Open"), "bbOpenTests", tr("Open the chosen tests in the main window"));
+  bbCompare =
+      button(tr("&Compare"), "bbCompare", tr("Compare the two chosen tests wheel by wheel"));
+  bbCancel = button(tr("C&ancel"), "bbCancel", tr("Stop waiting for the archive"));
   bbCancel->setVisible(false);
-  bbRetry = button("&Retry", "bbRetry", "Ask the archive again");
+  bbRetry = button(tr("&Retry"), "bbRetry", tr("Ask the archive again"));
   bbRetry->setVisible(false);
-  QPushButton* settings = button("Archive &settings...", "bbArchiveSettings",
-                                 "Choose the archive: this PC's file or a shared server");
+  QPushButton* settings = button(tr("Archive &settings..."), "bbArchiveSettings",
+                                 tr("Choose the archive: this PC's file or a shared server"));
   QPushButton* trend =
-      button("Tre&nd", "bbTrend", "Chart every archived test of the chosen test's vehicle");
+      button(tr("Tre&nd"), "bbTrend", tr("Chart every archived test of the chosen test's vehicle"));
   trend->setEnabled(false);
 
   connect(bbOpenTests, &QPushButton::clicked, this, &THistory::bbOpenTestsClick);
@@ -211,13 +222,18 @@ void THistory::ShowArchiveName(const QString& Url, bool Reachable, int Spooled)
   QString ignored;
   const QString name =
       ParseArchiveUrl(Url, location, ignored) ? ArchiveShortName(location) : QStringLiteral("?");
-  QStringList state;
-  if (!Reachable)
-    state << QStringLiteral("unreachable");
-  if (Spooled > 0)
-    state << QStringLiteral("%1 tests in the local spool").arg(Spooled);
-  setWindowTitle(state.isEmpty() ? QStringLiteral("History - %1").arg(name)
-                                 : QStringLiteral("History - %1 (%2)").arg(name, state.join(", ")));
+  //: %1 names the archive.
+  QString title = tr("History - %1");
+  if (!Reachable && Spooled > 0)
+    //: %1 names the archive.
+    title = tr("History - %1 (unreachable, %n tests in the local spool)", nullptr, Spooled);
+  else if (!Reachable)
+    //: %1 names the archive.
+    title = tr("History - %1 (unreachable)");
+  else if (Spooled > 0)
+    //: %1 names the archive.
+    title = tr("History - %1 (%n tests in the local spool)", nullptr, Spooled);
+  setWindowTitle(title.arg(name));
 }
 
 void THistory::ShowFailure(const QString& Message)
@@ -241,7 +257,7 @@ void THistory::bbCancelClick()
   lvResults->setEnabled(true);
   bbCancel->setVisible(false);
   bbRetry->setVisible(true);
-  stStatus->setText(QStringLiteral("Stopped waiting for the archive."));
+  stStatus->setText(tr("Stopped waiting for the archive."));
   UpdateButtons();
 }
 
@@ -267,7 +283,7 @@ void THistory::Search()
   auto rows = std::make_shared<QList<TArchivedTestRow>>();
   auto spooled = std::make_shared<int>(0);
   auto notice = std::make_shared<QString>();
-  SetBusy(QStringLiteral("Searching the archive..."));
+  SetBusy(tr("Searching the archive..."));
   // The rows shown answer an earlier filter: greyed out until the archive has answered.
   lvResults->setEnabled(false);
   FReader->Run(
@@ -288,9 +304,9 @@ void THistory::Search()
         if (Failure.isEmpty())
           ShowRows(*rows, *spooled, *notice);
         else
-          ShowFailure(*spooled > 0 ? Failure + QStringLiteral("\n%1 tests wait in the local "
-                                                              "spool until it can be written.")
-                                                   .arg(*spooled)
+          ShowFailure(*spooled > 0 ? Failure + tr("\n%n tests wait in the local spool until it "
+                                                  "can be written.",
+                                                  nullptr, *spooled)
                                    : Failure);
       });
 }
@@ -313,24 +329,22 @@ void THistory::ShowRows(const QList<TArchivedTestRow>& Found, int Spooled, const
     if (row.Damaged) {
       ++damaged;
       item->setForeground(2, Qt::red);
-      item->setToolTip(2, QStringLiteral("Damaged in the archive: this test cannot be opened."));
+      item->setToolTip(2, tr("Damaged in the archive: this test cannot be opened."));
     }
     items << item;
   }
   lvResults->addTopLevelItems(items);
   if (!items.isEmpty())
     lvResults->setCurrentItem(items.constFirst(), 0, QItemSelectionModel::NoUpdate);
-  QString text = rows.isEmpty() ? QStringLiteral("No archived test matches.")
-                 : more         ? QStringLiteral("The newest %1 matching tests.").arg(ResultLimit)
-                 : rows.size() == 1 ? QStringLiteral("1 test.")
-                                    : QStringLiteral("%1 tests.").arg(rows.size());
+  QString text = rows.isEmpty() ? tr("No archived test matches.")
+                 : more         ? tr("The newest %n matching tests.", nullptr, ResultLimit)
+                                : tr("%n tests.", nullptr, int(rows.size()));
   if (damaged > 0)
-    text += QStringLiteral(" %1 of them damaged in the archive (shown in red); they cannot be "
-                           "opened.")
-                .arg(damaged);
+    text += tr(" %n of them damaged in the archive (shown in red); they cannot be opened.", nullptr,
+               damaged);
   if (Spooled > 0)
-    text += QStringLiteral(" %1 more wait in the local spool until the archive can be written.")
-                .arg(Spooled);
+    text +=
+        tr(" %n more wait in the local spool until the archive can be written.", nullptr, Spooled);
   if (!Notice.isEmpty())
     text += u' ' + Notice;
   stStatus->setText(text);
@@ -381,7 +395,7 @@ void THistory::LoadSelected(const QList<qint64>& Ids, bool Apart,
   auto loaded = std::make_shared<QList<TDAMPRTEST>>();
   auto missing = std::make_shared<bool>(false);
   ReadArchive(
-      QStringLiteral("Reading the chosen tests..."),
+      tr("Reading the chosen tests..."),
       [Ids, Apart, loaded, missing](TTestArchive& Archive) {
         QList<QList<qint64>> groups;
         if (Apart)
@@ -400,8 +414,7 @@ void THistory::LoadSelected(const QList<qint64>& Ids, bool Apart,
       },
       [this, loaded, missing, Then = std::move(Then)] {
         if (*missing)
-          UserDialogs().MessageBox(this,
-                                   QStringLiteral("The chosen tests are no longer in the archive."),
+          UserDialogs().MessageBox(this, tr("The chosen tests are no longer in the archive."),
                                    windowTitle(), TMsgIcon::Warning, TMsgButtons::OK);
         else
           Then(*loaded);
@@ -416,7 +429,7 @@ void THistory::bbTrendClick()
   const QString registration = item->text(2);
   auto trend = std::make_shared<TVehicleTrend>();
   ReadArchive(
-      QStringLiteral("Reading the archive..."),
+      tr("Reading the archive..."),
       [registration, trend](TTestArchive& Archive) {
         *trend = ReadVehicleTrend(Archive, registration);
       },

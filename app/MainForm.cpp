@@ -40,13 +40,25 @@ using namespace MainFormDesign;
 namespace {
 
 const QString AppTitle = QStringLiteral("Ardelo Dampolog");
-const QString DataFileFilter =
-    QStringLiteral("Velkor Dampr Data File (*.dpr)|*dpr|All files (*.*)|*.*");
-const QString SaveFileFilter =
-    QStringLiteral("Velkor Dampr Datafile (*.dpr)|*dpr|All files (*.*)|*.*");
-const QString ExportFileFilter =
-    QStringLiteral("Tab-separated file (*.XLS)|*.XLS|Tab-separated file (*.CSV)|*.CSV|"
+// File dialog filters: a name and its patterns, each after a '|'. Only the names are translated.
+QString DataFileFilter()
+{
+  //: File dialog filter: translate the names only, keep every '|' and pattern.
+  return TMain::tr("Velkor Dampr Data File (*.dpr)|*dpr|All files (*.*)|*.*");
+}
+
+QString SaveFileFilter()
+{
+  //: File dialog filter: translate the names only, keep every '|' and pattern.
+  return TMain::tr("Velkor Dampr Datafile (*.dpr)|*dpr|All files (*.*)|*.*");
+}
+
+QString ExportFileFilter()
+{
+  //: File dialog filter: translate the names only, keep every '|' and pattern.
+  return TMain::tr("Tab-separated file (*.XLS)|*.XLS|Tab-separated file (*.CSV)|*.CSV|"
                    "Excel workbook (*.xlsx)|*.xlsx");
+}
 
 bool IsDataFileUrl(const QMimeData* Mime, QString* Path = nullptr)
 {
@@ -66,8 +78,9 @@ void TMain::SetDialogs(const TMainDialogs& Dialogs)
 {
   FDialogs = Dialogs;
   if (auto* print = qobject_cast<TPrint*>(Dialogs.Print))
-    connect(print, &TPrint::PdfWritten, this,
-            [this](const QString& Path) { FStatusLine->ShowWritten("Report printed to", Path); });
+    connect(print, &TPrint::PdfWritten, this, [this](const QString& Path) {
+      FStatusLine->ShowWritten(tr("Report printed to %1"), Path);
+    });
 }
 
 QString TMain::StatusText() const
@@ -209,7 +222,7 @@ void TMain::bbOpenClick()
   if (!SaveCheck())
     return;
   TFileDialogOptions options;
-  options.Filter = DialogFilter(DataFileFilter);
+  options.Filter = DialogFilter(DataFileFilter());
   options.DefaultSuffix = QStringLiteral("dpr");
   options.ConfirmOverwrite = false;
   options.Folder = StartFolder(FDataSet.FileName);
@@ -230,16 +243,17 @@ void TMain::FillRecentMenu()
     const bool present = QFileInfo(path).isFile();
     missing = missing || !present;
     QAction* action = FRecentMenu->addAction(QFileInfo(path).fileName());
-    action->setToolTip(present ? path : path + QStringLiteral(" (not found)"));
+    //: %1 is a file's path.
+    action->setToolTip(present ? path : tr("%1 (not found)").arg(path));
     action->setStatusTip(path);
     action->setEnabled(present);
     connect(action, &QAction::triggered, this, [this, path] { OpenDataFileAfterQuery(path); });
   }
   if (files.isEmpty())
-    FRecentMenu->addAction(QStringLiteral("No recent files"))->setEnabled(false);
+    FRecentMenu->addAction(tr("No recent files"))->setEnabled(false);
   if (missing) {
     FRecentMenu->addSeparator();
-    QAction* forget = FRecentMenu->addAction(QStringLiteral("Remove files not found"));
+    QAction* forget = FRecentMenu->addAction(tr("Remove files not found"));
     forget->setObjectName(QStringLiteral("acForgetMissing"));
     connect(forget, &QAction::triggered, this, [] { ForgetMissingRecentFiles(); });
   }
@@ -319,7 +333,8 @@ void TMain::bbSaveAsClick()
     return;
   if (FDataSet.SaveToFile(path)) {
     AddRecentFile(path);
-    FStatusLine->ShowWritten(QStringLiteral("Saved as"), path);
+    //: %1 is the file's path.
+    FStatusLine->ShowWritten(tr("Saved as %1"), path);
   } else {
     ShowWriteFailure(path);
   }
@@ -329,8 +344,8 @@ void TMain::bbSaveAsClick()
 void TMain::bbExportClick()
 {
   TFileDialogOptions options;
-  options.Title = QStringLiteral("Export As");
-  options.Filter = DialogFilter(ExportFileFilter);
+  options.Title = tr("Export As");
+  options.Filter = DialogFilter(ExportFileFilter());
   options.DefaultSuffix = QStringLiteral("XLS");
   options.FileName = FDataSet.FileName.isEmpty() ? QString() : FileBaseName(FDataSet.FileName);
   options.Folder = StartFolder(FDataSet.FileName);
@@ -348,7 +363,8 @@ void TMain::bbExportClick()
   if (UserDialogs().SaveFile(this, options, path)) {
     RememberFolder(path);
     if (ExportDataSet(FDataSet, path))
-      FStatusLine->ShowWritten(QStringLiteral("Exported to"), path);
+      //: %1 is the file's path.
+      FStatusLine->ShowWritten(tr("Exported to %1"), path);
     else
       ShowWriteFailure(path);
   }
@@ -395,7 +411,8 @@ void TMain::ShowDataSet()
     for (int k = 0; k < FDataSet.Tests.size(); ++k) {
       const TTest& test = FDataSet.Tests[k];
       leTestChoice->addItem(
-          QStringLiteral("Test #%1: %2 %3").arg(k + 1).arg(test.TestDate, test.TestTime));
+          //: %1 is the test's place in the file, %2 %3 its date and time.
+          tr("Test #%1: %2 %3").arg(k + 1).arg(test.TestDate, test.TestTime));
     }
     leTestChoice->setCurrentIndex(FDataSet.Tests.isEmpty() ? -1 : 0);
 
@@ -500,13 +517,17 @@ void TMain::ClearTestDisplay()
 
 void TMain::DescribeWheel(int Index, const TTest* Test)
 {
-  const QString wheel = WheelPositionName(Index) + " Wheel";
+  const QString position = WheelPositionName(Index);
   if (!Test) {
-    FRatingBoxes[Index]->setAccessibleDescription(wheel + ": no test shown");
-    FCharts[Index]->setAccessibleDescription(wheel + ": no test shown");
+    //: %1 is a wheel position such as Front Left.
+    const QString none = tr("%1 Wheel: no test shown").arg(position);
+    FRatingBoxes[Index]->setAccessibleDescription(none);
+    FCharts[Index]->setAccessibleDescription(none);
     return;
   }
-  FRatingBoxes[Index]->setAccessibleDescription(wheel + ": rating " + FRatingBoxes[Index]->text());
+  //: %1 is a wheel position such as Front Left, %2 the rating word.
+  FRatingBoxes[Index]->setAccessibleDescription(
+      tr("%1 Wheel: rating %2").arg(position, FRatingBoxes[Index]->text()));
   FCharts[Index]->setAccessibleDescription(WheelGraphDescription(FDataSet, *Test, Index));
 }
 
@@ -532,7 +553,7 @@ void TMain::SetTitleFromFile(const QString& Path)
 bool TMain::QuerySave()
 {
   const TMsgResult answer =
-      UserDialogs().MessageBox(this, QStringLiteral("Do you want to save the data?"), AppTitle,
+      UserDialogs().MessageBox(this, tr("Do you want to save the data?"), AppTitle,
                                TMsgIcon::Question, TMsgButtons::YesNoCancel);
   if (answer == TMsgResult::No)
     return true;
@@ -554,8 +575,8 @@ bool TMain::QuerySave()
 bool TMain::RunSaveDialog(QString& Path)
 {
   TFileDialogOptions options;
-  options.Title = QStringLiteral("Save As");
-  options.Filter = DialogFilter(SaveFileFilter);
+  options.Title = tr("Save As");
+  options.Filter = DialogFilter(SaveFileFilter());
   options.DefaultSuffix = QStringLiteral("dpr");
   options.Folder = StartFolder(FDataSet.FileName);
   if (!UserDialogs().SaveFile(this, options, Path))

@@ -31,6 +31,7 @@
 #include <QSettings>
 #include <QShortcut>
 #include <QTreeWidget>
+#include <algorithm>
 
 using namespace MainFormDesign;
 
@@ -40,6 +41,12 @@ QLineEdit* AddField(QWidget* Group, const char* Name, const QString& Caption, in
                     int LabelLeft, int LabelWidth, int EditWidth)
 {
   auto* label = new QLabel(Caption, Group);
+  // A longer caption (another language) takes its room from the field, not from the group.
+  const int wider = std::min(label->sizeHint().width() - LabelWidth, EditWidth / 3);
+  if (wider > 0) {
+    LabelWidth += wider;
+    EditWidth -= wider;
+  }
   label->setGeometry(LabelLeft, Top, LabelWidth, 21);
   label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   auto* edit = new QLineEdit(Group);
@@ -97,7 +104,7 @@ TMain::TMain(QWidget* Parent)
   CreateShortcuts();
   CreateStartAndStatus();
 
-  stNote = new QLabel(QStringLiteral("Note:"), this);
+  stNote = new QLabel(tr("Note:"), this);
   stNote->setObjectName(QStringLiteral("stNote"));
   QFont noteFont(QStringLiteral("Arial"), 11);
   noteFont.setBold(true);
@@ -119,7 +126,8 @@ TMain::TMain(QWidget* Parent)
     resize(place.Client);
     move(place.FrameTopLeft); // a window's position is its frame's
   }
-  SetTitleFromFile(QStringLiteral("Blank"));
+  //: The window's title before a file is opened or saved.
+  SetTitleFromFile(tr("Blank"));
   RestoreWindowGeometry();
   SetAccessibleRole(this, QAccessible::Window);
   Layout();
@@ -152,24 +160,24 @@ void TMain::CreateButtons()
   struct TButtonDef {
     QPushButton** Button;
     const char* Name;
-    const char* Caption;
+    QString Caption;
     const char* Glyph;
     void (TMain::*Click)();
   };
   const TButtonDef defs[] = {
-      {&bbDownload, "bbDownload", "&Download", "download", &TMain::bbDownloadClick},
-      {&bbOpen, "bbOpen", "&Open", "open", &TMain::bbOpenClick},
-      {&bbSaveAs, "bbSaveAs", "&Save As", "saveas", &TMain::bbSaveAsClick},
-      {&bbExport, "bbExport", "&Export", "export", &TMain::bbExportClick},
-      {&bbHtmlReport, "bbHtmlReport", "HTML &Report", "htmlreport", &TMain::bbHtmlReportClick},
-      {&bbPrint, "bbPrint", "&Print", "print", &TMain::bbPrintClick},
-      {&bbAbout, "bbAbout", "&About", "about", &TMain::bbAboutClick},
-      {&bbHistory, "bbHistory", "&History", "history", &TMain::bbHistoryClick},
+      {&bbDownload, "bbDownload", tr("&Download"), "download", &TMain::bbDownloadClick},
+      {&bbOpen, "bbOpen", tr("&Open"), "open", &TMain::bbOpenClick},
+      {&bbSaveAs, "bbSaveAs", tr("&Save As"), "saveas", &TMain::bbSaveAsClick},
+      {&bbExport, "bbExport", tr("&Export"), "export", &TMain::bbExportClick},
+      {&bbHtmlReport, "bbHtmlReport", tr("HTML &Report"), "htmlreport", &TMain::bbHtmlReportClick},
+      {&bbPrint, "bbPrint", tr("&Print"), "print", &TMain::bbPrintClick},
+      {&bbAbout, "bbAbout", tr("&About"), "about", &TMain::bbAboutClick},
+      {&bbHistory, "bbHistory", tr("&History"), "history", &TMain::bbHistoryClick},
   };
   int left = Margin;
   for (const TButtonDef& def : defs) {
     const QIcon glyph = Glyph(def.Glyph);
-    const QString caption = QString::fromLatin1(def.Caption);
+    const QString& caption = def.Caption;
     auto* button = def.Button == &bbOpen || def.Button == &bbHistory || def.Button == &bbAbout
                        ? new TMenuPushButton(glyph, caption, this)
                        : new QPushButton(glyph, caption, this);
@@ -183,13 +191,12 @@ void TMain::CreateButtons()
 
   FRecentMenu = new QMenu(this);
   FRecentMenu->setObjectName(QStringLiteral("mnRecentFiles"));
-  FRecentMenu->setTitle(QStringLiteral("Recent files"));
+  FRecentMenu->setTitle(tr("Recent files"));
   connect(FRecentMenu, &QMenu::aboutToShow, this, &TMain::FillRecentMenu);
   static_cast<TMenuPushButton*>(bbOpen)->SetDropDownMenu(FRecentMenu);
   auto* archiveMenu = new QMenu(this);
   archiveMenu->setObjectName(QStringLiteral("mnArchive"));
-  archiveMenu->addAction(QStringLiteral("&Archive settings..."), this,
-                         [this] { ShowArchiveSettings(this); });
+  archiveMenu->addAction(tr("&Archive settings..."), this, [this] { ShowArchiveSettings(this); });
   static_cast<TMenuPushButton*>(bbHistory)->SetDropDownMenu(archiveMenu);
   auto* aboutMenu = new QMenu(this);
   aboutMenu->setObjectName(QStringLiteral("mnAbout"));
@@ -204,34 +211,34 @@ void TMain::CreateButtons()
 
 void TMain::CreateDeviceInfo()
 {
-  groupDeviceInfo = new QGroupBox(QStringLiteral("Device Info:"), this);
+  groupDeviceInfo = new QGroupBox(tr("Device Info:"), this);
   groupDeviceInfo->setObjectName(QStringLiteral("groupDeviceInfo"));
   groupDeviceInfo->setGeometry(Margin, GroupTop, 250, GroupHeight);
 
-  auto* product = new QLabel(QStringLiteral("Ardelo Suspension Meter"), groupDeviceInfo);
+  auto* product = new QLabel(tr("Ardelo Suspension Meter"), groupDeviceInfo);
   QFont bold = font();
   bold.setBold(true);
   product->setFont(bold);
   SetTextColor(product, Maroon);
   product->setGeometry(10, 22, 230, 18);
 
-  leFirmware = AddField(groupDeviceInfo, "leFirmware", "Firmware:", 50, 6, 70, 156);
-  leSerialNo = AddField(groupDeviceInfo, "leSerialNo", "Serial No.:", 80, 6, 70, 156);
-  leCalDate = AddField(groupDeviceInfo, "leCalDate", "Last calib:", 110, 6, 70, 156);
+  leFirmware = AddField(groupDeviceInfo, "leFirmware", tr("Firmware:"), 50, 6, 70, 156);
+  leSerialNo = AddField(groupDeviceInfo, "leSerialNo", tr("Serial No.:"), 80, 6, 70, 156);
+  leCalDate = AddField(groupDeviceInfo, "leCalDate", tr("Last calib:"), 110, 6, 70, 156);
 }
 
 void TMain::CreateSummary()
 {
-  groupSummary = new QGroupBox(QStringLiteral(" Summary "), this);
+  groupSummary = new QGroupBox(tr(" Summary "), this);
   groupSummary->setObjectName(QStringLiteral("groupSummary"));
   groupSummary->setGeometry(266, GroupTop, ClientSize.width() - 266 - Margin, GroupHeight);
 
-  leCustomerName = AddField(groupSummary, "leCustomerName", "Customer name:", 18, 6, 92, 180);
+  leCustomerName = AddField(groupSummary, "leCustomerName", tr("Customer name:"), 18, 6, 92, 180);
   leVehicleRegistration =
-      AddField(groupSummary, "leVehicleRegistration", "Vehicle Reg.:", 44, 6, 92, 180);
-  leExaminerID = AddField(groupSummary, "leExaminerID", "Examiner ID:", 70, 6, 92, 180);
-  leTestDateTime = AddField(groupSummary, "leTestDateTime", "Test Date/Time:", 96, 6, 92, 180);
-  leDownloadDate = AddField(groupSummary, "leDownloadDate", "Downloaded:", 122, 6, 92, 180);
+      AddField(groupSummary, "leVehicleRegistration", tr("Vehicle Reg.:"), 44, 6, 92, 180);
+  leExaminerID = AddField(groupSummary, "leExaminerID", tr("Examiner ID:"), 70, 6, 92, 180);
+  leTestDateTime = AddField(groupSummary, "leTestDateTime", tr("Test Date/Time:"), 96, 6, 92, 180);
+  leDownloadDate = AddField(groupSummary, "leDownloadDate", tr("Downloaded:"), 122, 6, 92, 180);
 
   auto* bevel = new QFrame(groupSummary);
   bevel->setFrameShape(QFrame::VLine);
@@ -245,8 +252,9 @@ void TMain::CreateSummary()
   ratingFont.setPointSize(10);
   ratingFont.setBold(true);
   for (int j = 0; j < 4; ++j) {
-    QLineEdit* box = AddField(groupSummary, names[j], WheelPositionName(j) + " Wheel:", 22 + 30 * j,
-                              302, 110, 130);
+    //: %1 is a wheel position such as Front Left.
+    QLineEdit* box = AddField(groupSummary, names[j], tr("%1 Wheel:").arg(WheelPositionName(j)),
+                              22 + 30 * j, 302, 110, 130);
     box->setFont(ratingFont);
     box->setAlignment(Qt::AlignCenter);
     box->setFixedHeight(24);
@@ -272,14 +280,14 @@ void TMain::CreateCharts()
     // Tab reaches each graph with a visible mark; Enter or a double-click opens it large.
     view->setFocusPolicy(Qt::StrongFocus);
     view->setStyleSheet(ChartFrameStyle(false));
-    view->setToolTip(QStringLiteral("Double-click or press Enter to open the graph large"));
+    view->setToolTip(tr("Double-click or press Enter to open the graph large"));
     view->installEventFilter(this);
     view->viewport()->installEventFilter(this);
     SetAccessibleRole(view, QAccessible::Graphic);
     FCharts[n] = view;
 
     // The graph as shown, rating word included, for pasting into a letter or a spreadsheet.
-    auto* copy = new QAction(QStringLiteral("&Copy Graph"), view);
+    auto* copy = new QAction(tr("&Copy Graph"), view);
     copy->setObjectName(QStringLiteral("acCopyGraph%1").arg(n + 1));
     connect(copy, &QAction::triggered, view,
             [view] { QGuiApplication::clipboard()->setPixmap(view->grab()); });
@@ -296,7 +304,7 @@ void TMain::CreateCharts()
 
 void TMain::CreateTests()
 {
-  groupTests = new QGroupBox(QStringLiteral("Tests:"), this);
+  groupTests = new QGroupBox(tr("Tests:"), this);
   groupTests->setObjectName(QStringLiteral("groupTests"));
   groupTests->setGeometry(Margin, 600, 800, TestsHeight);
 
@@ -310,9 +318,8 @@ void TMain::CreateTests()
   lvTests->setSelectionBehavior(QAbstractItemView::SelectRows);
   lvTests->setEditTriggers(QAbstractItemView::NoEditTriggers);
   lvTests->setAllColumnsShowFocus(true);
-  lvTests->setHeaderLabels({QStringLiteral("Test No."), QStringLiteral("Vehicle Reg."),
-                            QStringLiteral("Examiner"), QStringLiteral("Customer"),
-                            QStringLiteral("Test Date/Time")});
+  lvTests->setHeaderLabels(
+      {tr("Test No."), tr("Vehicle Reg."), tr("Examiner"), tr("Customer"), tr("Test Date/Time")});
   const int widths[] = {70, 150, 120, 150, 130};
   for (int c = 0; c < 5; ++c)
     lvTests->setColumnWidth(c, widths[c]);
@@ -357,35 +364,35 @@ void TMain::CreateShortcuts()
 void TMain::DescribeControls()
 {
   SetAccessibleTexts({
-      {bbDownload, "Download", "Download tests from the meter"},
-      {bbOpen, "Open", "Open a data file; its arrow lists the files opened or saved last"},
-      {bbSaveAs, "Save As", "Save the data in a data file"},
-      {bbExport, "Export", "Export the data for a spreadsheet"},
-      {bbHtmlReport, "HTML Report", "Show the HTML report of the selected test"},
-      {bbPrint, "Print", "Print a report of a range of tests, on paper or into a PDF file"},
-      {bbAbout, "About", "About this program"},
-      {bbHistory, "History",
-       "Find archived tests by vehicle, customer, examiner or date, and compare two"},
-      {iVelkorLogo, "Velkor", "The maker's logo"},
-      {leFirmware, "Firmware", "Firmware version of the meter"},
-      {leSerialNo, "Serial No.", "Serial number of the meter"},
-      {leCalDate, "Last calib", "Date the meter was last calibrated"},
-      {leCustomerName, "Customer name", "Customer of the selected test"},
-      {leVehicleRegistration, "Vehicle Reg.", "Registration of the vehicle tested"},
-      {leExaminerID, "Examiner ID", "Examiner who made the selected test"},
-      {leTestDateTime, "Test Date/Time", "When the selected test was made"},
-      {leDownloadDate, "Downloaded", "When the tests were downloaded from the meter"},
-      {lvTests, "Tests", "The tests of the data; the selected one is shown above"},
-      {leTestChoice, "Test choice", "The tests of the data by number and date"},
-      {stNote, "Note",
-       "Summary note: failed and doubtful shock absorbers and axles whose ratings "
-       "differ"},
+      {bbDownload, tr("Download"), tr("Download tests from the meter")},
+      {bbOpen, tr("Open"), tr("Open a data file; its arrow lists the files opened or saved last")},
+      {bbSaveAs, tr("Save As"), tr("Save the data in a data file")},
+      {bbExport, tr("Export"), tr("Export the data for a spreadsheet")},
+      {bbHtmlReport, tr("HTML Report"), tr("Show the HTML report of the selected test")},
+      {bbPrint, tr("Print"), tr("Print a report of a range of tests, on paper or into a PDF file")},
+      {bbAbout, tr("About"), tr("About this program")},
+      {bbHistory, tr("History"),
+       tr("Find archived tests by vehicle, customer, examiner or date, and compare two")},
+      {iVelkorLogo, tr("Velkor"), tr("The maker's logo")},
+      {leFirmware, tr("Firmware"), tr("Firmware version of the meter")},
+      {leSerialNo, tr("Serial No."), tr("Serial number of the meter")},
+      {leCalDate, tr("Last calib"), tr("Date the meter was last calibrated")},
+      {leCustomerName, tr("Customer name"), tr("Customer of the selected test")},
+      {leVehicleRegistration, tr("Vehicle Reg."), tr("Registration of the vehicle tested")},
+      {leExaminerID, tr("Examiner ID"), tr("Examiner who made the selected test")},
+      {leTestDateTime, tr("Test Date/Time"), tr("When the selected test was made")},
+      {leDownloadDate, tr("Downloaded"), tr("When the tests were downloaded from the meter")},
+      {lvTests, tr("Tests"), tr("The tests of the data; the selected one is shown above")},
+      {leTestChoice, tr("Test choice"), tr("The tests of the data by number and date")},
+      {stNote, tr("Note"),
+       tr("Summary note: failed and doubtful shock absorbers and axles whose ratings differ")},
   });
   for (int n = 0; n < 4; ++n) {
     // Chart n shows wheel n - 1, as does rating box n.
-    const QString wheel = WheelPositionName(n) + " Wheel";
-    FRatingBoxes[n]->setAccessibleName(wheel + " rating");
-    FCharts[n]->setAccessibleName(wheel + " graph");
+    //: %1 is a wheel position such as Front Left.
+    FRatingBoxes[n]->setAccessibleName(tr("%1 Wheel rating").arg(WheelPositionName(n)));
+    //: %1 is a wheel position such as Front Left.
+    FCharts[n]->setAccessibleName(tr("%1 Wheel graph").arg(WheelPositionName(n)));
     DescribeWheel(n, nullptr);
   }
   // Tab order as laid out: the buttons, the graphs row by row (rear left lies below front left),

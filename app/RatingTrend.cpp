@@ -1,5 +1,7 @@
 #include "RatingTrend.h"
 
+#include <QCoreApplication>
+#include <QLocale>
 #include <cmath>
 
 namespace {
@@ -35,13 +37,17 @@ QString RatingTrendText(TRatingTrend Trend)
 {
   switch (Trend) {
   case TRatingTrend::Better:
-    return QStringLiteral("better");
+    //: A wheel's verdict from one test to the next.
+    return QCoreApplication::translate("TRatingTrend", "better");
   case TRatingTrend::Worse:
-    return QStringLiteral("worse");
+    //: A wheel's verdict from one test to the next.
+    return QCoreApplication::translate("TRatingTrend", "worse");
   case TRatingTrend::Same:
-    return QStringLiteral("no change");
+    //: A wheel's verdict from one test to the next.
+    return QCoreApplication::translate("TRatingTrend", "no change");
   case TRatingTrend::Changed:
-    return QStringLiteral("changed");
+    //: A wheel's verdict: the rating changed between SOFT and HARD, neither better nor worse.
+    return QCoreApplication::translate("TRatingTrend", "changed");
   case TRatingTrend::NotJudged:
     break;
   }
@@ -56,9 +62,10 @@ TWheelVerdict WheelVerdict(const QString& BeforeWord, const QString& AfterWord,
   verdict.Trend = RatingTrend(BeforeWord, AfterWord);
   if (verdict.Trend != TRatingTrend::Same && verdict.Trend != TRatingTrend::Changed)
     return verdict;
-  verdict.Figure = RatingValuePoints    ? QStringLiteral("rating value")
-                   : DampingRatioPoints ? QStringLiteral("damping ratio")
-                                        : QString();
+  verdict.Figure = RatingValuePoints ? QCoreApplication::translate("TRatingTrend", "rating value")
+                   : DampingRatioPoints
+                       ? QCoreApplication::translate("TRatingTrend", "damping ratio")
+                       : QString();
   verdict.Points = RatingValuePoints ? RatingValuePoints : DampingRatioPoints;
   if (!verdict.Points)
     return verdict;
@@ -75,14 +82,21 @@ QString PointsText(std::optional<double> Points)
     return QStringLiteral("-");
   // A change that rounds to nothing has no sign.
   const double shown = std::abs(*Points) < 0.05 ? 0.0 : *Points;
-  return (shown > 0 ? QStringLiteral("+") : QString()) + QString::number(shown, 'f', 1) +
-         QStringLiteral(" points");
+  const QString number =
+      (shown > 0 ? QLocale().positiveSign() : QString()) + QLocale().toString(shown, 'f', 1);
+  //: A change in percentage points; %1 is the number with its sign.
+  return QCoreApplication::translate("TRatingTrend", "%1 points").arg(number);
 }
 
 QString WheelVerdictText(const TWheelVerdict& Verdict)
 {
   const QString trend = RatingTrendText(Verdict.Trend);
   if (trend.isEmpty() || Verdict.Figure.isEmpty())
-    return Verdict.Trend == TRatingTrend::NotJudged ? trend : trend + QStringLiteral(": rating");
-  return QStringLiteral("%1: %2 %3").arg(trend, Verdict.Figure, PointsText(Verdict.Points));
+    //: %1 is the verdict (better, worse...), decided by the rating words.
+    return Verdict.Trend == TRatingTrend::NotJudged
+               ? trend
+               : QCoreApplication::translate("TRatingTrend", "%1: rating").arg(trend);
+  //: %1 is the verdict (better, worse...), %2 the figure that decided it, %3 its change.
+  return QCoreApplication::translate("TRatingTrend", "%1: %2 %3")
+      .arg(trend, Verdict.Figure, PointsText(Verdict.Points));
 }

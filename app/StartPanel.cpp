@@ -39,23 +39,22 @@ TStartPanel::TStartPanel(QWidget* Parent) : QFrame(Parent)
   setAutoFillBackground(true);
   setBackgroundRole(QPalette::Base);
 
-  auto* title = new QLabel(QStringLiteral("No tests shown yet"), this);
+  auto* title = new QLabel(tr("No tests shown yet"), this);
   QFont big = title->font();
   big.setPointSizeF(big.pointSizeF() * 1.6);
   big.setBold(true);
   title->setFont(big);
-  auto* hint = new QLabel(QStringLiteral("Read the tests from the meter, or open a data file "
-                                         "(.dpr). A data file can also be dropped on this window."),
+  auto* hint = new QLabel(tr("Read the tests from the meter, or open a data file (.dpr). A data "
+                             "file can also be dropped on this window."),
                           this);
   hint->setWordWrap(true);
-  auto* download = ActionButton(QStringLiteral("Download the tests from the meter..."),
-                                QStyle::SP_ArrowDown, this);
+  auto* download =
+      ActionButton(tr("Download the tests from the meter..."), QStyle::SP_ArrowDown, this);
   download->setObjectName(QStringLiteral("bbStartDownload"));
-  download->setAccessibleDescription(QStringLiteral("Same as the Download button"));
-  auto* open =
-      ActionButton(QStringLiteral("Open a data file..."), QStyle::SP_DialogOpenButton, this);
+  download->setAccessibleDescription(tr("Same as the Download button"));
+  auto* open = ActionButton(tr("Open a data file..."), QStyle::SP_DialogOpenButton, this);
   open->setObjectName(QStringLiteral("bbStartOpen"));
-  open->setAccessibleDescription(QStringLiteral("Same as the Open button"));
+  open->setAccessibleDescription(tr("Same as the Open button"));
   connect(download, &QPushButton::clicked, this, &TStartPanel::DownloadClicked);
   connect(open, &QPushButton::clicked, this, &TStartPanel::OpenClicked);
 
@@ -81,12 +80,13 @@ void TStartPanel::SetRecentFiles(const QStringList& Files)
   }
   if (Files.isEmpty())
     return;
-  auto* caption = new QLabel(QStringLiteral("Recent files:"), this);
+  auto* caption = new QLabel(tr("Recent files:"), this);
   FRecent->addWidget(caption);
   for (const QString& path : Files) {
     const bool present = QFileInfo(path).isFile();
     auto* button = LinkButton(QFileInfo(path).fileName(), this);
-    button->setToolTip(present ? path : path + QStringLiteral(" (not found)"));
+    //: %1 is a file's path.
+    button->setToolTip(present ? path : tr("%1 (not found)").arg(path));
     button->setAccessibleDescription(button->toolTip());
     button->setEnabled(present);
     connect(button, &QPushButton::clicked, this, [this, path] { emit RecentClicked(path); });

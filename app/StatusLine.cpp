@@ -15,13 +15,13 @@ TStatusLine::TStatusLine(QWidget* Parent) : QFrame(Parent)
   stMessage = new QLabel(this);
   stMessage->setObjectName(QStringLiteral("stStatusMessage"));
   stMessage->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  stMessage->setAccessibleName(QStringLiteral("Status"));
-  stMessage->setAccessibleDescription(QStringLiteral("Where the file written last went"));
-  bbOpenFolder = new QPushButton(QStringLiteral("Open &folder"), this);
+  stMessage->setAccessibleName(tr("Status"));
+  stMessage->setAccessibleDescription(tr("Where the file written last went"));
+  bbOpenFolder = new QPushButton(tr("Open &folder"), this);
   bbOpenFolder->setObjectName(QStringLiteral("bbOpenFolder"));
-  bbOpenFolder->setAccessibleName(QStringLiteral("Open folder"));
+  bbOpenFolder->setAccessibleName(tr("Open folder"));
   bbOpenFolder->setAccessibleDescription(
-      QStringLiteral("Show the folder of the file just written in the file manager"));
+      tr("Show the folder of the file just written in the file manager"));
   bbOpenFolder->setFlat(true);
   bbOpenFolder->hide();
   auto* row = new QHBoxLayout(this);
@@ -30,15 +30,15 @@ TStatusLine::TStatusLine(QWidget* Parent) : QFrame(Parent)
   row->addWidget(bbOpenFolder);
   connect(bbOpenFolder, &QPushButton::clicked, this, [this] {
     if (!FFolder.isEmpty())
-      OpenOnDesktop(this, FFolder, QStringLiteral("the folder"));
+      OpenOnDesktop(this, FFolder, TDesktopThing::Folder);
   });
 }
 
-void TStatusLine::ShowWritten(const QString& What, const QString& Path)
+void TStatusLine::ShowWritten(const QString& Said, const QString& Path)
 {
   const QFileInfo file(Path);
   FFolder = file.absolutePath();
-  stMessage->setText(What + ' ' + QDir::toNativeSeparators(file.absoluteFilePath()));
+  stMessage->setText(Said.arg(QDir::toNativeSeparators(file.absoluteFilePath())));
   stMessage->setToolTip(stMessage->text());
   bbOpenFolder->show();
 }

@@ -11,8 +11,8 @@ class TStatusLine : public QFrame {
 public:
   explicit TStatusLine(QWidget* Parent = nullptr);
 
-  // "<What> <path>", and the folder button for the file's folder.
-  void ShowWritten(const QString& What, const QString& Path);
+  // Said with the file's path for its %1 ("Saved as %1"), and the folder button for its folder.
+  void ShowWritten(const QString& Said, const QString& Path);
   // Other data is shown now: the file written last is no longer what the window is about.
   void Clear();
   QString Text() const;

@@ -16,15 +16,17 @@ TTrend::TTrend(const QString& Registration, const TVehicleTrend& Trend, QWidget*
     : QDialog(Parent)
 {
   setObjectName(QStringLiteral("Trend"));
-  setWindowTitle(QStringLiteral("Trend of %1").arg(Registration.trimmed()));
+  //: %1 is the vehicle's registration.
+  setWindowTitle(tr("Trend of %1").arg(Registration.trimmed()));
   int tests = 0;
   for (const TWheelTrend& wheel : Trend)
     tests = qMax(tests, int(wheel.size()));
   auto* caption = new QLabel(
-      QStringLiteral("%1: damping ratio (solid) and rating value (dashed) of each wheel over %2 "
-                     "archived test(s); each test is shaded in the colour of its rating.")
-          .arg(Registration.trimmed().toHtmlEscaped())
-          .arg(tests),
+      //: %1 is the vehicle's registration.
+      tr("%1: damping ratio (solid) and rating value (dashed) of each wheel over %n archived "
+         "test(s); each test is shaded in the colour of its rating.",
+         nullptr, tests)
+          .arg(Registration.trimmed().toHtmlEscaped()),
       this);
   caption->setObjectName(QStringLiteral("stTrendCaption"));
   caption->setWordWrap(true);
@@ -34,14 +36,16 @@ TTrend::TTrend(const QString& Registration, const TVehicleTrend& Trend, QWidget*
   for (int j = 0; j < WheelCountFixed; ++j) {
     auto* chart = new QChart;
     TrimWheelChart(*chart);
-    const QString wheel = WheelPositionName(j) + QStringLiteral(" Wheel");
+    //: %1 is a wheel position such as Front Left.
+    const QString wheel = tr("%1 Wheel").arg(WheelPositionName(j));
     FillTrendChart(*chart, Trend[size_t(j)], wheel);
     auto* view = new QChartView(chart, this);
     view->setObjectName(QStringLiteral("chartTrend%1").arg(j + 1));
     view->setRenderHint(QPainter::Antialiasing);
     view->setMinimumSize(280, 180);
     view->setFocusPolicy(Qt::NoFocus);
-    view->setAccessibleName(wheel + QStringLiteral(" trend"));
+    //: %1 is a wheel position such as Front Left.
+    view->setAccessibleName(tr("%1 Wheel trend").arg(WheelPositionName(j)));
     SetAccessibleRole(view, QAccessible::Graphic);
     grid->addWidget(view, cells[j].first, cells[j].second);
   }

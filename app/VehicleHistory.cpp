@@ -3,6 +3,7 @@
 #include "ArchiveReader.h"
 #include "UserDialogs.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QProgressDialog>
 #include <QTimer>
@@ -20,8 +21,8 @@ TVehicleTrend ReadVehicleTrend(TTestArchive& Archive, const QString& Registratio
 bool ReadVehicleTrendsWaiting(QWidget* Parent, const QStringList& Registrations,
                               QList<TVehicleTrend>& Trends)
 {
-  QProgressDialog progress(QStringLiteral("Reading the archive..."), QStringLiteral("Cancel"), 0, 0,
-                           Parent);
+  QProgressDialog progress(QCoreApplication::translate("TVehicleHistory", "Reading the archive..."),
+                           QCoreApplication::translate("TVehicleHistory", "Cancel"), 0, 0, Parent);
   progress.setObjectName(QStringLiteral("ReadingArchive"));
   progress.setWindowModality(Qt::WindowModal);
   // A quick answer shows no window at all.
@@ -49,8 +50,10 @@ bool ReadVehicleTrendsWaiting(QWidget* Parent, const QStringList& Registrations,
   if (!done)
     return false;
   if (!failure.isEmpty()) {
-    UserDialogs().MessageBox(Parent, failure, QStringLiteral("Trend"), TMsgIcon::Error,
-                             TMsgButtons::OK);
+    UserDialogs().MessageBox(Parent, failure,
+                             //: The title of a message about a vehicle's trend.
+                             QCoreApplication::translate("TVehicleHistory", "Trend"),
+                             TMsgIcon::Error, TMsgButtons::OK);
     return false;
   }
   Trends = std::move(*read);

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLegendMarker>
 #include <QLineSeries>
+#include <QLocale>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -35,12 +36,14 @@ constexpr double ZoomStep = 1.25;
 const QColor TraceColor(0, 64, 128);
 const QColor OverlayColor(150, 150, 150);
 
+// The legend's texts of the peaks and troughs, as the translations know them.
+[[maybe_unused]] const char* const MarkLegends[] = {
+    QT_TRANSLATE_NOOP("TWheelZoom", "Peaks (minima in the data file)"),
+    QT_TRANSLATE_NOOP("TWheelZoom", "Troughs (maxima in the data file)")};
+
 // As many round ticks as the window's axes have room for.
 constexpr int TimeTicks = 11;
 constexpr int MovementTicks = 9;
-const QString KeysHelp = QStringLiteral(
-    "Mouse wheel or plus and minus zoom, drag or arrow keys pan, Home shows the whole "
-    "graph, Shift with Left or Right moves the cursor");
 
 QScatterSeries* Marks(QChart& Chart, const QString& Name, QScatterSeries::MarkerShape Shape,
                       const QColor& Color, const QList<QPointF>& Points)
@@ -206,9 +209,10 @@ TWheelZoom::TWheelZoom(const TDAMPRTEST& DataSet, const TTest& Test, int Index, 
     : QDialog(Parent), FIndex(Index), FOtherWheel(AxlePartnerWheel(Index))
 {
   setObjectName(QStringLiteral("WheelZoom"));
-  setWindowTitle(WheelPositionName(Index) + QStringLiteral(" Wheel - Test #%1, %2 %3")
-                                                .arg(Test.TestNumber)
-                                                .arg(Test.TestDate, Test.TestTime));
+  //: %1 is a wheel position such as Front Left, %2 the test's number, %3 %4 its date and time.
+  setWindowTitle(tr("%1 Wheel - Test #%2, %3 %4")
+                     .arg(WheelPositionName(Index), QString::number(Test.TestNumber), Test.TestDate,
+                          Test.TestTime));
   FView = new TZoomChartView(new QChart, this);
   FView->setObjectName(QStringLiteral("chartZoom"));
   FView->setRenderHint(QPainter::Antialiasing);
@@ -234,8 +238,8 @@ TWheelZoom::TWheelZoom(const TDAMPRTEST& DataSet, const TTest& Test, int Index, 
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     size = size.boundedTo(screen->availableGeometry().size() - QSize(16, 48));
   resize(size);
-  stCursor->setText(FTrace.Points.isEmpty() ? QStringLiteral("This wheel was not tested.")
-                                            : QStringLiteral("Point at the curve to read it."));
+  stCursor->setText(FTrace.Points.isEmpty() ? tr("This wheel was not tested.")
+                                            : tr("Point at the curve to read it."));
   FView->setFocus();
 }
 
@@ -246,18 +250,19 @@ void TWheelZoom::CreateControls(const TDAMPRTEST& DataSet, const TTest& Test)
   stCursor = new QLabel(this);
   stCursor->setObjectName(QStringLiteral("stCursor"));
   stCursor->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  auto* help = new QLabel(
-      QStringLiteral("Zoom: mouse wheel or +/-   Pan: drag or arrow keys   Whole graph: Home   "
-                     "Cursor: point at the curve or Shift+Left/Right"),
-      this);
+  auto* help =
+      new QLabel(tr("Zoom: mouse wheel or +/-   Pan: drag or arrow keys   Whole graph: Home   "
+                    "Cursor: point at the curve or Shift+Left/Right"),
+                 this);
   help->setEnabled(false);
   stZoomStatus = new QLabel(this);
   stZoomStatus->setObjectName(QStringLiteral("stZoomStatus"));
   stZoomStatus->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-  chkOverlay = new QCheckBox(QStringLiteral("&Show the %1 wheel of the same axle")
-                                 .arg(WheelPositionName(FOtherWheel).toLower()),
-                             this);
+  //: %1 is a wheel position such as front right, in lower case.
+  chkOverlay = new QCheckBox(
+      tr("&Show the %1 wheel of the same axle").arg(WheelPositionName(FOtherWheel).toLower()),
+      this);
   chkOverlay->setObjectName(QStringLiteral("chkOverlay"));
   chkOverlay->setEnabled(FOverlay && FOverlay->count() > 0);
   connect(chkOverlay, &QCheckBox::toggled, this, [this](bool On) {
@@ -266,12 +271,12 @@ void TWheelZoom::CreateControls(const TDAMPRTEST& DataSet, const TTest& Test)
     if (FCursor >= 0)
       ShowCursor(FCursor); // the reading gains or loses the other wheel
   });
-  auto* reset = new QPushButton(QStringLiteral("&Whole graph"), this);
+  auto* reset = new QPushButton(tr("&Whole graph"), this);
   connect(reset, &QPushButton::clicked, this, [this] { FView->chart()->zoomReset(); });
-  auto* print = new QPushButton(QStringLiteral("&Print..."), this);
+  auto* print = new QPushButton(tr("&Print..."), this);
   print->setObjectName(QStringLiteral("bbZoomPrint"));
   connect(print, &QPushButton::clicked, this, &TWheelZoom::PrintClick);
-  auto* exportPng = new QPushButton(QStringLiteral("&Export PNG..."), this);
+  auto* exportPng = new QPushButton(tr("&Export PNG..."), this);
   exportPng->setObjectName(QStringLiteral("bbZoomExport"));
   connect(exportPng, &QPushButton::clicked, this, &TWheelZoom::ExportClick);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
@@ -294,24 +299,24 @@ void TWheelZoom::CreateControls(const TDAMPRTEST& DataSet, const TTest& Test)
   layout->addLayout(row);
   SetAccessibleTexts({
       {FView,
-       WheelPositionName(FIndex) + QStringLiteral(" Wheel graph, large: ") +
-           WheelGraphDescription(DataSet, Test, FIndex).section(QStringLiteral(", "), 1),
-       KeysHelp},
+       //: %1 is a wheel position such as Front Left, %2 what the graph shows.
+       tr("%1 Wheel graph, large: %2")
+           .arg(WheelPositionName(FIndex),
+                WheelGraphDescription(DataSet, Test, FIndex).section(QStringLiteral(", "), 1)),
+       tr("Mouse wheel or plus and minus zoom, drag or arrow keys pan, Home shows the whole "
+          "graph, Shift with Left or Right moves the cursor")},
       {chkOverlay, chkOverlay->text().remove(u'&'),
-       QStringLiteral("Draw the other wheel's trace "
-                      "dashed on the same axes")},
-      {reset, QStringLiteral("Whole graph"), QStringLiteral("Show the whole trace again")},
-      {print, QStringLiteral("Print"), QStringLiteral("Print the graph as it is shown")},
-      {exportPng, QStringLiteral("Export PNG"),
-       QStringLiteral("Write the graph as shown into a PNG image")},
-      {buttons->button(QDialogButtonBox::Close), QStringLiteral("Close"),
-       QStringLiteral("Close this window")},
+       tr("Draw the other wheel's trace dashed on the same axes")},
+      {reset, tr("Whole graph"), tr("Show the whole trace again")},
+      {print, tr("Print"), tr("Print the graph as it is shown")},
+      {exportPng, tr("Export PNG"), tr("Write the graph as shown into a PNG image")},
+      {buttons->button(QDialogButtonBox::Close), tr("Close"), tr("Close this window")},
   });
-  stCursor->setAccessibleName(QStringLiteral("Cursor reading"));
+  stCursor->setAccessibleName(tr("Cursor reading"));
   stCursor->setAccessibleDescription(
-      QStringLiteral("The time and the wheel's movement where the cursor stands"));
-  stZoomStatus->setAccessibleName(QStringLiteral("Status"));
-  stZoomStatus->setAccessibleDescription(QStringLiteral("Where the graph was last written"));
+      tr("The time and the wheel's movement where the cursor stands"));
+  stZoomStatus->setAccessibleName(tr("Status"));
+  stZoomStatus->setAccessibleDescription(tr("Where the graph was last written"));
 }
 
 void TWheelZoom::BuildChart(const TDAMPRTEST& DataSet, const TTest& Test)
@@ -331,7 +336,8 @@ void TWheelZoom::BuildChart(const TDAMPRTEST& DataSet, const TTest& Test)
   trace->replace(FTrace.Points);
   chart->addSeries(trace);
   FOverlay = new QLineSeries(chart);
-  FOverlay->setName(WheelPositionName(FOtherWheel) + QStringLiteral(" (same axle)"));
+  //: A legend entry; %1 is a wheel position such as Front Right.
+  FOverlay->setName(tr("%1 (same axle)").arg(WheelPositionName(FOtherWheel)));
   QPen overlayPen(OverlayColor);
   overlayPen.setWidthF(1.3);
   overlayPen.setStyle(Qt::DashLine);
@@ -342,12 +348,12 @@ void TWheelZoom::BuildChart(const TDAMPRTEST& DataSet, const TTest& Test)
   QList<QAbstractSeries*> all{trace, FOverlay};
   // The trace is drawn upside down (MagMax - MAG): the data file's minima are the peaks of the
   // picture and its maxima the troughs.
-  all << Marks(*chart, PeaksLegend, QScatterSeries::MarkerShapeTriangle, QColor(200, 0, 0),
-               FTrace.Minima);
-  all << Marks(*chart, TroughsLegend, QScatterSeries::MarkerShapeRectangle, QColor(0, 140, 0),
-               FTrace.Maxima);
-  FCursorMark = Marks(*chart, QStringLiteral("Cursor"), QScatterSeries::MarkerShapeCircle,
-                      QColor(255, 160, 0), {});
+  all << Marks(*chart, tr(PeaksLegend.toUtf8().constData()), QScatterSeries::MarkerShapeTriangle,
+               QColor(200, 0, 0), FTrace.Minima);
+  all << Marks(*chart, tr(TroughsLegend.toUtf8().constData()), QScatterSeries::MarkerShapeRectangle,
+               QColor(0, 140, 0), FTrace.Maxima);
+  FCursorMark =
+      Marks(*chart, tr("Cursor"), QScatterSeries::MarkerShapeCircle, QColor(255, 160, 0), {});
   all << FCursorMark;
 
   const TTraceRange range = SharedTraceRange({&FTrace.Points, &other.Points});
@@ -356,7 +362,7 @@ void TWheelZoom::BuildChart(const TDAMPRTEST& DataSet, const TTest& Test)
   x->setRange(0, range.Right);
   ApplyRoundTicks(*x, TimeTicks);
   auto* y = new QValueAxis(chart);
-  y->setTitleText(MovementAxisTitle);
+  y->setTitleText(MovementAxisTitle());
   y->setRange(range.Low, range.High);
   ApplyRoundTicks(*y, MovementTicks);
   FView->SetDataBounds(QRectF(QPointF(0, range.Low), QPointF(range.Right, range.High)));
@@ -384,18 +390,21 @@ void TWheelZoom::ShowCursor(int Sample)
   FCursor = Sample;
   const QPointF p = FTrace.Points[Sample];
   FCursorMark->replace({p});
-  const QString where = FTrace.InSeconds ? QStringLiteral("Time %1 s").arg(p.x(), 0, 'f', 3)
-                                         : QStringLiteral("Sample %1").arg(Sample);
-  QString text = QStringLiteral("%1   Movement %2 (meter units)   sample %3 of %4")
-                     .arg(where)
-                     .arg(p.y(), 0, 'f', 2)
-                     .arg(Sample + 1)
-                     .arg(FTrace.Points.size());
+  const QLocale locale;
+  //: The cursor's place on the time axis; %1 is in seconds.
+  const QString where = FTrace.InSeconds ? tr("Time %1 s").arg(locale.toString(p.x(), 'f', 3))
+                                         //: The cursor's place on the sample axis.
+                                         : tr("Sample %1").arg(Sample);
+  //: %1 is the time or sample, %2 the movement, %3 the sample's number, %4 how many there are.
+  QString text = tr("%1   Movement %2 (meter units)   sample %3 of %4")
+                     .arg(where, locale.toString(p.y(), 'f', 2), QString::number(Sample + 1),
+                          QString::number(FTrace.Points.size()));
   if (FOverlay->isVisible())
     if (const int other = NearestIndex(FOtherPoints, p.x()); other >= 0)
-      text += QStringLiteral("   %1 %2")
-                  .arg(WheelPositionName(FOtherWheel))
-                  .arg(FOtherPoints[other].y(), 0, 'f', 2);
+      //: The other wheel's movement: %1 is its position, %2 the movement.
+      text += tr("   %1 %2")
+                  .arg(WheelPositionName(FOtherWheel),
+                       locale.toString(FOtherPoints[other].y(), 'f', 2));
   stCursor->setText(text);
   // A screen reader on the graph hears the reading as the cursor moves: Qt announces a changed
   // description itself.
@@ -420,15 +429,17 @@ bool TWheelZoom::ExportPng(const QString& Path)
   const bool written = FView->grab().save(Path, "PNG");
   FCursorMark->setVisible(cursor);
   if (written)
-    stZoomStatus->setText(QStringLiteral("Exported to ") + QDir::toNativeSeparators(Path));
+    //: %1 is the file's path.
+    stZoomStatus->setText(tr("Exported to %1").arg(QDir::toNativeSeparators(Path)));
   return written;
 }
 
 void TWheelZoom::ExportClick()
 {
   TFileDialogOptions options;
-  options.Title = QStringLiteral("Export Graph");
-  options.Filter = QStringLiteral("PNG image (*.png)");
+  options.Title = tr("Export Graph");
+  //: File dialog filter: keep the pattern in brackets.
+  options.Filter = tr("PNG image (*.png)");
   options.DefaultSuffix = QStringLiteral("png");
   options.Folder = StartFolder(QString());
   options.FileName = FDocumentName + QStringLiteral(".png");
@@ -452,8 +463,8 @@ void TWheelZoom::PrintClick()
     return;
   QPainter painter;
   if (!painter.begin(&printer)) {
-    UserDialogs().MessageBox(this, QStringLiteral("The printer could not be started."),
-                             windowTitle(), TMsgIcon::Error, TMsgButtons::OK);
+    UserDialogs().MessageBox(this, tr("The printer could not be started."), windowTitle(),
+                             TMsgIcon::Error, TMsgButtons::OK);
     return;
   }
   // The view as shown (zoom, cursor and overlay included), scaled to the page.

@@ -58,6 +58,7 @@ public:
   // The registration, the test and the wheel: what printing and exporting name their file.
   QString DocumentName() const { return FDocumentName; }
   QString StatusText() const;
+  // The legend's English source texts; the legend shows them translated.
   inline static const QString PeaksLegend = QStringLiteral("Peaks (minima in the data file)");
   inline static const QString TroughsLegend = QStringLiteral("Troughs (maxima in the data file)");
   QCheckBox* OverlayBox() const { return chkOverlay; }

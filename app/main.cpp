@@ -8,6 +8,7 @@
 #include "Translations.h"
 #include "UserDialogs.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 #include <cstdio>
 #include <memory>
@@ -17,8 +18,12 @@ int main(int argc, char** argv)
   QStringList arguments;
   for (int i = 1; i < argc; ++i)
     arguments << QString::fromLocal8Bit(argv[i]);
-  const TCommandLine line = ParseCommandLine(arguments);
+  TCommandLine line = ParseCommandLine(arguments);
   if (line.ExitStatus) {
+    // Said in the user's language, which needs an application to load it.
+    const QCoreApplication core(argc, argv);
+    InstallTranslations(ReadLanguage());
+    line = ParseCommandLine(arguments);
     std::fputs(line.Output.toLocal8Bit().constData(), stdout);
     std::fputs(line.Errors.toLocal8Bit().constData(), stderr);
     return *line.ExitStatus;

@@ -3,6 +3,7 @@
 #include "LogCategories.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <algorithm>
 #include <limits>
 
@@ -40,35 +41,72 @@ TDAMPRTEST WithTests(const TDAMPRTEST& From, const QList<TTest>& Tests)
 
 QString MeterSilentText(double Seconds)
 {
-  return QStringLiteral("the meter stopped answering (no data for %1 s)").arg(Seconds);
+  //: Completes a sentence such as "the download failed: ..."; %1 is a number of seconds.
+  return QCoreApplication::translate("TDownloadSession",
+                                     "the meter stopped answering (no data for %1 s)")
+      .arg(QLocale().toString(Seconds, 'g', QLocale::FloatingPointShortest));
 }
 
-QString PartialDownloadText(int Whole, int Wanted, TSessionEnd End)
+QString MeterSilentSentence(double Seconds)
 {
-  QString why;
+  return QCoreApplication::translate("TDownloadSession",
+                                     "The meter stopped answering (no data for %1 s).")
+      .arg(QLocale().toString(Seconds, 'g', QLocale::FloatingPointShortest));
+}
+
+namespace {
+
+// Why a download broke off, each as a whole sentence for one test received and for a number
+// of them out of those wanted (%1).
+struct TBreakTexts {
+  const char* One;
+  const char* Some;
+};
+
+TBreakTexts BreakTexts(TSessionEnd End)
+{
   switch (End) {
   case TSessionEnd::MeterSilent:
-    why = QStringLiteral("the meter stopped answering");
-    break;
+    return {QT_TRANSLATE_N_NOOP("TDownloadSession",
+                                "%n test was received before the meter stopped answering"),
+            QT_TRANSLATE_N_NOOP("TDownloadSession",
+                                "%n of %1 tests were received before the meter stopped answering")};
   case TSessionEnd::UnitLost:
-    why = QStringLiteral("the radio unit stopped answering");
-    break;
+    return {QT_TRANSLATE_N_NOOP("TDownloadSession",
+                                "%n test was received before the radio unit stopped answering"),
+            QT_TRANSLATE_N_NOOP(
+                "TDownloadSession",
+                "%n of %1 tests were received before the radio unit stopped answering")};
   case TSessionEnd::InvalidData:
-    why = QStringLiteral("the meter sent invalid data");
-    break;
+    return {QT_TRANSLATE_N_NOOP("TDownloadSession",
+                                "%n test was received before the meter sent invalid data"),
+            QT_TRANSLATE_N_NOOP("TDownloadSession",
+                                "%n of %1 tests were received before the meter sent invalid data")};
   case TSessionEnd::Aborted:
   case TSessionEnd::ConnectCancel:
   case TSessionEnd::Back:
-    why = QStringLiteral("the download was cancelled");
-    break;
+    return {QT_TRANSLATE_N_NOOP("TDownloadSession",
+                                "%n test was received before the download was cancelled"),
+            QT_TRANSLATE_N_NOOP("TDownloadSession",
+                                "%n of %1 tests were received before the download was cancelled")};
   default:
-    why = QStringLiteral("the line was lost");
-    break;
+    return {
+        QT_TRANSLATE_N_NOOP("TDownloadSession", "%n test was received before the line was lost"),
+        QT_TRANSLATE_N_NOOP("TDownloadSession",
+                            "%n of %1 tests were received before the line was lost")};
   }
-  // The missing ones are counted where they are named.
+}
+
+} // namespace
+
+QString PartialDownloadText(int Whole, int Wanted, TSessionEnd End)
+{
+  const TBreakTexts texts = BreakTexts(End);
+  // One test received is said without the number wanted; the missing ones are counted where
+  // they are named.
   if (Whole == 1)
-    return QStringLiteral("1 test was received before %1").arg(why);
-  return QStringLiteral("%1 of %2 tests were received before %3").arg(Whole).arg(Wanted).arg(why);
+    return QCoreApplication::translate("TDownloadSession", texts.One, nullptr, Whole);
+  return QCoreApplication::translate("TDownloadSession", texts.Some, nullptr, Whole).arg(Wanted);
 }
 
 TDownloadSession::TDownloadSession(TDAMPRTEST& Data, TMeterView& View, QObject* Owner)

@@ -68,6 +68,8 @@ inline constexpr qint64 DefaultMeterSilenceMs = 60000;
 
 // "the meter stopped answering (no data for N s)"
 QString MeterSilentText(double Seconds);
+// The same as a sentence of its own.
+QString MeterSilentSentence(double Seconds);
 
 // The text for a download that ended early with Whole of Wanted tests received whole, and where
 // they went.

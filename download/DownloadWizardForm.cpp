@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -22,25 +23,13 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-namespace {
-
-// A phrase as a message of its own.
-QString Sentence(QString Text)
-{
-  if (!Text.isEmpty())
-    Text[0] = Text[0].toUpper();
-  return Text + '.';
-}
-
-} // namespace
-
 TDownloadWizard::TDownloadWizard(TDAMPRTEST& Target, QWidget* Parent)
     : QDialog(Parent), FTarget(Target), FSession(FData, *this, this),
       FKeeper([this](const QString& Message) {
         UserDialogs().MessageBox(this, Message, windowTitle(), TMsgIcon::Warning, TMsgButtons::OK);
       })
 {
-  setWindowTitle(QStringLiteral("Download Wizard"));
+  setWindowTitle(tr("Download Wizard"));
   // A fixed dialog without title-bar buttons: the way out is the Cancel button.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   CreatePages();
@@ -167,7 +156,7 @@ void TDownloadWizard::UpdateButtons()
   bbFinish->setEnabled(partial || (finished && !FData.Tests.isEmpty()));
   // With nothing downloaded Finish stays disabled, so Cancel turns into Close as the way out.
   const bool closeOnly = finished && FData.Tests.isEmpty();
-  bbCancel->setText(closeOnly ? QStringLiteral("&Close") : QStringLiteral("&Cancel"));
+  bbCancel->setText(closeOnly ? tr("&Close") : tr("&Cancel"));
   bbCancel->setVisible(!finished || closeOnly);
   bbCancel->setEnabled(true);
   if (finished && !closeOnly)
@@ -197,12 +186,12 @@ void TDownloadWizard::bbNextClick()
     for (const TMethodRow& row : FMethods)
       if (row.Button->isChecked())
         return ShowPortPage(row.Method);
-    UserDialogs().MessageBox(this, QStringLiteral("Please select a communication method."),
-                             windowTitle(), TMsgIcon::Information, TMsgButtons::OK);
+    UserDialogs().MessageBox(this, tr("Please select a communication method."), windowTitle(),
+                             TMsgIcon::Information, TMsgButtons::OK);
   } else if (page == tsTestSelection && !AnyTestTicked()) {
     // A meter's list with nothing ticked would download nothing at all.
-    UserDialogs().MessageBox(this, QStringLiteral("Tick at least one test to download."),
-                             windowTitle(), TMsgIcon::Information, TMsgButtons::OK);
+    UserDialogs().MessageBox(this, tr("Tick at least one test to download."), windowTitle(),
+                             TMsgIcon::Information, TMsgButtons::OK);
     lvTestSelection->setFocus();
   } else if (IsPortPage(page) || page == tsTestSelection || page == tsPartial) {
     StartDownload(page);
@@ -297,8 +286,8 @@ bool TDownloadWizard::ChooseLine(TSessionLine& Line)
   Line.PortText = row.Ports->currentText();
   Line.Port = ParsePortText(Line.PortText);
   if (!Line.Port.Valid) {
-    UserDialogs().MessageBox(this, QStringLiteral("Please select a valid serial port."),
-                             windowTitle(), TMsgIcon::Information, TMsgButtons::OK);
+    UserDialogs().MessageBox(this, tr("Please select a valid serial port."), windowTitle(),
+                             TMsgIcon::Information, TMsgButtons::OK);
     row.Ports->setFocus();
     return false;
   }
@@ -307,9 +296,7 @@ bool TDownloadWizard::ChooseLine(TSessionLine& Line)
   bool ok = false;
   Line.UnitSerialNo = leRadioSerialNo->text().toUInt(&ok, 10);
   if (!ok) {
-    UserDialogs().MessageBox(this,
-                             QStringLiteral("Please enter the serial number of the Suspension "
-                                            "Meter."),
+    UserDialogs().MessageBox(this, tr("Please enter the serial number of the Suspension Meter."),
                              windowTitle(), TMsgIcon::Information, TMsgButtons::OK);
     leRadioSerialNo->setFocus();
   }
@@ -319,16 +306,15 @@ bool TDownloadWizard::ChooseLine(TSessionLine& Line)
 void TDownloadWizard::ShowWaiting()
 {
   if (FLastMethod == TCommMethod::Radio) {
-    lWaitingHint->setText(QStringLiteral("Calling the Suspension Meter with serial number %1 over "
-                                         "the radio. Check that the meter is turned ON and within "
-                                         "range of the dongle, and that its serial number is "
-                                         "right.")
+    lWaitingHint->setText(tr("Calling the Suspension Meter with serial number %1 over the radio. "
+                             "Check that the meter is turned ON and within range of the dongle, "
+                             "and that its serial number is right.")
                               .arg(FSession.Line().UnitSerialNo));
     FConnectStatusTimer.start();
   } else {
-    lWaitingHint->setText(QStringLiteral(
-        "If you are still stuck on this screen after Step (3), try switching the Suspension Meter "
-        "off and on again, and check that you have selected the correct serial port."));
+    lWaitingHint->setText(
+        tr("If you are still stuck on this screen after Step (3), try switching the Suspension "
+           "Meter off and on again, and check that you have selected the correct serial port."));
   }
   UpdateConnectStatus();
   pcWizard->setCurrentWidget(tsWaitingForConnection);
@@ -341,11 +327,12 @@ void TDownloadWizard::UpdateConnectStatus()
 {
   const QElapsedTimer& clock = FSession.ConnectClock();
   if (FLastMethod != TCommMethod::Radio || !clock.isValid()) {
-    lWaitingStatus->setText(QStringLiteral("Status: Waiting for connection..."));
+    lWaitingStatus->setText(tr("Status: Waiting for connection..."));
     return;
   }
   const qint64 left = (qint64(FSession.Line().Radio.ConnectTimeOut) - clock.elapsed() + 999) / 1000;
-  lWaitingStatus->setText(QStringLiteral("Status: Calling meter %1... (%2 s left)")
+  //: %1 is the meter's serial number, %2 the seconds the call may still take.
+  lWaitingStatus->setText(tr("Status: Calling meter %1... (%2 s left)")
                               .arg(FSession.Line().UnitSerialNo)
                               .arg(std::max<qint64>(left, 0)));
 }
@@ -396,7 +383,8 @@ bool TDownloadWizard::KeepPartial(const TSessionOutcome& Outcome)
   if (Outcome.End == TSessionEnd::Back)
     return true;
   const QString text =
-      QStringLiteral("The meter was not found on %1. Reconnect it, then press Next again.")
+      //: %1 is the port, such as COM1 or /dev/ttyUSB0.
+      tr("The meter was not found on %1. Reconnect it, then press Next again.")
           .arg(FSession.Line().PortText);
   lPartialStatus->setText(text);
   ShowError(Outcome.Detail.isEmpty() ? text : text + QStringLiteral("\n(") + Outcome.Detail + ')');
@@ -424,9 +412,9 @@ void TDownloadWizard::ShowOutcome(const TSessionOutcome& Outcome, bool ListOnly)
     QString message = Outcome.Message;
     // A unit that never answered: say whom the wizard called and what to check.
     if (Outcome.UnitSilent)
-      message += QStringLiteral("\nThe Suspension Meter with serial number %1 did not answer. "
-                                "Check that it is turned ON and within range of the dongle, and "
-                                "that its serial number is right.")
+      message += tr("\nThe Suspension Meter with serial number %1 did not answer. Check that it is "
+                    "turned ON and within range of the dongle, and that its serial number is "
+                    "right.")
                      .arg(FSession.Line().UnitSerialNo);
     if (!Outcome.Advice.isEmpty())
       message += "\n" + Outcome.Advice;
@@ -457,7 +445,7 @@ void TDownloadWizard::ShowOutcome(const TSessionOutcome& Outcome, bool ListOnly)
   pcWizard->setCurrentWidget(tsSelectCommMethod);
   UpdateButtons();
   if (Outcome.End == TSessionEnd::MeterSilent)
-    ShowError(Sentence(MeterSilentText(FSession.QuietSeconds())));
+    ShowError(MeterSilentSentence(FSession.QuietSeconds()));
 }
 
 // The tests that arrived whole go into the archive at once; the wizard offers to keep them or
@@ -467,11 +455,15 @@ void TDownloadWizard::ShowBreak(const TSessionOutcome& Outcome)
   const TDAMPRTEST& received = FSession.Received();
   KeepNew(received);
   QString text = PartialDownloadText(int(received.Tests.size()), FSession.Wanted(), Outcome.End);
+  //: %1 says how many tests arrived before the download broke off.
   if (!ArchivingEnabled())
-    text += '.';
+    text = tr("%1.").arg(text);
+  else if (received.Tests.size() == 1)
+    //: %1 says that one test arrived before the download broke off.
+    text = tr("%1; it is in the archive.").arg(text);
   else
-    text += received.Tests.size() == 1 ? QStringLiteral("; it is in the archive.")
-                                       : QStringLiteral("; they are in the archive.");
+    //: %1 says how many tests arrived before the download broke off.
+    text = tr("%1; they are in the archive.").arg(text);
   if (!isVisible()) {
     // Invalid data closed the wizard; the tests are safe all the same.
     UserDialogs().MessageBox(parentWidget(), text, windowTitle(), TMsgIcon::Information,
@@ -483,22 +475,19 @@ void TDownloadWizard::ShowBreak(const TSessionOutcome& Outcome)
     QStringList rows;
     for (int row : FSession.MissingRows())
       rows << QString::number(row + 1);
-    text += missing == 1 ? QStringLiteral("\n\n1 test is missing (No. %1).").arg(rows.join(", "))
-                         : QStringLiteral("\n\n%1 tests are missing (No. %2).")
-                               .arg(missing)
-                               .arg(rows.join(", "));
+    //: %1 is the list of the missing tests' numbers in the meter's list.
+    text += tr("\n\n%n tests are missing (No. %1).", nullptr, missing).arg(rows.join(u", "));
   }
   if (missing > 0 && Protocol().LegacyFirmware())
-    text += QStringLiteral(" The meter's firmware offers no test selection: all its tests are "
-                           "downloaded again, and those already here are skipped.");
+    text += tr(" The meter's firmware offers no test selection: all its tests are downloaded "
+               "again, and those already here are skipped.");
   lPartial->setText(text);
   lPartialStatus->clear();
   pcWizard->setCurrentWidget(tsPartial);
   UpdateButtons();
   if (Outcome.End == TSessionEnd::UnitLost || Outcome.End == TSessionEnd::MeterSilent)
-    ShowError(Outcome.End == TSessionEnd::UnitLost
-                  ? Outcome.Message
-                  : Sentence(MeterSilentText(FSession.QuietSeconds())));
+    ShowError(Outcome.End == TSessionEnd::UnitLost ? Outcome.Message
+                                                   : MeterSilentSentence(FSession.QuietSeconds()));
 }
 
 void TDownloadWizard::KeepNew(const TDAMPRTEST& DataSet)
@@ -524,7 +513,7 @@ void TDownloadWizard::ShowFinished()
 {
   pcWizard->setCurrentWidget(tsFinished);
   leSerialNo->setText(FData.SerialNumber);
-  leNumberOfTests->setText(QString::number(FData.RecordCount));
+  leNumberOfTests->setText(QLocale().toString(FData.RecordCount));
   lNoData->setVisible(FData.Tests.isEmpty());
   UpdateButtons();
 }

@@ -50,21 +50,21 @@ void TDownloadWizard::CreatePages()
   pcWizard = new QStackedWidget(this);
   tsSelectCommMethod = CreateSelectCommMethod();
   tsSelectSerialConnection = CreatePortPage(
-      "Step (1): Please connect the Ardelo Suspension Meter to your computer at RS232 port using "
-      "the supplied serial cable.",
-      "Step (2): Select the serial &port you have connected the serial cable to:", cbSerialPort,
-      "Then click Next to continue.");
+      tr("Step (1): Please connect the Ardelo Suspension Meter to your computer at RS232 port "
+         "using the supplied serial cable."),
+      tr("Step (2): Select the serial &port you have connected the serial cable to:"), cbSerialPort,
+      tr("Then click Next to continue."));
   tsSelectUSBConnection = CreatePortPage(
-      "Step (2): Please make sure your Suspension Meter is turned ON. Connect the "
-      "device to the PC via the supplied USB cable.",
-      "Step (3): Specify the COM port used by the USB interface on your computer:", cbUSBPort,
+      tr("Step (2): Please make sure your Suspension Meter is turned ON. Connect the "
+         "device to the PC via the supplied USB cable."),
+      tr("Step (3): Specify the COM port used by the USB interface on your computer:"), cbUSBPort,
       QString());
   tsSelectBTConnection = CreatePortPage(
-      "Step (2): Please make sure the Suspension Meter is turned ON. Pair your PC with the "
-      "Suspension Meter via the PC's Bluetooth interface. The bluetooth passkey (PIN) for the "
-      "suspension meter is 7351.",
-      "Step (3): Specify the COM port used by the Bluetooth interface on your computer:", cbBTPort,
-      QString());
+      tr("Step (2): Please make sure the Suspension Meter is turned ON. Pair your PC with the "
+         "Suspension Meter via the PC's Bluetooth interface. The bluetooth passkey (PIN) for the "
+         "suspension meter is 7351."),
+      tr("Step (3): Specify the COM port used by the Bluetooth interface on your computer:"),
+      cbBTPort, QString());
   tsSelectRadioConnection = CreateRadioPortPage();
   tsWaitingForConnection = CreateWaitingForConnection();
   tsTestSelection = CreateTestSelection();
@@ -76,10 +76,10 @@ void TDownloadWizard::CreatePages()
                         tsTestSelection, tsDownloading, tsFinished, tsPartial})
     pcWizard->addWidget(page);
 
-  bbCancel = new QPushButton(QStringLiteral("&Cancel"), this);
-  bbBack = new QPushButton(QStringLiteral("&Back"), this);
-  bbNext = new QPushButton(QStringLiteral("&Next"), this);
-  bbFinish = new QPushButton(QStringLiteral("&Finish"), this);
+  bbCancel = new QPushButton(tr("&Cancel"), this);
+  bbBack = new QPushButton(tr("&Back"), this);
+  bbNext = new QPushButton(tr("&Next"), this);
+  bbFinish = new QPushButton(tr("&Finish"), this);
   bbNext->setDefault(true);
   bbFinish->hide();
   for (QPushButton* button : {bbCancel, bbBack, bbNext, bbFinish})
@@ -154,51 +154,57 @@ void TDownloadWizard::NameControls()
   // What a screen reader says for each control; the tab order is the order of creation, which
   // is the order of the layout.
   SetAccessibleTexts({
-      {rbSerialConnection, "Serial Connection", "Download over a serial cable"},
-      {rbUSBConnection, "USB Connection", "Download over a USB cable (meter v3 or above)"},
-      {rbBTConnection, "Bluetooth", "Download over Bluetooth (meter v3 or above)"},
-      {rbRadioConnection, "Radio link", "Download over the radio link through the USB dongle"},
-      {leRadioSerialNo, "Meter serial number", "Serial number of the meter to reach by radio"},
-      {lvTestSelection, "Tests on the meter", "Tick the tests to download"},
-      {chkSelectAll, "Select All", "Tick or clear every test"},
-      {leExaminerID, "Examiner ID", "Examiner of the test being downloaded"},
-      {leVehicleRegoNo, "Vehicle Reg. No.", "Vehicle of the test being downloaded"},
-      {pbDownloading, "Download progress", "How much of the selected tests has arrived"},
-      {leSerialNo, "Suspension Meter S/N", "Serial number of the meter"},
-      {leNumberOfTests, "Number of tests", "How many tests were downloaded"},
-      {bbCancel, "Cancel", "Stop and close the wizard without taking any data"},
-      {bbBack, "Back", "Go back one step"},
-      {bbNext, "Next", "Go on to the next step"},
-      {bbFinish, "Finish", "Close the wizard and show the downloaded tests"},
+      {rbSerialConnection, tr("Serial Connection"), tr("Download over a serial cable")},
+      {rbUSBConnection, tr("USB Connection"), tr("Download over a USB cable (meter v3 or above)")},
+      {rbBTConnection, tr("Bluetooth"), tr("Download over Bluetooth (meter v3 or above)")},
+      {rbRadioConnection, tr("Radio link"),
+       tr("Download over the radio link through the USB dongle")},
+      {leRadioSerialNo, tr("Meter serial number"),
+       tr("Serial number of the meter to reach by radio")},
+      {lvTestSelection, tr("Tests on the meter"), tr("Tick the tests to download")},
+      {chkSelectAll, tr("Select All"), tr("Tick or clear every test")},
+      {leExaminerID, tr("Examiner ID"), tr("Examiner of the test being downloaded")},
+      {leVehicleRegoNo, tr("Vehicle Reg. No."), tr("Vehicle of the test being downloaded")},
+      {pbDownloading, tr("Download progress"), tr("How much of the selected tests has arrived")},
+      {leSerialNo, tr("Suspension Meter S/N"), tr("Serial number of the meter")},
+      {leNumberOfTests, tr("Number of tests"), tr("How many tests were downloaded")},
+      {bbCancel, tr("Cancel"), tr("Stop and close the wizard without taking any data")},
+      {bbBack, tr("Back"), tr("Go back one step")},
+      {bbNext, tr("Next"), tr("Go on to the next step")},
+      {bbFinish, tr("Finish"), tr("Close the wizard and show the downloaded tests")},
   });
   // The port lists are read by their names, not by their first entry.
-  KeepComboBoxName(cbSerialPort, "Serial port", "The serial port the cable is connected to");
-  KeepComboBoxName(cbUSBPort, "USB port", "The port of the meter's USB interface");
-  KeepComboBoxName(cbBTPort, "Bluetooth port", "The port of the meter's Bluetooth interface");
-  KeepComboBoxName(cbRadioPort, "Dongle port", "The port of the USB radio dongle");
+  KeepComboBoxName(cbSerialPort, tr("Serial port"),
+                   tr("The serial port the cable is connected to"));
+  KeepComboBoxName(cbUSBPort, tr("USB port"), tr("The port of the meter's USB interface"));
+  KeepComboBoxName(cbBTPort, tr("Bluetooth port"),
+                   tr("The port of the meter's Bluetooth interface"));
+  KeepComboBoxName(cbRadioPort, tr("Dongle port"), tr("The port of the USB radio dongle"));
 }
 
 QWidget* TDownloadWizard::CreateSelectCommMethod()
 {
   auto* page = new QWidget;
   auto* layout = new QVBoxLayout(page);
-  layout->addWidget(WrappedLabel("Step (1): Please select communication method:", page));
+  layout->addWidget(WrappedLabel(tr("Step (1): Please select communication method:"), page));
   const struct {
     QRadioButton*& Button;
-    const char* Caption;
-    const char* Note;
+    QString Caption;
+    QString Note;
   } methods[] = {
-      {rbSerialConnection, "Serial Connection", "Requires a Serial Cable"},
-      {rbUSBConnection, "USB Connection", "Requires a USB Cable                   (v3 or above)"},
-      {rbBTConnection, "Bluetooth", "Requires a Bluetooth interface     (v3 or above)"},
-      {rbRadioConnection, "Radio link (USB dongle)", "Requires the USB radio dongle"},
+      {rbSerialConnection, tr("Serial Connection"), tr("Requires a Serial Cable")},
+      //: The blanks line the version up with the one below it.
+      {rbUSBConnection, tr("USB Connection"),
+       tr("Requires a USB Cable                   (v3 or above)")},
+      {rbBTConnection, tr("Bluetooth"), tr("Requires a Bluetooth interface     (v3 or above)")},
+      {rbRadioConnection, tr("Radio link (USB dongle)"), tr("Requires the USB radio dongle")},
   };
   for (const auto& method : methods) {
     auto* row = new QHBoxLayout;
-    method.Button = new QRadioButton(QString::fromLatin1(method.Caption), page);
+    method.Button = new QRadioButton(method.Caption, page);
     method.Button->setMinimumWidth(180);
     row->addWidget(method.Button);
-    row->addWidget(new QLabel(QString::fromLatin1(method.Note), page), 1);
+    row->addWidget(new QLabel(method.Note, page), 1);
     layout->addLayout(row);
   }
   layout->addStretch(1);
@@ -229,11 +235,12 @@ QWidget* TDownloadWizard::CreatePortPage(const QString& Step1, const QString& St
 QWidget* TDownloadWizard::CreateRadioPortPage()
 {
   QWidget* page = CreatePortPage(
-      "Step (2): Please make sure the Suspension Meter is turned ON and within radio range of the "
-      "PC. Plug the USB radio dongle into the PC.",
-      "Step (3): Specify the COM port used by the USB radio dongle:", cbRadioPort, QString());
+      tr("Step (2): Please make sure the Suspension Meter is turned ON and within radio range of "
+         "the PC. Plug the USB radio dongle into the PC."),
+      tr("Step (3): Specify the COM port used by the USB radio dongle:"), cbRadioPort, QString());
   auto* layout = static_cast<QVBoxLayout*>(page->layout());
-  QLabel* prompt = WrappedLabel("Step (4): Enter the serial number of the Suspension Meter:", page);
+  QLabel* prompt =
+      WrappedLabel(tr("Step (4): Enter the serial number of the Suspension Meter:"), page);
   leRadioSerialNo = new QLineEdit(page);
   leRadioSerialNo->setValidator(
       new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{1,10}")), page));
@@ -249,11 +256,12 @@ QWidget* TDownloadWizard::CreateWaitingForConnection()
   auto* page = new QWidget;
   auto* layout = new QVBoxLayout(page);
   layout->addWidget(WrappedLabel(
-      "Step (3): Turn on your Ardelo Suspension Meter and select 'TRANSFER' by pressing '3' from "
-      "the keypad. This software will automatically commence download when a connection is "
-      "detected.",
+      //: TRANSFER is the word on the meter's display; 3 is its key.
+      tr("Step (3): Turn on your Ardelo Suspension Meter and select 'TRANSFER' by pressing '3' "
+         "from the keypad. This software will automatically commence download when a connection "
+         "is detected."),
       page));
-  lWaitingStatus = StyledLabel("Status: Waiting for connection...", true, false, page);
+  lWaitingStatus = StyledLabel(tr("Status: Waiting for connection..."), true, false, page);
   layout->addWidget(lWaitingStatus);
   lWaitingHint = StyledLabel(QString(), false, true, page);
   layout->addWidget(lWaitingHint);
@@ -265,9 +273,10 @@ QWidget* TDownloadWizard::CreateTestSelection()
 {
   auto* page = new QWidget;
   auto* layout = new QVBoxLayout(page);
-  layout->addWidget(StyledLabel("Select tests to upload:", true, false, page));
+  layout->addWidget(StyledLabel(tr("Select tests to upload:"), true, false, page));
   lvTestSelection = new QTableWidget(0, 5, page);
-  lvTestSelection->setHorizontalHeaderLabels({"No", "Reg.", "Customer", "Date", "Examiner"});
+  lvTestSelection->setHorizontalHeaderLabels(
+      {tr("No", "test number column"), tr("Reg."), tr("Customer"), tr("Date"), tr("Examiner")});
   const int widths[] = {60, 100, 100, 120, 100};
   for (int c = 0; c < 5; ++c)
     lvTestSelection->setColumnWidth(c, widths[c]);
@@ -283,7 +292,7 @@ QWidget* TDownloadWizard::CreateTestSelection()
   lvTestSelection->horizontalHeader()->setSectionsClickable(false);
   lvTestSelection->horizontalHeader()->setStretchLastSection(true);
   layout->addWidget(lvTestSelection, 1);
-  chkSelectAll = new QCheckBox(QStringLiteral("Select All"), page);
+  chkSelectAll = new QCheckBox(tr("Select All"), page);
   connect(chkSelectAll, &QCheckBox::clicked, this, &TDownloadWizard::chkSelectAllClick);
   layout->addWidget(chkSelectAll);
   return page;
@@ -293,15 +302,15 @@ QWidget* TDownloadWizard::CreateDownloading()
 {
   auto* page = new QWidget;
   auto* layout = new QVBoxLayout(page);
-  lDownloadingHeader = StyledLabel("Downloading Test #1:", true, false, page);
+  lDownloadingHeader = StyledLabel(TMeterProtocol::DownloadingHeaderText(0), true, false, page);
   layout->addWidget(lDownloadingHeader);
   auto* form = new QFormLayout;
   leExaminerID = ReadOnlyEdit(page);
   leVehicleRegoNo = ReadOnlyEdit(page);
-  form->addRow(QStringLiteral("Examiner ID:"), leExaminerID);
-  form->addRow(QStringLiteral("Vehicle Reg. No.:"), leVehicleRegoNo);
+  form->addRow(tr("Examiner ID:"), leExaminerID);
+  form->addRow(tr("Vehicle Reg. No.:"), leVehicleRegoNo);
   layout->addLayout(form);
-  lDownloading = StyledLabel("Downloading (1 of 1) ...", true, false, page);
+  lDownloading = StyledLabel(TMeterProtocol::TestOfCountText(0, 1), true, false, page);
   layout->addWidget(lDownloading);
   pbDownloading = new QProgressBar(page);
   pbDownloading->setTextVisible(false);
@@ -310,7 +319,7 @@ QWidget* TDownloadWizard::CreateDownloading()
   layout->addWidget(pbDownloading);
   // The percentage changes many times a test: a size of its own, room for "100 %", keeps each
   // change from laying the whole wizard out again with all its wrapped texts.
-  lPercent = StyledLabel("0%", true, false, page);
+  lPercent = StyledLabel(TMeterProtocol::PercentText(0), true, false, page);
   lPercent->setWordWrap(false);
   lPercent->setFixedSize(lPercent->fontMetrics().horizontalAdvance(QStringLiteral("100 %")) +
                              lPercent->fontMetrics().averageCharWidth(),
@@ -324,14 +333,14 @@ QWidget* TDownloadWizard::CreateFinished()
 {
   auto* page = new QWidget;
   auto* layout = new QVBoxLayout(page);
-  layout->addWidget(StyledLabel("Download complete.", true, false, page));
+  layout->addWidget(StyledLabel(tr("Download complete."), true, false, page));
   auto* form = new QFormLayout;
   leSerialNo = ReadOnlyEdit(page);
   leNumberOfTests = ReadOnlyEdit(page);
-  form->addRow(QStringLiteral("Suspension Meter S/N:"), leSerialNo);
-  form->addRow(QStringLiteral("Number of tests:"), leNumberOfTests);
+  form->addRow(tr("Suspension Meter S/N:"), leSerialNo);
+  form->addRow(tr("Number of tests:"), leNumberOfTests);
   layout->addLayout(form);
-  lNoData = StyledLabel("There is no data in the Velkor Suspension Meter.", true, true, page);
+  lNoData = StyledLabel(tr("There is no data in the Velkor Suspension Meter."), true, true, page);
   layout->addWidget(lNoData);
   layout->addStretch(1);
   return page;
@@ -341,12 +350,13 @@ QWidget* TDownloadWizard::CreatePartial()
 {
   auto* page = new QWidget;
   auto* layout = new QVBoxLayout(page);
-  layout->addWidget(StyledLabel("Download interrupted.", true, false, page));
+  layout->addWidget(StyledLabel(tr("Download interrupted."), true, false, page));
   lPartial = WrappedLabel(QString(), page);
   layout->addWidget(lPartial);
-  layout->addWidget(WrappedLabel("Click Finish to keep the tests that arrived, or Next to download "
-                                 "the missing tests.",
-                                 page));
+  layout->addWidget(
+      WrappedLabel(tr("Click Finish to keep the tests that arrived, or Next to download "
+                      "the missing tests."),
+                   page));
   lPartialStatus = StyledLabel(QString(), true, false, page);
   layout->addWidget(lPartialStatus);
   layout->addStretch(1);

@@ -4,6 +4,7 @@
 #include "Exceptions.h"
 #include "SerialCommStream.h"
 
+#include <QCoreApplication>
 #include <QtGlobal>
 #include <algorithm>
 #include <new>
@@ -38,12 +39,14 @@ TPortChoice ParsePortText(const QString& Text)
 
 QStringList BuildPortList(const QStringList& Detected)
 {
-  QStringList list{QStringLiteral(" - DETECTED PORTS - ")};
+  //: A heading in the port list, above the ports found on this computer.
+  QStringList list{QCoreApplication::translate("TMeterPorts", " - DETECTED PORTS - ")};
   if (Detected.isEmpty())
-    list << QStringLiteral("No ports detected");
+    list << QCoreApplication::translate("TMeterPorts", "No ports detected");
   else
     list << Detected;
-  list << QStringLiteral(" - ALL PORTS - ");
+  //: A heading in the port list, above every port name the program knows.
+  list << QCoreApplication::translate("TMeterPorts", " - ALL PORTS - ");
   for (int n = 1; n <= MaxListedComPort; ++n)
     list << QStringLiteral("COM%1").arg(n);
   return list;
@@ -69,20 +72,23 @@ QString ConnectPort(TCommStream& Stream, QString* Advice)
     Stream.Connect();
     return QString();
   } catch (const std::bad_alloc&) {
-    return QStringLiteral("Out of memory");
+    return QCoreApplication::translate("TMeterPorts", "Out of memory");
   } catch (const std::exception&) {
     const std::shared_ptr<const Exception> failure = CurrentException();
     if (Advice)
       *Advice = SerialOpenAdvice(*failure);
     return failure->Message();
   } catch (...) {
-    return QStringLiteral("Unknown failure");
+    return QCoreApplication::translate("TMeterPorts", "Unknown failure");
   }
 }
 
 QString OpenFailedMessage(const QString& PortText)
 {
-  return "Failed to open serial port \"" + PortText +
-         "\". The specified serial port is either invalid, or it is already in use by another "
-         "application.";
+  //: %1 is the port as chosen in the list, such as COM1 or /dev/ttyUSB0.
+  return QCoreApplication::translate("TMeterPorts",
+                                     "Failed to open serial port \"%1\". The specified serial port "
+                                     "is either invalid, or it is already in use by another "
+                                     "application.")
+      .arg(PortText);
 }

@@ -5,6 +5,7 @@
 #include "TextDecoding.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <algorithm>
@@ -43,12 +44,17 @@ QStringList TestListRow(int Index, const TTest& Test)
 
 QString InvalidDataMessage(const QString& Code, const QString& Received)
 {
-  QString text = "Invalid data received from the Suspension Tester device.\r\nThis is possibly the "
-                 "result of serial communication transfer error, please check the cable and try "
-                 "again.\r\nError Code: " +
-                 Code;
+  // The message's lines end as the meter's own do; the received line is shown as it came.
+  const auto lines = [](QString Text) { return Text.replace(u'\n', QStringLiteral("\r\n")); };
+  //: %1 is a code such as 0x223 that tells the developers where the data went wrong.
+  QString text = lines(TMeterProtocol::tr("Invalid data received from the Suspension Tester "
+                                          "device.\nThis is possibly the result of serial "
+                                          "communication transfer error, please check the cable "
+                                          "and try again.\nError Code: %1"))
+                     .arg(Code);
   if (!Received.isEmpty())
-    text += "\r\nData Received: " + Received;
+    //: %1 is the line the meter sent, as it sent it.
+    text += lines(TMeterProtocol::tr("\nData Received: %1")).arg(Received);
   return text;
 }
 
@@ -56,6 +62,24 @@ TMeterProtocol::TMeterProtocol(TDAMPRTEST& Data, TMeterRequests& Requests, TMete
     : FData(Data), FRequests(Requests), FView(View)
 {
   FLine.reserve(LineBufferSize);
+}
+
+QString TMeterProtocol::DownloadingHeaderText(int Index)
+{
+  //: %1 is the number of the test in the meter's list.
+  return tr("Downloading Test #%1:").arg(Index + 1);
+}
+
+QString TMeterProtocol::TestOfCountText(int Index, int Count)
+{
+  //: %1 is the number of the test being downloaded, %2 how many are downloaded.
+  return tr("Downloading (%1 of %2) ...").arg(Index + 1).arg(Count);
+}
+
+QString TMeterProtocol::PercentText(qint64 Percent)
+{
+  //: How much of the download has arrived; %1 is a number from 0 to 100.
+  return tr("%1%").arg(QLocale().toString(Percent));
 }
 
 TMeterProtocol::~TMeterProtocol() = default;
@@ -227,7 +251,7 @@ bool TMeterProtocol::ReadLine(QString& Target)
 bool TMeterProtocol::WaitForReady(TCommMethod Method)
 {
   TWatchScope watch(*this);
-  FView.SetLabel(TMeterLabel::Downloading, QStringLiteral("Status: Connecting..."));
+  FView.SetLabel(TMeterLabel::Downloading, tr("Status: Connecting..."));
   // Whatever was taken from an earlier connection is gone with it.
   FInputPos = FInputLength = 0;
   FLineLost = false;
@@ -389,7 +413,7 @@ bool TMeterProtocol::DownloadTestList(TCommMethod Method)
   // Entries grow as tests arrive, so a count that is never delivered allocates nothing.
   if (FData.Tests.size() > count)
     FData.Tests.resize(count);
-  FView.SetLabel(TMeterLabel::Percent, QStringLiteral("0%"));
+  FView.SetLabel(TMeterLabel::Percent, PercentText(0));
 
   for (int i = 0; i < count; ++i) {
     if (Aborted())
@@ -408,7 +432,7 @@ bool TMeterProtocol::DownloadTestList(TCommMethod Method)
       FData.Tests.append(test);
     FView.AddTestRow(TestListRow(i, test));
   }
-  FView.SetLabel(TMeterLabel::Percent, QStringLiteral("100%"));
+  FView.SetLabel(TMeterLabel::Percent, PercentText(100));
   return true;
 }
 
@@ -437,9 +461,8 @@ void TMeterProtocol::SendSelectionMask()
 
 void TMeterProtocol::ShowTestLabels(int Index, int Count)
 {
-  FView.SetLabel(TMeterLabel::DownloadingHeader, QString("Downloading Test #%1:").arg(Index + 1));
-  FView.SetLabel(TMeterLabel::TestOfCount,
-                 QString("Downloading (%1 of %2) ...").arg(Index + 1).arg(Count));
+  FView.SetLabel(TMeterLabel::DownloadingHeader, DownloadingHeaderText(Index));
+  FView.SetLabel(TMeterLabel::TestOfCount, TestOfCountText(Index, Count));
 }
 
 void TMeterProtocol::SetPercent(qint64 Percent)
@@ -447,7 +470,7 @@ void TMeterProtocol::SetPercent(qint64 Percent)
   if (Percent == FShownPercent)
     return;
   FShownPercent = Percent;
-  FView.SetLabel(TMeterLabel::Percent, QString::number(Percent) + "%");
+  FView.SetLabel(TMeterLabel::Percent, PercentText(Percent));
 }
 
 void TMeterProtocol::SetPosition(int Position)
@@ -493,7 +516,7 @@ bool TMeterProtocol::DownloadSelectedTests(TCommMethod Method)
     FView.ProcessMessages();
   }
 
-  FView.SetLabel(TMeterLabel::Downloading, QStringLiteral("Status: Downloading..."));
+  FView.SetLabel(TMeterLabel::Downloading, tr("Status: Downloading..."));
   if (!ReadLines({&FData.SerialNumber, &FData.CalibrationDate, &FData.CalibrationDueDate,
                   &FData.ImperialOrMetric, &FData.TestsSinceCalibration}))
     return false;
@@ -528,8 +551,7 @@ bool TMeterProtocol::DownloadSelectedTests(TCommMethod Method)
   }
   SetPercent(100);
   SetPosition(FProgressMaximum);
-  FView.SetLabel(TMeterLabel::Downloading,
-                 QStringLiteral("Download Completed. Disconnecting now..."));
+  FView.SetLabel(TMeterLabel::Downloading, tr("Download Completed. Disconnecting now..."));
   FData.MarkDownloaded();
   return true;
 }

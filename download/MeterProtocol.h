@@ -8,6 +8,7 @@
 #include "Damprtest.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -72,6 +73,8 @@ QStringList TestListRow(int Index, const TTest& Test);
 QString InvalidDataMessage(const QString& Code, const QString& Received);
 
 class TMeterProtocol {
+  Q_DECLARE_TR_FUNCTIONS(TMeterProtocol)
+
 public:
   static constexpr int LineBufferSize = 16000;
   // Counts beyond these are not a meter's: they are refused as invalid data before anything is
@@ -81,6 +84,11 @@ public:
   static constexpr int MaxSampleCount = 1000000;
 
   TMeterProtocol(TDAMPRTEST& Data, TMeterRequests& Requests, TMeterView& View);
+
+  // The wizard's labels for test Index (from 0) of Count, and for a percentage arrived.
+  static QString DownloadingHeaderText(int Index);
+  static QString TestOfCountText(int Index, int Count);
+  static QString PercentText(qint64 Percent);
   ~TMeterProtocol();
 
   // The stream every exchange uses; not owned. Null until the first successful open.

@@ -4,6 +4,7 @@
 #include "SettingsStore.h"
 #include "Translations.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSettings>
 
@@ -58,8 +59,11 @@ QString MakeSettingsPrivate()
 
 QString SettingsNotPrivateText(const QString& Reason)
 {
-  return QStringLiteral("The settings file cannot be made readable by you alone, so no port, "
-                        "server or user name is kept in it until this is put right.\n\n%1")
+  //: %1 is the file and the system's reason.
+  return QCoreApplication::translate("TRegistrySettings",
+                                     "The settings file cannot be made readable by you alone, so "
+                                     "no port, server or user name is kept in it until this is "
+                                     "put right.\n\n%1")
       .arg(Reason);
 }
 

@@ -27,11 +27,17 @@ private:
   QtMessageHandler FPrevious;
 };
 
-void TellNotOpened(QWidget* Parent, const QString& Path, const QString& What)
+void TellNotOpened(QWidget* Parent, const QString& Path, TDesktopThing What)
 {
-  UserDialogs().MessageBox(Parent,
-                           "No program was found on this computer to show " + What + ". It is " +
-                               QDir::toNativeSeparators(Path) + ".",
+  //: %1 is the folder's path.
+  const QString text =
+      What == TDesktopThing::Folder
+          ? QCoreApplication::translate("TDesktopOpen", "No program was found on this computer to "
+                                                        "show the folder. It is %1.")
+          //: %1 is the report page's path.
+          : QCoreApplication::translate("TDesktopOpen", "No program was found on this computer to "
+                                                        "show the report page. It is %1.");
+  UserDialogs().MessageBox(Parent, text.arg(QDir::toNativeSeparators(Path)),
                            QCoreApplication::applicationName(), TMsgIcon::Warning, TMsgButtons::OK);
 }
 
@@ -39,7 +45,7 @@ void TellNotOpened(QWidget* Parent, const QString& Path, const QString& What)
 // status says so (xdg-open ends with 3 when no program handles the type). It is watched without
 // blocking: a file manager started through it may run for as long as the user keeps it open.
 bool OpenThroughXdgOpen(QWidget* Parent, const QString& Opener, const QString& Path,
-                        const QString& What)
+                        TDesktopThing What)
 {
   auto* process = new QProcess(QCoreApplication::instance());
   process->setStandardOutputFile(QProcess::nullDevice());
@@ -61,7 +67,7 @@ bool OpenThroughXdgOpen(QWidget* Parent, const QString& Opener, const QString& P
 
 } // namespace
 
-bool OpenOnDesktop(QWidget* Parent, const QString& Path, const QString& What)
+bool OpenOnDesktop(QWidget* Parent, const QString& Path, TDesktopThing What)
 {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
   const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));

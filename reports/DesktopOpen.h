@@ -6,7 +6,9 @@
 
 class QWidget;
 
-// What names the thing in the message ("the report page", "the folder"). False when nothing
-// could be started; the user has then been told. An opener that starts but finds no program
-// for the thing is told about when it ends.
-bool OpenOnDesktop(QWidget* Parent, const QString& Path, const QString& What);
+// What the path is, as the message names it.
+enum class TDesktopThing { Folder, ReportPage };
+
+// False when nothing could be started; the user has then been told. An opener that starts but
+// finds no program for the thing is told about when it ends.
+bool OpenOnDesktop(QWidget* Parent, const QString& Path, TDesktopThing What);

@@ -22,18 +22,18 @@ TExport::TExport(const TDAMPRTEST& DataSet, std::function<int()> SelectedTest, Q
     : QDialog(Parent), FDataSet(DataSet), FSelectedTest(std::move(SelectedTest)),
       FReportBase(DefaultReportBase())
 {
-  setWindowTitle("HTML Report");
+  setWindowTitle(tr("HTML Report"));
   resize(740, 543);
   web = new QTextBrowser(this);
   web->setObjectName("web");
   web->setOpenLinks(false);
-  bbOpenInBrowser = new QPushButton("Open in &browser", this);
+  bbOpenInBrowser = new QPushButton(tr("Open in &browser"), this);
   bbOpenInBrowser->setObjectName("bbOpenInBrowser");
   bbOpenInBrowser->setEnabled(false);
   // Never the default: Enter held down would otherwise start a browser for every repeat.
   bbOpenInBrowser->setAutoDefault(false);
   bbOpenInBrowser->setDefault(false);
-  bbSaveReportAs = new QPushButton("&Save report as...", this);
+  bbSaveReportAs = new QPushButton(tr("&Save report as..."), this);
   bbSaveReportAs->setObjectName("bbSaveReportAs");
   bbSaveReportAs->setEnabled(false);
   bbSaveReportAs->setAutoDefault(false);
@@ -103,8 +103,9 @@ void TExport::SaveReportAs()
     return;
   const TTest& test = FDataSet.Tests[FShownTest];
   TFileDialogOptions options;
-  options.Title = QStringLiteral("Save Report As");
-  options.Filter = QStringLiteral("Web page (*.html)");
+  options.Title = tr("Save Report As");
+  //: File dialog filter: keep the pattern in brackets.
+  options.Filter = tr("Web page (*.html)");
   options.DefaultSuffix = QStringLiteral("html");
   options.Folder = StartFolder(FDataSet.FileName);
   // Named after the vehicle, so that reports of several vehicles can share a folder.
@@ -120,11 +121,12 @@ void TExport::SaveReportAs()
     UserDialogs().ShowException(this, error);
     return;
   }
-  lPageLocation->setText("Saved as " + QDir::toNativeSeparators(path));
+  //: %1 is the file's path.
+  lPageLocation->setText(tr("Saved as %1").arg(QDir::toNativeSeparators(path)));
 }
 
 void TExport::OpenInBrowser()
 {
   if (!FPagePath.isEmpty())
-    OpenOnDesktop(this, FPagePath, QStringLiteral("the report page"));
+    OpenOnDesktop(this, FPagePath, TDesktopThing::ReportPage);
 }

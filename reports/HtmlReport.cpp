@@ -5,6 +5,7 @@
 #include "WheelChart.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -33,10 +34,26 @@ QString Escaped(const QString& Text)
   return out;
 }
 
-void AddField(QStringList& Lines, const char* Label, const QString& Text)
+void AddField(QStringList& Lines, const QString& Label, const QString& Text)
 {
-  Lines << QStringLiteral("<tr><td>%1</td>").arg(QLatin1String(Label)) << "<td>" << Escaped(Text)
+  Lines << QStringLiteral("<tr><td>%1</td>").arg(Escaped(Label)) << "<td>" << Escaped(Text)
         << "</td></tr>";
+}
+
+// The report's texts, under the report's own name for the translations.
+class THtmlReport {
+  Q_DECLARE_TR_FUNCTIONS(THtmlReport)
+};
+
+// The page's opening tag: in another language than English it says which, for a reader's voice
+// and hyphenation; the English page stays as it always was.
+QString HtmlTag()
+{
+  //: The language code of this translation (de, fr), which the HTML report names.
+  const QString language = THtmlReport::tr("en", "language code");
+  return language == QLatin1String("en")
+             ? QStringLiteral("<html>")
+             : QStringLiteral("<html lang=\"%1\">").arg(Escaped(language));
 }
 
 // The image is named relative to the page, so the folder can be moved, mailed or served whole.
@@ -46,9 +63,12 @@ void AddChart(QStringList& Lines, const THtmlReportFiles& Files, const TReportTe
   const QString& Performance = Texts.Performance[Wheel];
   const QString name =
       QString::fromLatin1(QUrl::toPercentEncoding(QFileInfo(Files.Charts[Wheel]).fileName()));
-  const QString alt = WheelPositionName(Wheel) + " Wheel: " + Performance;
+  //: The picture's text: %1 is a wheel position such as Front Left, %2 its rating word.
+  const QString alt = THtmlReport::tr("%1 Wheel: %2").arg(WheelPositionName(Wheel), Performance);
   Lines << "<td><center><img src=\"" + Escaped(name) + "\" alt=\"" + Escaped(alt) + "\">"
-        << "<br>Performance: " + Escaped(Performance) << "<br><br><br></center></td>";
+        //: %1 is the wheel's rating word.
+        << "<br>" + Escaped(THtmlReport::tr("Performance: %1").arg(Performance))
+        << "<br><br><br></center></td>";
 }
 
 // The damping ratio of the page's table: only for a wheel that was tested, and worked out
@@ -58,15 +78,17 @@ QString DampingRatioCell(const TDAMPRTEST& DataSet, const TTest& Test, int Index
   const TWheel wheel = ReportWheel(Test, Index);
   // The same display condition as the chart title: the text sorts above "0".
   if (!WheelTested(Test, Index) || !(wheel.DampingEfficiency > QLatin1String("0")))
-    return QStringLiteral("N/A");
+    //: A wheel not tested.
+    return THtmlReport::tr("N/A");
   return PercentText(DataSet.NumberOrZero(wheel.DampingEfficiency));
 }
 
 // The rating value beside it, under the same condition.
 QString RatingValueCell(const TDAMPRTEST& DataSet, const TTest& Test, int Index)
 {
-  if (DampingRatioCell(DataSet, Test, Index) == QLatin1String("N/A"))
-    return QStringLiteral("N/A");
+  if (!WheelTested(Test, Index) ||
+      !(ReportWheel(Test, Index).DampingEfficiency > QLatin1String("0")))
+    return THtmlReport::tr("N/A");
   return PercentText(DataSet.NumberOrZero(ReportWheel(Test, Index).RefRating));
 }
 
@@ -107,18 +129,19 @@ QStringList HtmlReportLines(const TDAMPRTEST& DataSet, const TTest& Test,
   const TReportTexts texts = ReportTexts(DataSet, Test);
   QStringList lines;
   lines << "<!DOCTYPE html>"
-        << "<html><head><meta charset=\"utf-8\"><title>Suspension Test</title></head>"
+        << HtmlTag() + "<head><meta charset=\"utf-8\"><title>" +
+               Escaped(THtmlReport::tr("Suspension Test")) + "</title></head>"
         << "<body>"
         << "<h1>Ardelo Dampolog</h1>"
         << "<table border=\"0\">";
-  AddField(lines, "Serial No.:", texts.SerialNo);
-  AddField(lines, "Download Date:", texts.DownloadDate);
-  AddField(lines, "Firmware:", texts.Firmware);
-  AddField(lines, "Calibration Date:", texts.CalDate);
-  AddField(lines, "Test Date/Time:", texts.TestDateTime);
-  AddField(lines, "Examiner ID:", texts.ExaminerID);
-  AddField(lines, "Customer Name:", texts.CustomerName);
-  AddField(lines, "Vehicle Rego:", texts.VehicleRegistration);
+  AddField(lines, THtmlReport::tr("Serial No.:"), texts.SerialNo);
+  AddField(lines, THtmlReport::tr("Download Date:"), texts.DownloadDate);
+  AddField(lines, THtmlReport::tr("Firmware:"), texts.Firmware);
+  AddField(lines, THtmlReport::tr("Calibration Date:"), texts.CalDate);
+  AddField(lines, THtmlReport::tr("Test Date/Time:"), texts.TestDateTime);
+  AddField(lines, THtmlReport::tr("Examiner ID:"), texts.ExaminerID);
+  AddField(lines, THtmlReport::tr("Customer Name:"), texts.CustomerName);
+  AddField(lines, THtmlReport::tr("Vehicle Rego:"), texts.VehicleRegistration);
   lines << "</table>";
   // The one sentence the window and the printed report show under the fields.
   const QString note = DataSet.BuildSummaryNote(Test);
@@ -140,13 +163,17 @@ QStringList HtmlReportLines(const TDAMPRTEST& DataSet, const TTest& Test,
   const bool ratingValues = RatingValueOffered(Test);
   lines << "<table border=\"1\" align=\"center\">"
         << "<tr>"
-        << QStringLiteral("<td><b>Wheel</b></td><td><b>Damping Ratio</b></td>%1"
-                          "<td><b>Suspension Rating</b></td>")
-               .arg(ratingValues ? QStringLiteral("<td><b>Rating Value</b></td>") : QString())
+        << QStringLiteral("<td><b>%1</b></td><td><b>%2</b></td>%3<td><b>%4</b></td>")
+               .arg(Escaped(THtmlReport::tr("Wheel")), Escaped(THtmlReport::tr("Damping Ratio")),
+                    ratingValues ? QStringLiteral("<td><b>%1</b></td>")
+                                       .arg(Escaped(THtmlReport::tr("Rating Value")))
+                                 : QString(),
+                    Escaped(THtmlReport::tr("Suspension Rating")))
         << "</tr>";
   for (int j = 0; j < WheelCountFixed; ++j) {
     lines << "<tr>"
-          << "<td>" + WheelPositionName(j) + " Wheel</td>"
+          //: %1 is a wheel position such as Front Left.
+          << "<td>" + Escaped(THtmlReport::tr("%1 Wheel").arg(WheelPositionName(j))) + "</td>"
           << "<td>" + Escaped(DampingRatioCell(DataSet, Test, j)) + "</td>";
     if (ratingValues)
       lines << "<td>" + Escaped(RatingValueCell(DataSet, Test, j)) + "</td>";

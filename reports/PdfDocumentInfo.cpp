@@ -1,5 +1,6 @@
 #include "PdfDocumentInfo.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -7,6 +8,11 @@
 #include <optional>
 
 namespace {
+
+// The document information's words, for the translations.
+class TPdfTexts {
+  Q_DECLARE_TR_FUNCTIONS(TPdfDocumentInfo)
+};
 
 // Distinct non-empty texts in the order they first appear, joined by ", ".
 QString JoinDistinct(const QStringList& Texts)
@@ -110,11 +116,19 @@ TPdfDocumentInfo ReportDocumentInfo(const TDAMPRTEST& DataSet, TPrintRange Range
   TPdfDocumentInfo info;
   info.Author = JoinDistinct(examiners);
   info.Keywords = JoinDistinct(keywords);
-  info.Subject = QStringLiteral("Suspension test report");
-  if (const QString text = JoinDistinct(vehicles); !text.isEmpty())
-    info.Subject += " of " + text;
-  if (const QString text = JoinDistinct(dates); !text.isEmpty())
-    info.Subject += " (" + text + ")";
+  const QString vehicleList = JoinDistinct(vehicles);
+  const QString dateList = JoinDistinct(dates);
+  if (vehicleList.isEmpty() && dateList.isEmpty())
+    info.Subject = TPdfTexts::tr("Suspension test report");
+  else if (dateList.isEmpty())
+    //: The PDF's subject; %1 lists the vehicles' registrations.
+    info.Subject = TPdfTexts::tr("Suspension test report of %1").arg(vehicleList);
+  else if (vehicleList.isEmpty())
+    //: The PDF's subject; %1 lists the tests' dates.
+    info.Subject = TPdfTexts::tr("Suspension test report (%1)").arg(dateList);
+  else
+    //: The PDF's subject; %1 lists the vehicles' registrations, %2 the tests' dates.
+    info.Subject = TPdfTexts::tr("Suspension test report of %1 (%2)").arg(vehicleList, dateList);
   return info;
 }
 

@@ -5,6 +5,7 @@
 #include "ReportTexts.h"
 #include "WheelChart.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
@@ -116,7 +117,8 @@ public:
   void Footer()
   {
     const QFont font = ReportFont(FooterSize);
-    const QString text = QStringLiteral("Page %1").arg(FPage);
+    //: %1 is the page's number.
+    const QString text = TPrintedReport::tr("Page %1").arg(FPage);
     Text(font, FGeometry.Right - TextWidth(font, text), FGeometry.Height - TextHeight(font) - 1,
          text);
   }
@@ -163,33 +165,39 @@ void TReportJob::Blocks(const TTest& Test, int& Y)
 {
   const QFont body = ReportFont(BodySize);
   const int line = TextHeight(body);
-  const char* const labels[] = {"Serial No.:",       "Data Downloaded:", "Firmware:",
-                                "Calibration date:", "Calibration due:", "Test date/time:",
-                                "Examiner ID:",      "Customer Name:",   "Vehicle Registration:"};
+  const QString labels[] = {TPrintedReport::tr("Serial No.:"),
+                            TPrintedReport::tr("Data Downloaded:"),
+                            TPrintedReport::tr("Firmware:"),
+                            TPrintedReport::tr("Calibration date:"),
+                            TPrintedReport::tr("Calibration due:"),
+                            TPrintedReport::tr("Test date/time:"),
+                            TPrintedReport::tr("Examiner ID:"),
+                            TPrintedReport::tr("Customer Name:"),
+                            TPrintedReport::tr("Vehicle Registration:")};
   int valueX = 0;
-  for (const char* label : labels)
-    valueX = qMax(valueX, TextWidth(body, QString::fromLatin1(label) + "    "));
+  for (const QString& label : labels)
+    valueX = qMax(valueX, TextWidth(body, label + QStringLiteral("    ")));
   valueX += FGeometry.Left;
 
   const TReportTexts texts = ReportTexts(FDataSet, Test);
-  auto labelled = [&](const char* Label, const QString& Value) {
-    Text(body, FGeometry.Left, Y, QString::fromLatin1(Label));
+  auto labelled = [&](const QString& Label, const QString& Value) {
+    Text(body, FGeometry.Left, Y, Label);
     Text(body, valueX, Y, Value);
     Y += line;
   };
-  labelled("Serial No.:", texts.SerialNo);
-  labelled("Data Downloaded:", texts.DownloadDate);
+  labelled(labels[0], texts.SerialNo);
+  labelled(labels[1], texts.DownloadDate);
   Y += line;
-  labelled("Firmware:", texts.Firmware);
-  labelled("Calibration date:", texts.CalDate);
-  labelled("Calibration due:", texts.CalDue);
+  labelled(labels[2], texts.Firmware);
+  labelled(labels[3], texts.CalDate);
+  labelled(labels[4], texts.CalDue);
   Y += line;
   // Across the whole sheet, through the middle of the empty line.
   FPainter.drawLine(0, Y - line / 2, FGeometry.Width, Y - line / 2);
-  labelled("Test date/time:", texts.TestDateTime);
-  labelled("Examiner ID:", texts.ExaminerID);
-  labelled("Customer Name:", texts.CustomerName);
-  labelled("Vehicle Registration:", texts.VehicleRegistration);
+  labelled(labels[5], texts.TestDateTime);
+  labelled(labels[6], texts.ExaminerID);
+  labelled(labels[7], texts.CustomerName);
+  labelled(labels[8], texts.VehicleRegistration);
   Y += line;
 }
 
@@ -265,34 +273,36 @@ void TReportJob::Table(const TTest& Test, int Bottom)
   auto rowY = [&](int Row) { return top + p + Row * pitch; }; // row 0 is the header
 
   int x = left + p;
-  Text(font, x, rowY(0), QStringLiteral("Wheel"));
+  Text(font, x, rowY(0), TPrintedReport::tr("Wheel"));
   for (int j = 0; j < WheelCountFixed; ++j)
-    Text(font, x, rowY(j + 1), WheelPositionName(j) + " Wheel");
+    //: %1 is a wheel position such as Front Left.
+    Text(font, x, rowY(j + 1), TPrintedReport::tr("%1 Wheel").arg(WheelPositionName(j)));
 
   x += wheelWidth;
-  Text(font, x - ratioWidth / 6, rowY(0), QStringLiteral("Damping Ratio"));
+  Text(font, x - ratioWidth / 6, rowY(0), TPrintedReport::tr("Damping Ratio"));
   for (int j = 0; j < WheelCountFixed; ++j) {
     const TWheel wheel = ReportWheel(Test, j);
     const bool shown = WheelTested(Test, j) && !wheel.DampingEfficiency.isEmpty();
     Text(font, x, rowY(j + 1),
          shown ? PercentText(FDataSet.NumberOrZero(wheel.DampingEfficiency))
-               : QStringLiteral("N/A"));
+               : TPrintedReport::tr("N/A"));
   }
   x += ratioWidth;
 
   if (RatingValueOffered(Test)) {
-    Text(font, x - valueWidth / 6, rowY(0), QStringLiteral("Rating Value"));
+    Text(font, x - valueWidth / 6, rowY(0), TPrintedReport::tr("Rating Value"));
     for (int j = 0; j < WheelCountFixed; ++j)
       Text(font, x, rowY(j + 1),
            WheelTested(Test, j) ? PercentText(FDataSet.NumberOrZero(ReportWheel(Test, j).RefRating))
-                                : QStringLiteral("N/A"));
+                                : TPrintedReport::tr("N/A"));
     x += valueWidth;
   }
 
   const TReportTexts texts = ReportTexts(FDataSet, Test);
-  Text(font, x - ratingWidth / 6, rowY(0), QStringLiteral("Suspension Rating"));
+  Text(font, x - ratingWidth / 6, rowY(0), TPrintedReport::tr("Suspension Rating"));
   for (int j = 0; j < WheelCountFixed; ++j)
-    Text(font, x, rowY(j + 1), WheelTested(Test, j) ? texts.Performance[j] : QStringLiteral("N/A"));
+    Text(font, x, rowY(j + 1),
+         WheelTested(Test, j) ? texts.Performance[j] : TPrintedReport::tr("N/A"));
 }
 
 void TReportJob::Section(const TTest& Test, int& Y)
@@ -307,7 +317,8 @@ void TReportJob::Section(const TTest& Test, int& Y)
 void TReportJob::HistoryPage(const TPrintedReport::THistoryPage& Page, int Y)
 {
   const QFont heading = ReportFont(BodySize, true);
-  Text(heading, FGeometry.Left, Y, QStringLiteral("History of %1").arg(Page.Registration));
+  //: %1 is the vehicle's registration.
+  Text(heading, FGeometry.Left, Y, TPrintedReport::tr("History of %1").arg(Page.Registration));
   Y += 2 * TextHeight(heading);
   DrawVehicleTrend(
       FPainter, QRectF(FGeometry.Left, Y, FGeometry.Right - FGeometry.Left, FGeometry.Bottom - Y),
@@ -321,8 +332,9 @@ bool TPrintedReport::Print(QPagedPaintDevice& Device, TPrintRange Range, QString
   FPageCount = 0;
   QPainter painter;
   if (!painter.begin(&Device)) {
-    Error = QStringLiteral("The printer could not be started, so nothing was printed. Check that "
-                           "the printer is available and try again.");
+    Error = TPrintedReport::tr(
+        "The printer could not be started, so nothing was printed. Check that the printer "
+        "is available and try again.");
     return false;
   }
   TReportJob job(painter, Device, FDataSet);

@@ -5,6 +5,7 @@
 #include "Damprtest.h"
 #include "VehicleTrend.h"
 
+#include <QCoreApplication>
 #include <QRect>
 #include <QString>
 #include <array>
@@ -41,6 +42,8 @@ struct TPrintRange {
 TPrintRange PrintRange(int From, int To, int TestCount);
 
 class TPrintedReport {
+  Q_DECLARE_TR_FUNCTIONS(TPrintedReport)
+
 public:
   explicit TPrintedReport(const TDAMPRTEST& DataSet) : FDataSet(DataSet) {}
 

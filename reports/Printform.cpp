@@ -30,7 +30,8 @@ int RangeNumber(const QLineEdit& Box)
   bool ok = false;
   const int value = Box.text().trimmed().toInt(&ok);
   if (!ok)
-    throw EConvertError("'" + Box.text() + "' is not a valid integer value");
+    //: %1 is the text typed in a page range box.
+    throw EConvertError(TPrint::tr("'%1' is not a valid integer value").arg(Box.text()));
   return value;
 }
 
@@ -38,7 +39,7 @@ int RangeNumber(const QLineEdit& Box)
 bool PdfPageSetup(QPrinter& Printer, QWidget* Parent)
 {
   QDialog dialog(Parent);
-  dialog.setWindowTitle("Page Setup");
+  dialog.setWindowTitle(TPrint::tr("Page Setup"));
   auto* paper = new QComboBox(&dialog);
   const QPageSize::PageSizeId sizes[] = {QPageSize::A4, QPageSize::Letter, QPageSize::A3,
                                          QPageSize::Legal, QPageSize::A5};
@@ -48,14 +49,14 @@ bool PdfPageSetup(QPrinter& Printer, QWidget* Parent)
       paper->setCurrentIndex(paper->count() - 1);
   }
   auto* orientation = new QComboBox(&dialog);
-  orientation->addItems({"Portrait", "Landscape"});
+  orientation->addItems({TPrint::tr("Portrait"), TPrint::tr("Landscape")});
   orientation->setCurrentIndex(Printer.pageLayout().orientation() == QPageLayout::Landscape);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
   QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
   QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
   auto* form = new QFormLayout(&dialog);
-  form->addRow("&Paper:", paper);
-  form->addRow("&Orientation:", orientation);
+  form->addRow(TPrint::tr("&Paper:"), paper);
+  form->addRow(TPrint::tr("&Orientation:"), orientation);
   form->addRow(buttons);
   if (dialog.exec() != QDialog::Accepted)
     return false;
@@ -67,32 +68,32 @@ bool PdfPageSetup(QPrinter& Printer, QWidget* Parent)
 
 } // namespace
 
-const QString TPrint::PdfFileEntry = QStringLiteral("PDF file");
+const QString TPrint::PdfFileEntry = QString::fromUtf8(QT_TRANSLATE_NOOP("TPrint", "PDF file"));
 
 TPrint::TPrint(const TDAMPRTEST& DataSet, QWidget* Parent)
     : QDialog(Parent), FDataSet(DataSet), FPrinter(QPrinter::HighResolution)
 {
-  setWindowTitle("Print");
+  setWindowTitle(tr("Print"));
   FPrinterSource.Names = [] { return QPrinterInfo::availablePrinterNames(); };
   FPrinterSource.Default = [] { return QPrinterInfo::defaultPrinterName(); };
   FPrinterSource.Select = [](QPrinter& Printer, const QString& Name) {
     Printer.setPrinterName(Name);
   };
 
-  auto* gbPrinter = new QGroupBox(" Printer ", this);
-  auto* lPrinterName = new QLabel("&Name:", gbPrinter);
+  auto* gbPrinter = new QGroupBox(tr(" Printer "), this);
+  auto* lPrinterName = new QLabel(tr("&Name:"), gbPrinter);
   cbPrinterList = new QComboBox(gbPrinter);
   cbPrinterList->setObjectName("cbPrinterList");
   cbPrinterList->setMinimumWidth(260);
   lPrinterName->setBuddy(cbPrinterList);
-  bbPrinterSetup = new QPushButton("&Setup", gbPrinter);
+  bbPrinterSetup = new QPushButton(tr("&Setup"), gbPrinter);
   bbPrinterSetup->setObjectName("bbPrinterSetup");
   auto* printerRow = new QHBoxLayout(gbPrinter);
   printerRow->addWidget(lPrinterName);
   printerRow->addWidget(cbPrinterList, 1);
   printerRow->addWidget(bbPrinterSetup);
 
-  auto* gbContentSelection = new QGroupBox("Options", this);
+  auto* gbContentSelection = new QGroupBox(tr("Options"), this);
   txtPrintFrom = new QLineEdit("1", gbContentSelection);
   txtPrintFrom->setObjectName("txtPrintFrom");
   txtPrintTo = new QLineEdit("1", gbContentSelection);
@@ -102,23 +103,23 @@ TPrint::TPrint(const TDAMPRTEST& DataSet, QWidget* Parent)
     box->setMaximumWidth(60);
   }
   auto* range = new QHBoxLayout(gbContentSelection);
-  range->addWidget(new QLabel("Print Range", gbContentSelection));
+  range->addWidget(new QLabel(tr("Print Range"), gbContentSelection));
   range->addSpacing(12);
-  range->addWidget(new QLabel("From:", gbContentSelection));
+  range->addWidget(new QLabel(tr("From:"), gbContentSelection));
   range->addWidget(txtPrintFrom);
-  range->addWidget(new QLabel("To:", gbContentSelection));
+  range->addWidget(new QLabel(tr("To:"), gbContentSelection));
   range->addWidget(txtPrintTo);
-  range->addWidget(new QLabel("Tests", gbContentSelection));
+  range->addWidget(new QLabel(tr("Tests"), gbContentSelection));
   range->addStretch(1);
 
-  chkHistory = new QCheckBox("Add each vehicle's &history page (from the archive)", this);
+  chkHistory = new QCheckBox(tr("Add each vehicle's &history page (from the archive)"), this);
   chkHistory->setObjectName("chkHistory");
   chkHistory->hide();
 
-  bbPrint = new QPushButton("&Print", this);
+  bbPrint = new QPushButton(tr("&Print"), this);
   bbPrint->setObjectName("bbPrint");
   bbPrint->setDefault(true);
-  bbCancel = new QPushButton("&Cancel", this);
+  bbCancel = new QPushButton(tr("&Cancel"), this);
   bbCancel->setObjectName("bbCancel");
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
@@ -161,14 +162,14 @@ bool TPrint::LoadPrinterList()
   cbPrinterList->clear();
   QStringList names = FPrinterSource.Names ? FPrinterSource.Names() : QStringList();
   if (names.isEmpty() && !FPrinterSource.OfferPdf) {
-    UserDialogs().MessageBox(this, "There is no printer configured on this computer.",
+    UserDialogs().MessageBox(this, tr("There is no printer configured on this computer."),
                              QCoreApplication::applicationName(), TMsgIcon::Warning,
                              TMsgButtons::OK);
     QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
     return false;
   }
   if (FPrinterSource.OfferPdf)
-    names << PdfFileEntry;
+    names << tr(PdfFileEntry.toUtf8().constData());
   cbPrinterList->addItems(names);
   // The printer in use stays chosen; otherwise the system's default, or the first entry (the
   // file when there is no printer).
@@ -204,8 +205,9 @@ void TPrint::cbPrinterListSelect(int Index)
 bool TPrint::AskPdfFileName()
 {
   TFileDialogOptions options;
-  options.Title = QStringLiteral("Print to PDF File");
-  options.Filter = QStringLiteral("PDF file (*.pdf)");
+  options.Title = tr("Print to PDF File");
+  //: File dialog filter: keep the pattern in brackets.
+  options.Filter = tr("PDF file (*.pdf)");
   options.DefaultSuffix = QStringLiteral("pdf");
   options.Folder = StartFolder(FDataSet.FileName);
   if (!FDataSet.FileName.isEmpty())
@@ -270,7 +272,8 @@ void TPrint::bbPrintClick()
     return;
   }
   if (FPrinter.printerState() == QPrinter::Error)
-    UserDialogs().MessageBox(this, "The printer reported an error; the report may be incomplete.",
+    UserDialogs().MessageBox(this,
+                             tr("The printer reported an error; the report may be incomplete."),
                              QCoreApplication::applicationName(), TMsgIcon::Error, TMsgButtons::OK);
   else if (FPdfChosen && !AddPdfDocumentInfo(FPrinter.outputFileName(),
                                              ReportDocumentInfo(FDataSet, range), error))

@@ -2,6 +2,8 @@
 
 #include "Evaluation.h"
 
+#include <QCoreApplication>
+
 TReportTexts ReportTexts(const TDAMPRTEST& DataSet, const TTest& Test)
 {
   TReportTexts texts;
@@ -9,15 +11,15 @@ TReportTexts ReportTexts(const TDAMPRTEST& DataSet, const TTest& Test)
   texts.DownloadDate = DataSet.DownloadDateTime;
   texts.Firmware = DataSet.FirmwareVersion + "." + DataSet.FirmwareVersionSuffix;
   texts.CalDate = DataSet.CalibrationDate;
-  texts.CalDue = DataSet.CalibrationDueDate.trimmed().isEmpty() ? QStringLiteral("N/A")
-                                                                : DataSet.CalibrationDueDate;
+  //: No calibration due date in the data.
+  const QString none = QCoreApplication::translate("TReportTexts", "N/A");
+  texts.CalDue = DataSet.CalibrationDueDate.trimmed().isEmpty() ? none : DataSet.CalibrationDueDate;
   texts.TestDateTime = Test.TestDate + " " + Test.TestTime;
   texts.ExaminerID = Test.ExaminerID;
   texts.CustomerName = Test.CustomerName;
   texts.VehicleRegistration = Test.VehicleRegistration;
   for (int j = 0; j < WheelCountFixed; ++j)
-    texts.Performance[j] =
-        j < Test.Wheels.size() ? WheelRatingBox(DataSet, Test, j).Text : QStringLiteral("N/A");
+    texts.Performance[j] = j < Test.Wheels.size() ? WheelRatingBox(DataSet, Test, j).Text : none;
   return texts;
 }
 

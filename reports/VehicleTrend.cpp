@@ -7,6 +7,7 @@
 #include <QAreaSeries>
 #include <QCategoryAxis>
 #include <QChart>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
@@ -198,7 +199,7 @@ void FillTrendChart(QChart& Chart, const TWheelTrend& Trend, const QString& Titl
     to = BandOf(Trend, int(Trend.size()) - 1).second;
   }
   auto* x = new QCategoryAxis(&Chart);
-  x->setTitleText(QStringLiteral("Test date"));
+  x->setTitleText(QCoreApplication::translate("TVehicleTrend", "Test date"));
   x->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
   x->setStartValue(double(from));
   const TDateTicks ticks = DateTicks(QDateTime::fromMSecsSinceEpoch(from),
@@ -216,7 +217,7 @@ void FillTrendChart(QChart& Chart, const TWheelTrend& Trend, const QString& Titl
   margins.setRight(std::max(margins.right(), widest / 2 + 1));
   Chart.setMargins(margins);
   auto* y = new QValueAxis(&Chart);
-  y->setTitleText(QStringLiteral("Percent (%)"));
+  y->setTitleText(QCoreApplication::translate("TVehicleTrend", "Percent (%)"));
   y->setRange(percent.Bottom, percent.Top);
   y->setTickCount(percent.TickCount);
   y->setLabelFormat(QStringLiteral("%.0f"));
@@ -230,15 +231,18 @@ void FillTrendChart(QChart& Chart, const TWheelTrend& Trend, const QString& Titl
   bool dampingOpen = false, valueOpen = false;
   auto* points = Marks(Chart, DampingColor, 7, QScatterSeries::MarkerShapeCircle);
   auto* valuePoints = Marks(Chart, ValueColor, 5, QScatterSeries::MarkerShapeRectangle);
+  //: A legend entry.
+  const QString dampingName = QCoreApplication::translate("TVehicleTrend", "Damping ratio");
+  //: A legend entry.
+  const QString valueName = QCoreApplication::translate("TVehicleTrend", "Rating value");
   for (const TTrendSample& s : Trend) {
     const double t = double(s.When.toMSecsSinceEpoch());
-    if (Continue(Chart, damping, dampingOpen, s.DampingRatio, QStringLiteral("Damping ratio"),
-                 DampingColor, Qt::SolidLine)) {
+    if (Continue(Chart, damping, dampingOpen, s.DampingRatio, dampingName, DampingColor,
+                 Qt::SolidLine)) {
       damping.constLast()->append(t, s.DampingRatio);
       points->append(t, s.DampingRatio);
     }
-    if (Continue(Chart, value, valueOpen, s.RatingValue, QStringLiteral("Rating value"), ValueColor,
-                 Qt::DashLine)) {
+    if (Continue(Chart, value, valueOpen, s.RatingValue, valueName, ValueColor, Qt::DashLine)) {
       value.constLast()->append(t, s.RatingValue);
       valuePoints->append(t, s.RatingValue);
     }
@@ -281,7 +285,10 @@ void DrawVehicleTrend(QPainter& Painter, const QRectF& Area, const TVehicleTrend
     TrimWheelChart(*chart);
     scene.addItem(chart);
     chart->setGeometry(QRectF(QPointF(0, 0), layout));
-    FillTrendChart(*chart, Trend[size_t(j)], WheelPositionName(j) + QStringLiteral(" Wheel"));
+    //: %1 is a wheel position such as Front Left.
+    FillTrendChart(
+        *chart, Trend[size_t(j)],
+        QCoreApplication::translate("TVehicleTrend", "%1 Wheel").arg(WheelPositionName(j)));
     scene.setSceneRect(QRectF(QPointF(0, 0), layout));
     if (QGraphicsLayout* l = chart->layout()) {
       l->invalidate();

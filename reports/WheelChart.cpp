@@ -5,6 +5,7 @@
 #include "ReportTexts.h"
 
 #include <QChart>
+#include <QCoreApplication>
 #include <QGraphicsLayout>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
@@ -29,8 +30,9 @@ QString PositionTitle(const TWheel& Wheel, int Index)
 {
   bool ok = false;
   const int number = Wheel.WheelNumber.trimmed().toInt(&ok);
-  return WheelPositionName(ok && number >= 0 && number < WheelCountFixed ? number : Index) +
-         " Wheel";
+  //: %1 is a wheel position such as Front Left.
+  return QCoreApplication::translate("TWheelChart", "%1 Wheel")
+      .arg(WheelPositionName(ok && number >= 0 && number < WheelCountFixed ? number : Index));
 }
 
 QGraphicsPixmapItem* RatingImageItem(QChart& Chart)
@@ -63,7 +65,7 @@ QLineSeries* SeriesOf(QChart& Chart)
     if (auto* line = qobject_cast<QLineSeries*>(series))
       return line;
   auto* series = new QLineSeries(&Chart);
-  series->setName("Suspension Movement");
+  series->setName(QCoreApplication::translate("TWheelChart", "Suspension Movement"));
   QPen pen(SeriesColor);
   pen.setWidthF(1.5);
   series->setPen(pen);
@@ -72,8 +74,8 @@ QLineSeries* SeriesOf(QChart& Chart)
   Chart.addSeries(series);
   auto* x = new QValueAxis(&Chart);
   auto* y = new QValueAxis(&Chart);
-  x->setTitleText("Time (s)");
-  y->setTitleText("Suspension");
+  x->setTitleText(QCoreApplication::translate("TWheelChart", "Time (s)"));
+  y->setTitleText(QCoreApplication::translate("TWheelChart", "Suspension"));
   Chart.addAxis(x, Qt::AlignBottom);
   Chart.addAxis(y, Qt::AlignLeft);
   series->attachAxis(x);
@@ -95,18 +97,36 @@ void SetRange(QAbstractAxis* Axis, double Low, double High)
 
 } // namespace
 
+QString TWheelTrace::XTitle() const
+{
+  return InSeconds ? QCoreApplication::translate("TWheelChart", "Time (s)")
+                   : QCoreApplication::translate("TWheelChart", "Sample");
+}
+
+QString MovementAxisTitle()
+{
+  return QCoreApplication::translate("TWheelChart", "Movement (meter units)");
+}
+
 QString WheelGraphDescription(const TDAMPRTEST& DataSet, const TTest& Test, int Index)
 {
-  QString description = WheelPositionName(Index) + QStringLiteral(" Wheel, rating ") +
-                        WheelRatingBox(DataSet, Test, Index).Text;
-  if (Index >= 0 && Index < Test.Wheels.size() && Index < WheelCountFixed &&
-      Test.WheelPresent[size_t(Index)] != 0) {
-    const TWheel& wheel = Test.Wheels[Index];
-    description += QStringLiteral(", damping ratio ") + DampingRatioText(DataSet, wheel);
-    if (RatingValueOffered(Test))
-      description += QStringLiteral(", rating value ") + RatingValueText(DataSet, wheel);
-  }
-  return description;
+  const QString position = WheelPositionName(Index);
+  const QString rating = WheelRatingBox(DataSet, Test, Index).Text;
+  // The wheel comes first, up to the first ", ": the large graph names it its own way.
+  if (Index < 0 || Index >= Test.Wheels.size() || Index >= WheelCountFixed ||
+      Test.WheelPresent[size_t(Index)] == 0)
+    //: %1 is a wheel position such as Front Left, %2 the rating word. Keep ", " after the wheel.
+    return QCoreApplication::translate("TWheelChart", "%1 Wheel, rating %2").arg(position, rating);
+  const TWheel& wheel = Test.Wheels[Index];
+  if (!RatingValueOffered(Test))
+    //: %1 is a wheel position, %2 the rating word, %3 the damping ratio. Keep ", " after the wheel.
+    return QCoreApplication::translate("TWheelChart", "%1 Wheel, rating %2, damping ratio %3")
+        .arg(position, rating, DampingRatioText(DataSet, wheel));
+  //: %1 is a wheel position, %2 the rating word, %3 the damping ratio, %4 the rating value. Keep
+  //: ", " after the wheel.
+  return QCoreApplication::translate("TWheelChart",
+                                     "%1 Wheel, rating %2, damping ratio %3, rating value %4")
+      .arg(position, rating, DampingRatioText(DataSet, wheel), RatingValueText(DataSet, wheel));
 }
 
 QStringList WheelChartTitleLines(const TDAMPRTEST& DataSet, const TTest& Test, int Index)
@@ -114,13 +134,18 @@ QStringList WheelChartTitleLines(const TDAMPRTEST& DataSet, const TTest& Test, i
   const TWheel wheel = ReportWheel(Test, Index);
   QStringList lines{PositionTitle(wheel, Index)};
   if (wheel.Version == "0") {
-    lines << "N/A";
+    //: A wheel not tested.
+    lines << QCoreApplication::translate("TWheelChart", "N/A");
     return lines;
   }
-  lines << "Test time: " + wheel.TestDate + " " + wheel.TestTime;
-  lines << "Damping Ratio: " + DampingRatioText(DataSet, wheel);
+  //: %1 %2 are the test's date and time as the meter sent them.
+  lines << QCoreApplication::translate("TWheelChart", "Test time: %1 %2")
+               .arg(wheel.TestDate, wheel.TestTime);
+  lines << QCoreApplication::translate("TWheelChart", "Damping Ratio: %1")
+               .arg(DampingRatioText(DataSet, wheel));
   if (RatingValueOffered(Test))
-    lines << "Rating Value: " + RatingValueText(DataSet, wheel);
+    lines << QCoreApplication::translate("TWheelChart", "Rating Value: %1")
+                 .arg(RatingValueText(DataSet, wheel));
   return lines;
 }
 

@@ -39,12 +39,9 @@ struct TWheelTrace {
   bool InSeconds = false;
   QList<QPointF> Maxima; // the valid entries of Maxima (NoMx of them) at their samples
   QList<QPointF> Minima;
-  QString XTitle() const
-  {
-    return InSeconds ? QStringLiteral("Time (s)") : QStringLiteral("Sample");
-  }
+  QString XTitle() const;
 };
-inline const QString MovementAxisTitle = QStringLiteral("Movement (meter units)");
+QString MovementAxisTitle();
 TWheelTrace WheelTrace(const TDAMPRTEST& DataSet, const TTest& Test, int Index);
 
 // The range several traces share on one chart: the lowest and highest value with headroom on

@@ -6,7 +6,9 @@
 
 #include <QAction>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QMenu>
+#include <QTranslator>
 
 class LanguageTest : public MainFormTest {
 protected:
@@ -51,4 +53,29 @@ TEST_F(LanguageTest, TheCataloguesAreFoundAboveTheProgram)
   ASSERT_FALSE(folder.isEmpty());
   for (const char* language : {"de", "fr"})
     EXPECT_TRUE(QFileInfo::exists(folder + "/dampolog_" + language + ".qm")) << language;
+}
+
+// The main window's own texts in each shipped language, read from the built catalogues.
+TEST_F(LanguageTest, TheWindowSpeaksTheChosenLanguage)
+{
+  const struct {
+    const char* Language;
+    const char* SaveAs;
+    const char* Tests;
+    const char* Wheel;
+  } cases[] = {{"de", "&Speichern", "Pr\u00fcfungen:", "Diagramm Rad %1"},
+               {"fr", "&Enregistrer", "Essais\u00a0:", "Graphique roue %1"}};
+  const QLocale before;
+  for (const auto& c : cases) {
+    ASSERT_EQ(InstallTranslations(c.Language), c.Language);
+    Main = std::make_unique<TMain>();
+    EXPECT_EQ(Button("bbSaveAs")->text(), QString::fromUtf8(c.SaveAs)) << c.Language;
+    EXPECT_EQ(Find<QGroupBox>("groupTests")->title(), QString::fromUtf8(c.Tests)) << c.Language;
+    EXPECT_EQ(Find<QWidget>("chartWheel1")->accessibleName(),
+              QString::fromUtf8(c.Wheel).arg(WheelPositionName(0)))
+        << c.Language;
+    for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>())
+      delete translator; // a deleted translator leaves the application's list by itself
+  }
+  QLocale::setDefault(before);
 }

@@ -11,6 +11,7 @@
 #include "ShowException.h"
 #include "TempDir.h"
 #include "TestArchive.h"
+#include "Translations.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -28,6 +29,7 @@
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QTimer>
+#include <QTranslator>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -726,4 +728,27 @@ TEST_F(DownloadWizard, EveryCableMethodDownloadsToTheEnd)
     Click("bbFinish");
     EXPECT_EQ(Target.RecordCount, 2);
   }
+}
+
+// A break is said in whole sentences with real plurals in each shipped language.
+TEST_F(DownloadWizard, ABreakIsSaidWholeInEachLanguage)
+{
+  const struct {
+    const char* Language;
+    int Whole;
+    const char* Text;
+  } cases[] = {
+      {"de", 1, "1 Pr\u00fcfung wurde empfangen, bevor die Verbindung verloren ging"},
+      {"de", 2, "2 von 5 Pr\u00fcfungen wurden empfangen, bevor die Verbindung verloren ging"},
+      {"fr", 1, "1 essai a \u00e9t\u00e9 re\u00e7u avant que la liaison soit perdue"},
+      {"fr", 2, "2 essais sur 5 ont \u00e9t\u00e9 re\u00e7us avant que la liaison soit perdue"},
+  };
+  const QLocale before;
+  for (const auto& c : cases) {
+    ASSERT_EQ(InstallTranslations(c.Language), c.Language);
+    EXPECT_EQ(PartialDownloadText(c.Whole, 5, TSessionEnd::LineLost), QString::fromUtf8(c.Text));
+    for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>())
+      delete translator;
+  }
+  QLocale::setDefault(before);
 }

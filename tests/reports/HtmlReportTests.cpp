@@ -2,13 +2,16 @@
 #include "HtmlReport.h"
 #include "ReportFixture.h"
 #include "TempDir.h"
+#include "Translations.h"
 #include "WheelChart.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QRegularExpression>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 namespace {
@@ -217,4 +220,33 @@ TEST(HtmlReportWrite, FailureReportsThePathAndKeepsThePreviousPage)
 
   EXPECT_FALSE(WriteHtmlReport(dataSet, dataSet.Tests[0], dir.Path("missing/folder/prog"), error));
   EXPECT_TRUE(error.contains("missing/folder/prog")) << error.toStdString();
+}
+
+// The page names its language where it is not English, and its words are that language's.
+TEST(HtmlReportPage, APageInAnotherLanguageSaysWhichAndReadsInIt)
+{
+  const struct {
+    const char* Language;
+    const char* Opening;
+    const char* FirstField;
+    const char* Wheel;
+  } cases[] = {
+      {"en", "<html><head>", "<tr><td>Serial No.:</td>", "<td>%1 Wheel</td>"},
+      {"de", "<html lang=\"de\"><head>", "<tr><td>Seriennr.:</td>", "<td>Rad %1</td>"},
+      {"fr", "<html lang=\"fr\"><head>", "<tr><td>N&#176; de s&#233;rie&#160;:</td>",
+       "<td>Roue %1</td>"},
+  };
+  const TDAMPRTEST dataSet = ReportDataSet(1);
+  const QLocale before;
+  for (const auto& c : cases) {
+    ASSERT_EQ(InstallTranslations(c.Language), c.Language);
+    const QStringList lines = HtmlReportLines(dataSet, dataSet.Tests[0], Files);
+    EXPECT_TRUE(lines.value(1).startsWith(c.Opening)) << lines.value(1).toStdString();
+    EXPECT_TRUE(lines.contains(c.FirstField)) << c.Language;
+    EXPECT_TRUE(lines.contains(QString::fromLatin1(c.Wheel).arg(WheelPositionName(0))))
+        << c.Language;
+    for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>())
+      delete translator;
+  }
+  QLocale::setDefault(before);
 }
