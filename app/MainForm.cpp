@@ -490,7 +490,7 @@ void TMain::ShowSelectedTest()
 
   stNote->setText(FDataSet.BuildSummaryNote(test));
   // A screen reader reads the note itself, not a caption for it.
-  stNote->setAccessibleName(stNote->text().isEmpty() ? QStringLiteral("Note") : stNote->text());
+  stNote->setAccessibleName(stNote->text().isEmpty() ? tr("Note") : stNote->text());
   stNote->setVisible(!stNote->text().isEmpty());
   Layout();
 }
@@ -509,7 +509,7 @@ void TMain::ClearTestDisplay()
         line->clear();
   }
   stNote->clear();
-  stNote->setAccessibleName(QStringLiteral("Note"));
+  stNote->setAccessibleName(tr("Note"));
   stNote->hide();
   for (int n = 0; n < 4; ++n)
     DescribeWheel(n, nullptr);
