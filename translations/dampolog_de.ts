@@ -477,6 +477,11 @@ Meldung über die verlorene Leitung, Status 33.</translation>
         <extracomment>A label of the info command and its value</extracomment>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>%1:</source>
+        <extracomment>A wheel position as a label, such as &quot;Front Left:&quot;</extracomment>
+        <translation>%1:</translation>
+    </message>
 </context>
 <context>
     <name>Exception</name>

@@ -477,6 +477,11 @@ ligne perdue, code 33.</translation>
         <extracomment>A label of the info command and its value</extracomment>
         <translation>%1&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>%1:</source>
+        <extracomment>A wheel position as a label, such as &quot;Front Left:&quot;</extracomment>
+        <translation>%1&#xa0;:</translation>
+    </message>
 </context>
 <context>
     <name>Exception</name>

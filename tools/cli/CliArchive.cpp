@@ -473,7 +473,7 @@ QString TrendPercent(double Value)
   return std::isfinite(Value) ? PercentText(Value) : NotAvailableText();
 }
 
-void WriteTrendJson(cli::TJsonWriter& Json, qint64 Id, const TTest& Test,
+void WriteTrendJson(cli::TJsonWriter& Json, const TDAMPRTEST& Numbers, qint64 Id, const TTest& Test,
                     const std::array<TTrendSample, WheelCountFixed>& Wheels)
 {
   Json.BeginObject();
@@ -489,7 +489,8 @@ void WriteTrendJson(cli::TJsonWriter& Json, qint64 Id, const TTest& Test,
     const TTrendSample& w = Wheels[size_t(j)];
     Json.BeginObject();
     Json.Field("Position", WheelPositionName(j, TWording::English));
-    Json.Field("Rating", w.Rating.Text);
+    // The trend's rating box in the program's English, as scripts read it.
+    Json.Field("Rating", WheelRatingBox(Numbers, Test, j, TWording::English).Text);
     Json.Key("DampingRatio");
     Json.Number(w.DampingRatio);
     Json.Key("RatingValue");
@@ -525,7 +526,7 @@ int Trend(const QStringList& Arguments)
       if (json && tests++ == 0)
         writer.BeginArray(); // nothing at all when nothing matches
       if (json)
-        return WriteTrendJson(writer, Id, Test, wheels);
+        return WriteTrendJson(writer, numbers, Id, Test, wheels);
       ++tests;
       out << Id << '\t' << Escaped(Test.TestDate) << ' ' << Escaped(Test.TestTime);
       for (const TTrendSample& w : wheels)

@@ -70,7 +70,8 @@ void WriteText(QTextStream& Out, const TDAMPRTEST& d, bool Samples)
     for (int j = 0; j < WheelCountFixed; ++j) {
       static const TWheel untested;
       const TWheel& w = j < t.Wheels.size() ? t.Wheels[j] : untested;
-      Out << "  " << cli::Column(WheelPositionName(j) + ':', 13)
+      //: A wheel position as a label, such as "Front Left:"
+      Out << "  " << cli::Column(TCli::tr("%1:").arg(WheelPositionName(j)), 13)
           << cli::Column(WheelRatingBox(d, t, j).Text, 8)
           //: %1 is the damping ratio, a percentage or N/A
           << TCli::tr("Damping Ratio: %1").arg(DampingRatioText(d, w), -8);
