@@ -1053,15 +1053,15 @@ Meldung über die verlorene Leitung, Status 33.</translation>
     </message>
     <message>
         <source>Sampling Rate (samples/s)</source>
-        <translation>Abtastrate (Werte/s)</translation>
+        <translation>Abtastrate (Messpunkte/s)</translation>
     </message>
     <message>
         <source>Samples</source>
-        <translation>Messwerte</translation>
+        <translation>Messpunkte</translation>
     </message>
     <message>
         <source>Sample</source>
-        <translation>Messwert</translation>
+        <translation>Messpunkt</translation>
     </message>
     <message>
         <source>Time (ms)</source>
@@ -1079,7 +1079,7 @@ Meldung über die verlorene Leitung, Status 33.</translation>
     </message>
     <message>
         <source>Suspension test results and samples</source>
-        <translation>Ergebnisse und Messwerte von Fahrwerksprüfungen</translation>
+        <translation>Ergebnisse und Messpunkte von Fahrwerksprüfungen</translation>
     </message>
 </context>
 </TS>
