@@ -665,6 +665,11 @@ Meldung über die verlorene Leitung, Status 33.</translation>
         <extracomment>%1 is the path of the file that could not be written</extracomment>
         <translation>Die Datei &quot;%1&quot; konnte nicht geschrieben werden. Prüfen Sie, ob sie bereits verwendet wird und ob Sie Schreibrechte für die Datei bzw. den Ordner haben.</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <extracomment>%1 is the text of the data file that should have been a whole number</extracomment>
+        <translation>&apos;%1&apos; ist keine gültige ganze Zahl</translation>
+    </message>
 </context>
 <context>
     <name>TLanguageChoice</name>

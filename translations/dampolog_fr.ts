@@ -665,6 +665,11 @@ ligne perdue, code 33.</translation>
         <extracomment>%1 is the path of the file that could not be written</extracomment>
         <translation>Impossible d&apos;écrire dans le fichier &quot;%1&quot;&#xa0;; vérifiez qu&apos;il n&apos;est pas déjà utilisé et que vous avez le droit d&apos;écriture sur le fichier ou le dossier.</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <extracomment>%1 is the text of the data file that should have been a whole number</extracomment>
+        <translation>&apos;%1&apos; n&apos;est pas un nombre entier valide</translation>
+    </message>
 </context>
 <context>
     <name>TLanguageChoice</name>
