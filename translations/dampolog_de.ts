@@ -639,6 +639,43 @@ Meldung über die verlorene Leitung, Status 33.</translation>
     </message>
 </context>
 <context>
+    <name>TAutoArchive</name>
+    <message numerus="yes">
+        <source>%n tests were still being written to the archive &quot;%1&quot;, which did not answer. They are kept in the local spool and move to the archive when it can be written again.</source>
+        <extracomment>%1 names the archive; %n counts the tests</extracomment>
+        <translation>
+            <numerusform>%n Prüfung wurde noch in das Archiv &quot;%1&quot; geschrieben, das nicht geantwortet hat. Sie wird in der lokalen Warteschlange gehalten und ins Archiv übertragen, sobald es wieder beschrieben werden kann.</numerusform>
+            <numerusform>%n Prüfungen wurden noch in das Archiv &quot;%1&quot; geschrieben, das nicht geantwortet hat. Sie werden in der lokalen Warteschlange gehalten und ins Archiv übertragen, sobald es wieder beschrieben werden kann.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tests were still being written to the archive &quot;%1&quot;, which did not answer. Not all could be kept in the local spool: %2</source>
+        <extracomment>%1 names the archive, %2 gives the spool&apos;s reasons; %n counts the tests</extracomment>
+        <translation>
+            <numerusform>%n Prüfung wurde noch in das Archiv &quot;%1&quot; geschrieben, das nicht geantwortet hat. Nicht alles konnte in der lokalen Warteschlange gehalten werden: %2</numerusform>
+            <numerusform>%n Prüfungen wurden noch in das Archiv &quot;%1&quot; geschrieben, das nicht geantwortet hat. Nicht alle konnten in der lokalen Warteschlange gehalten werden: %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1
+
+These tests are kept in the local spool and move to the archive as soon as it can be written again. Everything else works as before.</source>
+        <extracomment>%1 is why the archive could not be written</extracomment>
+        <translation>%1
+
+Diese Prüfungen werden in der lokalen Warteschlange gehalten und ins Archiv übertragen, sobald es wieder beschrieben werden kann. Alles andere funktioniert wie bisher.</translation>
+    </message>
+    <message>
+        <source>%1
+
+These tests were not put into the archive. Everything else works as before; the next download or opened file is tried again.</source>
+        <extracomment>%1 is why the archive could not be written</extracomment>
+        <translation>%1
+
+Diese Prüfungen wurden nicht ins Archiv übernommen. Alles andere funktioniert wie bisher; beim nächsten Download oder bei der nächsten geöffneten Datei wird es erneut versucht.</translation>
+    </message>
+</context>
+<context>
     <name>TDataFile</name>
     <message>
         <source>Failed to read from file &quot;%1&quot;, check that it is not already in use and you have read permission on the file/folder.</source>

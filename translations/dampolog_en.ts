@@ -84,6 +84,25 @@
     </message>
 </context>
 <context>
+    <name>TAutoArchive</name>
+    <message numerus="yes">
+        <source>%n tests were still being written to the archive &quot;%1&quot;, which did not answer. They are kept in the local spool and move to the archive when it can be written again.</source>
+        <extracomment>%1 names the archive; %n counts the tests</extracomment>
+        <translation>
+            <numerusform>%n test was still being written to the archive &quot;%1&quot;, which did not answer. They are kept in the local spool and move to the archive when it can be written again.</numerusform>
+            <numerusform>%n tests were still being written to the archive &quot;%1&quot;, which did not answer. They are kept in the local spool and move to the archive when it can be written again.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tests were still being written to the archive &quot;%1&quot;, which did not answer. Not all could be kept in the local spool: %2</source>
+        <extracomment>%1 names the archive, %2 gives the spool&apos;s reasons; %n counts the tests</extracomment>
+        <translation>
+            <numerusform>%n test was still being written to the archive &quot;%1&quot;, which did not answer. Not all could be kept in the local spool: %2</numerusform>
+            <numerusform>%n tests were still being written to the archive &quot;%1&quot;, which did not answer. Not all could be kept in the local spool: %2</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TSummaryNote</name>
     <message numerus="yes">
         <source>%n shock absorber(s) doubtful</source>

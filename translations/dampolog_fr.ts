@@ -639,6 +639,43 @@ ligne perdue, code 33.</translation>
     </message>
 </context>
 <context>
+    <name>TAutoArchive</name>
+    <message numerus="yes">
+        <source>%n tests were still being written to the archive &quot;%1&quot;, which did not answer. They are kept in the local spool and move to the archive when it can be written again.</source>
+        <extracomment>%1 names the archive; %n counts the tests</extracomment>
+        <translation>
+            <numerusform>%n essai était encore en cours d&apos;écriture dans l&apos;archive &quot;%1&quot;, qui n&apos;a pas répondu. Il est conservé dans la file d&apos;attente locale et passe dans l&apos;archive dès qu&apos;elle peut de nouveau être écrite.</numerusform>
+            <numerusform>%n essais étaient encore en cours d&apos;écriture dans l&apos;archive &quot;%1&quot;, qui n&apos;a pas répondu. Ils sont conservés dans la file d&apos;attente locale et passent dans l&apos;archive dès qu&apos;elle peut de nouveau être écrite.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tests were still being written to the archive &quot;%1&quot;, which did not answer. Not all could be kept in the local spool: %2</source>
+        <extracomment>%1 names the archive, %2 gives the spool&apos;s reasons; %n counts the tests</extracomment>
+        <translation>
+            <numerusform>%n essai était encore en cours d&apos;écriture dans l&apos;archive &quot;%1&quot;, qui n&apos;a pas répondu. Il n&apos;a pas pu être conservé dans la file d&apos;attente locale&#xa0;: %2</numerusform>
+            <numerusform>%n essais étaient encore en cours d&apos;écriture dans l&apos;archive &quot;%1&quot;, qui n&apos;a pas répondu. Tous n&apos;ont pas pu être conservés dans la file d&apos;attente locale&#xa0;: %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1
+
+These tests are kept in the local spool and move to the archive as soon as it can be written again. Everything else works as before.</source>
+        <extracomment>%1 is why the archive could not be written</extracomment>
+        <translation>%1
+
+Ces essais sont conservés dans la file d&apos;attente locale et passent dans l&apos;archive dès qu&apos;elle peut de nouveau être écrite. Tout le reste fonctionne comme avant.</translation>
+    </message>
+    <message>
+        <source>%1
+
+These tests were not put into the archive. Everything else works as before; the next download or opened file is tried again.</source>
+        <extracomment>%1 is why the archive could not be written</extracomment>
+        <translation>%1
+
+Ces essais n&apos;ont pas été mis dans l&apos;archive. Tout le reste fonctionne comme avant&#xa0;; le prochain téléchargement ou fichier ouvert sera de nouveau tenté.</translation>
+    </message>
+</context>
+<context>
     <name>TDataFile</name>
     <message>
         <source>Failed to read from file &quot;%1&quot;, check that it is not already in use and you have read permission on the file/folder.</source>
