@@ -3,6 +3,7 @@
 #include "ArchiveConnection.h"
 #include "SettingsStore.h"
 
+#include <QCoreApplication>
 #include <QSettings>
 #include <QUrl>
 #include <QUrlQuery>
@@ -38,21 +39,24 @@ bool ArchiveLocationFromFields(const TArchiveFields& Fields, TArchiveLocation& L
   bool ok = false;
   Location.Port = Fields.Port.trimmed().toInt(&ok, 10);
   if (Location.Host.isEmpty())
-    Error = QStringLiteral("Enter the server's host name.");
+    Error = QCoreApplication::translate("TArchiveChoice", "Enter the server's host name.");
   else if (!PlainName(Location.Host))
-    Error = QStringLiteral("The host name cannot contain spaces.");
+    Error = QCoreApplication::translate("TArchiveChoice", "The host name cannot contain spaces.");
   else if (!ok || Location.Port < 1 || Location.Port > 65535)
-    Error = QStringLiteral("The port is a number from 1 to 65535.");
+    Error = QCoreApplication::translate("TArchiveChoice", "The port is a number from 1 to 65535.");
   else if (Location.Database.isEmpty())
-    Error = QStringLiteral("Enter the name of the archive's database.");
+    Error =
+        QCoreApplication::translate("TArchiveChoice", "Enter the name of the archive's database.");
   else if (!PlainName(Location.Database) || Location.Database.contains(u'/'))
-    Error = QStringLiteral("The database name cannot contain spaces or \"/\".");
+    Error = QCoreApplication::translate("TArchiveChoice",
+                                        "The database name cannot contain spaces or \"/\".");
   else if (!PlainName(Location.User))
-    Error = QStringLiteral("The user name cannot contain spaces.");
+    Error = QCoreApplication::translate("TArchiveChoice", "The user name cannot contain spaces.");
   else if (!Location.SslMode.isEmpty() && !PostgresSslModes().contains(Location.SslMode))
-    Error = QStringLiteral("Choose one of the SSL modes.");
+    Error = QCoreApplication::translate("TArchiveChoice", "Choose one of the SSL modes.");
   else if (Location.Password.contains(QChar(0)) || Location.Password.contains(u'\n'))
-    Error = QStringLiteral("The password cannot contain a line break.");
+    Error =
+        QCoreApplication::translate("TArchiveChoice", "The password cannot contain a line break.");
   return Error.isEmpty();
 }
 

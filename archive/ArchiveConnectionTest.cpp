@@ -4,6 +4,7 @@
 #include "ArchiveSchema.h"
 
 #include <QAtomicInt>
+#include <QCoreApplication>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -38,16 +39,21 @@ QString FailureSentence(TConnectionOutcome Outcome, const TArchiveLocation& Loca
   const QString host = Location.Host.isEmpty() ? QStringLiteral("localhost") : Location.Host;
   switch (Outcome) {
   case TConnectionOutcome::HostUnreachable:
-    return QStringLiteral("No PostgreSQL server answers at %1, port %2.")
+    return QCoreApplication::translate("TArchiveConnectionTest",
+                                       "No PostgreSQL server answers at %1, port %2.")
         .arg(host)
         .arg(Location.Port);
   case TConnectionOutcome::AuthenticationFailed:
-    return QStringLiteral("The server refused the user \"%1\": the password is wrong or missing.")
+    return QCoreApplication::translate(
+               "TArchiveConnectionTest",
+               "The server refused the user \"%1\": the password is wrong or missing.")
         .arg(EffectiveArchiveUser(Location));
   case TConnectionOutcome::DatabaseMissing:
-    return QStringLiteral("The server has no database \"%1\".").arg(Location.Database);
+    return QCoreApplication::translate("TArchiveConnectionTest",
+                                       "The server has no database \"%1\".")
+        .arg(Location.Database);
   default:
-    return QStringLiteral("The archive cannot be reached.");
+    return QCoreApplication::translate("TArchiveConnectionTest", "The archive cannot be reached.");
   }
 }
 
@@ -77,18 +83,25 @@ void ReadArchive(QSqlDatabase& Database, TConnectionReport& Report)
 
 QString FoundSentence(const TConnectionReport& Report)
 {
-  const QString server = QStringLiteral("Connected to PostgreSQL %1. ").arg(Report.ServerVersion);
+  const QString& version = Report.ServerVersion;
   if (Report.SchemaVersion > archiveschema::SchemaVersion)
-    return server + QStringLiteral("The archive was written by a later version of this program "
-                                   "(schema %1); this version leaves it as it is.")
-                        .arg(Report.SchemaVersion);
+    //: %1 is the server's version, %2 the archive's schema version
+    return QCoreApplication::translate("TArchiveConnectionTest",
+                                       "Connected to PostgreSQL %1. The archive was written by a "
+                                       "later version of this program (schema %2); this version "
+                                       "leaves it as it is.")
+        .arg(version, QString::number(Report.SchemaVersion));
   if (Report.SchemaVersion == 0 && Report.Tests == 0)
-    return server + QStringLiteral("The database holds no archive yet; it is set up with the "
-                                   "first test kept there.");
-  return server + QStringLiteral("Archive schema %1, %2.")
-                      .arg(Report.SchemaVersion)
-                      .arg(Report.Tests == 1 ? QStringLiteral("1 test")
-                                             : QStringLiteral("%1 tests").arg(Report.Tests));
+    //: %1 is the server's version
+    return QCoreApplication::translate("TArchiveConnectionTest",
+                                       "Connected to PostgreSQL %1. The database holds no archive "
+                                       "yet; it is set up with the first test kept there.")
+        .arg(version);
+  //: %1 is the server's version, %2 the archive's schema version; %n counts its tests
+  return QCoreApplication::translate("TArchiveConnectionTest",
+                                     "Connected to PostgreSQL %1. Archive schema %2, %n tests.",
+                                     nullptr, Report.Tests)
+      .arg(version, QString::number(Report.SchemaVersion));
 }
 
 } // namespace
@@ -135,7 +148,8 @@ TArchiveConnectionTest::TArchiveConnectionTest(TDone OnDone)
   QObject::connect(FTimer.get(), &QTimer::timeout, [this] {
     TConnectionReport report;
     report.Outcome = TConnectionOutcome::NoAnswer;
-    report.Message = QStringLiteral("The server gave no answer within %1 seconds.")
+    report.Message = QCoreApplication::translate("TArchiveConnectionTest",
+                                                 "The server gave no answer within %1 seconds.")
                          .arg(FTimer->interval() / 1000);
     Finish(FGeneration, report);
   });

@@ -2,6 +2,7 @@
 
 #include "SettingsStore.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QSettings>
 #include <QUrl>
@@ -15,12 +16,13 @@ bool ParsePostgresUrl(const QString& Url, TArchiveLocation& Location, QString& E
   // typed again: a URL reads it back as U+FFFD, which names another archive.
   for (const char32_t c : Url.toUcs4())
     if (QChar::isNonCharacter(c)) {
-      Error = QStringLiteral("the URL holds a character that is not text");
+      Error = QCoreApplication::translate("TArchiveLocation",
+                                          "the URL holds a character that is not text");
       return false;
     }
   const QUrl url(Url, QUrl::StrictMode);
   if (!url.isValid()) {
-    Error = QStringLiteral("not a valid PostgreSQL URL");
+    Error = QCoreApplication::translate("TArchiveLocation", "not a valid PostgreSQL URL");
     return false;
   }
   const QUrlQuery query(url);
@@ -36,19 +38,23 @@ bool ParsePostgresUrl(const QString& Url, TArchiveLocation& Location, QString& E
     Location.Port = query.queryItemValue(QStringLiteral("port")).toInt(&portOk);
   // Port 0 is no server's, in the URL ("host:0") as in the query.
   if (!portOk || Location.Port <= 0 || Location.Port > 65535) {
-    Error = QStringLiteral("the port is no number from 1 to 65535");
+    Error =
+        QCoreApplication::translate("TArchiveLocation", "the port is no number from 1 to 65535");
     return false;
   }
   if (query.hasQueryItem(QStringLiteral("user")))
     Location.User = query.queryItemValue(QStringLiteral("user"), QUrl::FullyDecoded);
   Location.SslMode = query.queryItemValue(QStringLiteral("sslmode"), QUrl::FullyDecoded);
   if (!Location.SslMode.isEmpty() && !PostgresSslModes().contains(Location.SslMode)) {
-    Error = QStringLiteral("sslmode is one of ") + PostgresSslModes().join(QStringLiteral(", "));
+    //: %1 lists the SSL modes, which stay as they are
+    Error = QCoreApplication::translate("TArchiveLocation", "sslmode is one of %1")
+                .arg(PostgresSslModes().join(QStringLiteral(", ")));
     return false;
   }
   Location.Database = url.path(QUrl::FullyDecoded).mid(1);
   if (Location.Database.isEmpty() || Location.Database.contains(u'/')) {
-    Error = QStringLiteral("the URL names no database (postgresql://user@host:port/database)");
+    Error = QCoreApplication::translate(
+        "TArchiveLocation", "the URL names no database (postgresql://user@host:port/database)");
     return false;
   }
   return true;
@@ -101,18 +107,20 @@ bool ParseArchiveUrl(const QString& Url, TArchiveLocation& Location, QString& Er
     // shown reads back as the same archive.
     Location.Path = url.mid(7).trimmed();
     if (Location.Path.isEmpty()) {
-      Error = QStringLiteral("sqlite: needs a file path");
+      Error = QCoreApplication::translate("TArchiveLocation", "sqlite: needs a file path");
       return false;
     }
     // An archive in memory would take every test and keep none.
     if (Location.Path == QLatin1String(":memory:")) {
-      Error = QStringLiteral("an archive in memory keeps nothing; give a file path");
+      Error = QCoreApplication::translate("TArchiveLocation",
+                                          "an archive in memory keeps nothing; give a file path");
       return false;
     }
     Location.Path = QDir::cleanPath(QDir::current().absoluteFilePath(Location.Path));
     // A name ending in a blank would not survive being shown and typed again.
     if (Location.Path.back().isSpace()) {
-      Error = QStringLiteral("an archive file name must not end in a blank");
+      Error = QCoreApplication::translate("TArchiveLocation",
+                                          "an archive file name must not end in a blank");
       return false;
     }
     return true;
@@ -120,7 +128,8 @@ bool ParseArchiveUrl(const QString& Url, TArchiveLocation& Location, QString& Er
   if (url.startsWith(QLatin1String("postgresql://")) ||
       url.startsWith(QLatin1String("postgres://")))
     return ParsePostgresUrl(url, Location, Error);
-  Error = QStringLiteral("an archive is sqlite:PATH or postgresql://user@host:port/database");
+  Error = QCoreApplication::translate(
+      "TArchiveLocation", "an archive is sqlite:PATH or postgresql://user@host:port/database");
   return false;
 }
 
@@ -169,6 +178,7 @@ QString MissingDriverText(TArchiveKind Kind)
 {
   // Debian's name for the package that installs the driver, so the user knows what to install.
   const char* package = Kind == TArchiveKind::SQLite ? "libqt6sql6-sqlite" : "libqt6sql6-psql";
-  return QStringLiteral("Qt's %1 driver is not installed (package %2).")
+  return QCoreApplication::translate("TArchiveLocation",
+                                     "Qt's %1 driver is not installed (package %2).")
       .arg(ArchiveDriverName(Kind), QLatin1String(package));
 }

@@ -1,5 +1,6 @@
 #include "ArchiveSpool.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFileInfo>
 
@@ -81,7 +82,8 @@ void Spool(const QString& Url, const TDAMPRTEST& DataSet, const QString& Source)
   const QString path = SpoolPath(Url);
   if (path.isEmpty())
     throw EArchive(
-        QStringLiteral("The archive \"%1\" cannot be named; nothing was spooled.")
+        QCoreApplication::translate("TArchiveSpool",
+                                    "The archive \"%1\" cannot be named; nothing was spooled.")
             .arg(Url.startsWith(QLatin1String("sqlite:")) ? Url.mid(7) : QStringLiteral("?")));
   TTestArchive spool(QStringLiteral("sqlite:") + path);
   spool.Import(DataSet, Source);

@@ -135,27 +135,31 @@ QString TAutoArchive::Finish(int TimeoutMs)
   TArchiveLocation location;
   QString error;
   const QString name = ParseArchiveUrl(archive, location, error) ? location.Display() : archive;
-  QString text = (tests == 1 ? QStringLiteral("%1 test was still being written to the archive "
-                                              "\"%2\", which did not answer.")
-                             : QStringLiteral("%1 tests were still being written to the archive "
-                                              "\"%2\", which did not answer."))
-                     .arg(QString::number(tests), name);
-  text += failures.isEmpty() ? QStringLiteral(" They are kept in the local spool and move to the "
-                                              "archive when it can be written again.")
-                             : QStringLiteral(" Not all could be kept in the local spool: ") +
-                                   failures.join(QStringLiteral(" "));
-  return text;
+  if (failures.isEmpty())
+    //: %1 names the archive; %n counts the tests
+    return tr("%n tests were still being written to the archive \"%1\", which did not answer. "
+              "They are kept in the local spool and move to the archive when it can be written "
+              "again.",
+              nullptr, tests)
+        .arg(name);
+  //: %1 names the archive, %2 gives the spool's reasons; %n counts the tests
+  return tr("%n tests were still being written to the archive \"%1\", which did not answer. Not "
+            "all could be kept in the local spool: %2",
+            nullptr, tests)
+      .arg(name, failures.join(QStringLiteral(" ")));
 }
 
 QString TAutoArchive::WarningText(const QString& Failure, bool Spooled)
 {
   if (Spooled)
-    return Failure + QStringLiteral("\n\nThese tests are kept in the local spool and move to the "
-                                    "archive as soon as it can be written again. Everything else "
-                                    "works as before.");
-  return Failure + QStringLiteral("\n\nThese tests were not put into the archive. Everything else "
-                                  "works as before; the next download or opened file is tried "
-                                  "again.");
+    //: %1 is why the archive could not be written
+    return tr("%1\n\nThese tests are kept in the local spool and move to the archive as soon as it "
+              "can be written again. Everything else works as before.")
+        .arg(Failure);
+  //: %1 is why the archive could not be written
+  return tr("%1\n\nThese tests were not put into the archive. Everything else works as before; the "
+            "next download or opened file is tried again.")
+      .arg(Failure);
 }
 
 void TAutoArchive::Keep(const TDAMPRTEST& DataSet, const QString& Source, TKept OnKept,

@@ -9,6 +9,7 @@
 #include "BackgroundWorker.h"
 #include "Damprtest.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -27,6 +28,8 @@ struct TKeepResult {
 };
 
 class TAutoArchive {
+  Q_DECLARE_TR_FUNCTIONS(TAutoArchive)
+
 public:
   using TWarning = std::function<void(const QString& Message)>;
 

@@ -3,6 +3,7 @@
 #include "ArchiveConnection.h"
 #include "PrivateFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
@@ -83,7 +84,8 @@ bool StorePgpassEntry(const TArchiveLocation& Location, const QString& Password,
     return false;
   QFile current(path);
   if (!current.open(QIODevice::ReadOnly)) {
-    Error = QStringLiteral("cannot read \"%1\": %2").arg(path, current.errorString());
+    Error = QCoreApplication::translate("TPgpass", "cannot read \"%1\": %2")
+                .arg(path, current.errorString());
     return false;
   }
   QStringList lines = QString::fromUtf8(current.readAll()).split(u'\n');
@@ -115,7 +117,8 @@ bool StorePgpassEntry(const TArchiveLocation& Location, const QString& Password,
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly) || file.write((lines.join(u'\n') + u'\n').toUtf8()) < 0 ||
       !file.commit()) {
-    Error = QStringLiteral("cannot write \"%1\": %2").arg(path, file.errorString());
+    Error = QCoreApplication::translate("TPgpass", "cannot write \"%1\": %2")
+                .arg(path, file.errorString());
     return false;
   }
   return true;

@@ -19,6 +19,7 @@
 #include <QUrl>
 #include <QVariant>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <libpq-fe.h>
 #include <sys/stat.h>
@@ -73,7 +74,7 @@ TTestArchive::TTestArchive(const QString& Url, TArchiveAccess Access)
             TArchiveLocation location;
             QString error;
             if (!ParseArchiveUrl(Url, location, error))
-              throw EArchive(QStringLiteral("The archive \"%1\" cannot be opened: %2.")
+              throw EArchive(tr("The archive \"%1\" cannot be opened: %2.")
                                  .arg(Url.startsWith(QLatin1String("sqlite:"))
                                           ? Url.mid(7)
                                           : QStringLiteral("?"),
@@ -93,7 +94,7 @@ TTestArchive::TTestArchive(const TArchiveLocation& Location, TArchiveAccess Acce
   FDatabase = QSqlDatabase::addDatabase(ArchiveDriverName(Location.Kind), FConnection);
   try {
     if (!FDatabase.isValid())
-      throw EArchive(QStringLiteral("The archive \"%1\" cannot be opened: %2")
+      throw EArchive(tr("The archive \"%1\" cannot be opened: %2")
                          .arg(Location.Display(), MissingDriverText(Location.Kind)));
     if (sqlite) {
       OpenSQLite(Access);
@@ -156,7 +157,7 @@ void TTestArchive::OpenSQLite(TArchiveAccess Access)
   FDatabase.setDatabaseName(FLocation.Path);
   if (Access == TArchiveAccess::Read) {
     if (!file.exists())
-      throw EArchive(QStringLiteral("The archive \"%1\" does not exist.").arg(FLocation.Display()));
+      throw EArchive(tr("The archive \"%1\" does not exist.").arg(FLocation.Display()));
     FReadOnly = !file.isWritable() || !QFileInfo(file.absolutePath()).isWritable();
     if (FReadOnly)
       options += OpenUnwritable(file);
@@ -187,12 +188,12 @@ QString TTestArchive::OpenUnwritable(const QFileInfo& File)
   };
   if (!FCopy->isValid() || !copied(path, copy) ||
       !copied(log.absoluteFilePath(), copy + QStringLiteral("-wal")))
-    throw EArchive(QStringLiteral("The archive \"%1\" cannot be read here: its log holds tests "
-                                  "that only a copy can show, and no copy could be made in %2.")
+    throw EArchive(tr("The archive \"%1\" cannot be read here: its log holds tests "
+                      "that only a copy can show, and no copy could be made in %2.")
                        .arg(FLocation.Display(), QDir::tempPath()));
   FDatabase.setDatabaseName(copy);
-  FNotice = QStringLiteral("The archive \"%1\" cannot be written here, and its log holds tests "
-                           "that are not yet in its file: a private copy of both was read.")
+  FNotice = tr("The archive \"%1\" cannot be written here, and its log holds tests "
+               "that are not yet in its file: a private copy of both was read.")
                 .arg(FLocation.Display());
   return QString();
 }
@@ -202,18 +203,17 @@ void TTestArchive::PrepareWritableFile(const QFileInfo& File)
   const QString path = File.absoluteFilePath();
   QString error;
   if (!MakePrivateFolders(File.absolutePath(), error))
-    throw EArchive(QStringLiteral("The archive \"%1\" cannot be opened: its folder cannot be "
-                                  "created.")
+    throw EArchive(tr("The archive \"%1\" cannot be opened: its folder cannot be "
+                      "created.")
                        .arg(FLocation.Display()));
   // A new file is the user's alone from its first byte; an existing one of theirs is narrowed
   // to that, as the settings file is. SQLite gives its log files the same mode.
   if ((!File.exists() || OwnedByUser(path)) && !MakePrivateFile(path, error))
-    throw EArchive(
-        QStringLiteral("The archive \"%1\" cannot be opened: %2").arg(FLocation.Display(), error));
+    throw EArchive(tr("The archive \"%1\" cannot be opened: %2").arg(FLocation.Display(), error));
   // Failing here leaves no log files behind at the file's read-only mode, which would keep
   // every later write failing once the file is writable again.
   if (!QFileInfo(path).isWritable())
-    throw EArchive(QStringLiteral("The archive \"%1\" cannot be written: the file is read-only.")
+    throw EArchive(tr("The archive \"%1\" cannot be written: the file is read-only.")
                        .arg(FLocation.Display()));
   // Log files left read-only by an earlier failure are the user's to write again.
   for (const char* suffix : {"-wal", "-shm"}) {
@@ -234,6 +234,45 @@ TTestArchive::~TTestArchive()
   QSqlDatabase::removeDatabase(FConnection);
 }
 
+namespace {
+
+// A whole sentence for each thing an archive can fail to be: opened, read or written.
+struct TFailureSentences {
+  const char* What;
+  const char* Unanswered; // %1 the archive, %2 the bound in seconds
+  const char* Failed;     // %1 the archive, %2 the database's reason
+};
+
+constexpr TFailureSentences FailureSentences[] = {
+    {"opened",
+     QT_TRANSLATE_NOOP("TTestArchive", "The archive \"%1\" cannot be opened: the server did not "
+                                       "answer within %2 s, and the connection to it was closed."),
+     QT_TRANSLATE_NOOP("TTestArchive", "The archive \"%1\" cannot be opened: %2")},
+    {"read",
+     QT_TRANSLATE_NOOP("TTestArchive", "The archive \"%1\" cannot be read: the server did not "
+                                       "answer within %2 s, and the connection to it was closed."),
+     QT_TRANSLATE_NOOP("TTestArchive", "The archive \"%1\" cannot be read: %2")},
+    {"written",
+     QT_TRANSLATE_NOOP("TTestArchive", "The archive \"%1\" cannot be written: the server did not "
+                                       "answer within %2 s, and the connection to it was closed."),
+     QT_TRANSLATE_NOOP("TTestArchive", "The archive \"%1\" cannot be written: %2")},
+};
+
+const TFailureSentences& SentencesFor(const char* What)
+{
+  for (const TFailureSentences& sentences : FailureSentences)
+    if (std::strcmp(sentences.What, What) == 0)
+      return sentences;
+  return FailureSentences[1];
+}
+
+QString Translated(const char* Source)
+{
+  return QCoreApplication::translate("TTestArchive", Source);
+}
+
+} // namespace
+
 void TTestArchive::Fail(const char* What, const QSqlError& Error) const
 {
   QString reason = Error.databaseText().trimmed();
@@ -246,28 +285,26 @@ void TTestArchive::Fail(const char* What, const QSqlError& Error) const
   FRetryable = FLocation.Kind == TArchiveKind::PostgreSQL &&
                (state == QLatin1String("40P01") || state == QLatin1String("40001"));
   if (FWatch.Expired())
-    throw EArchive(
-        QStringLiteral("The archive \"%1\" cannot be %2: the server did not answer "
-                       "within %3 s, and the connection to it was closed.")
-            .arg(FLocation.Display(), QLatin1String(What), QString::number(FWatch.Bound() / 1000)));
+    throw EArchive(Translated(SentencesFor(What).Unanswered)
+                       .arg(FLocation.Display(), QString::number(FWatch.Bound() / 1000)));
   const int code = SQLiteCode(Error, FLocation.Kind);
   const QString folder =
       FLocation.Kind == TArchiveKind::SQLite ? QFileInfo(FLocation.Path).absolutePath() : QString();
   if (DiskFull(Error, code, folder))
-    throw EArchive(QStringLiteral("The archive \"%1\" cannot be written: the disk that holds it "
-                                  "is full (%2).")
+    //: %1 names the archive, %2 is the system's reason
+    throw EArchive(tr("The archive \"%1\" cannot be written: the disk that holds it is full (%2).")
                        .arg(FLocation.Display(), reason));
   if (IsDamage(code) || (MayBeDamage(code) && SQLiteFileDamaged()))
-    throw EArchive(QStringLiteral("The archive \"%1\" is damaged or is not an archive file (%2).")
+    //: %1 names the archive, %2 is the database's reason
+    throw EArchive(tr("The archive \"%1\" is damaged or is not an archive file (%2).")
                        .arg(FLocation.Display(), reason));
-  throw EArchive(QStringLiteral("The archive \"%1\" cannot be %2: %3")
-                     .arg(FLocation.Display(), QLatin1String(What), reason));
+  throw EArchive(Translated(SentencesFor(What).Failed).arg(FLocation.Display(), reason));
 }
 
 void TTestArchive::FailDamaged(qint64 Id) const
 {
-  throw EArchive(QStringLiteral("The archive \"%1\" is damaged: test %2 no longer reads as it was "
-                                "archived.")
+  //: %1 names the archive, %2 is the test's archive ID
+  throw EArchive(tr("The archive \"%1\" is damaged: test %2 no longer reads as it was archived.")
                      .arg(FLocation.Display(), QString::number(Id)));
 }
 

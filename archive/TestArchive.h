@@ -10,6 +10,7 @@
 #include "Exceptions.h"
 #include "StatementWatch.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QList>
 #include <QSqlDatabase>
@@ -60,6 +61,8 @@ struct TArchivedTestRow {
 };
 
 class TTestArchive {
+  Q_DECLARE_TR_FUNCTIONS(TTestArchive)
+
 public:
   // Opens (creating an SQLite file and its folders, private to the user, on first use) and
   // brings the schema up to date. With Read access a missing archive is an error and one that

@@ -116,15 +116,14 @@ void TTestArchive::Migrate()
   if (stored == SchemaVersion)
     return;
   if (FReadOnly)
-    throw EArchive(
-        stored > SchemaVersion
-            ? QStringLiteral("The archive \"%1\" was written by a later version of this program "
-                             "(schema %2); it is left as it is.")
-                  .arg(FLocation.Display(), QString::number(stored))
-            : QStringLiteral("The archive \"%1\" cannot be read here: it was written by an earlier "
-                             "version of this program and cannot be brought up to date where it "
-                             "cannot be written.")
-                  .arg(FLocation.Display()));
+    throw EArchive(stored > SchemaVersion
+                       ? tr("The archive \"%1\" was written by a later version of this program "
+                            "(schema %2); it is left as it is.")
+                             .arg(FLocation.Display(), QString::number(stored))
+                       : tr("The archive \"%1\" cannot be read here: it was written by an earlier "
+                            "version of this program and cannot be brought up to date where it "
+                            "cannot be written.")
+                             .arg(FLocation.Display()));
   FWatch.Watch(FSocket, MigrationBoundMs);
   const TScopeExit restore([this] { FWatch.Watch(FSocket); });
   InWriteTransaction([&] {
@@ -133,8 +132,8 @@ void TTestArchive::Migrate()
     // Another program may have brought it up to date while this one waited for the lock.
     const int version = StoredSchemaVersion();
     if (version > SchemaVersion)
-      throw EArchive(QStringLiteral("The archive \"%1\" was written by a later version of this "
-                                    "program (schema %2); it is left as it is.")
+      throw EArchive(tr("The archive \"%1\" was written by a later version of this "
+                        "program (schema %2); it is left as it is.")
                          .arg(FLocation.Display(), QString::number(version)));
     if (version < SchemaVersion) {
       for (int to = version + 1; to <= SchemaVersion; ++to) {

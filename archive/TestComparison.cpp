@@ -2,7 +2,7 @@
 
 namespace {
 
-TComparedSide Side(const TDAMPRTEST& DataSet, int Index)
+TComparedSide Side(const TDAMPRTEST& DataSet, int Index, TWording Wording)
 {
   static const TWheel untested;
   TComparedSide side;
@@ -10,22 +10,23 @@ TComparedSide Side(const TDAMPRTEST& DataSet, int Index)
     return side;
   const TTest& test = DataSet.Tests.constFirst();
   const TWheel& w = Index < test.Wheels.size() ? test.Wheels[Index] : untested;
-  side.Rating = WheelRatingBox(DataSet, test, Index);
-  side.DampingRatioText = DampingRatioText(DataSet, w);
+  side.Rating = WheelRatingBox(DataSet, test, Index, Wording);
+  side.DampingRatioText = DampingRatioText(DataSet, w, Wording);
   side.RatingValueOffered = RatingValueOffered(test);
   if (side.RatingValueOffered)
-    side.RatingValueText = RatingValueText(DataSet, w);
+    side.RatingValueText = RatingValueText(DataSet, w, Wording);
   return side;
 }
 
 // The difference of two shown percentages, in the same form; empty when either shows none.
 QString Change(const TDAMPRTEST& Before, const QString& BeforeShown, const QString& BeforeText,
-               const TDAMPRTEST& After, const QString& AfterShown, const QString& AfterText)
+               const TDAMPRTEST& After, const QString& AfterShown, const QString& AfterText,
+               TWording Wording)
 {
   double a = 0, b = 0;
-  if (BeforeShown.isEmpty() || AfterShown.isEmpty() || BeforeShown == QLatin1String("N/A") ||
-      AfterShown == QLatin1String("N/A") || !Before.ParseNumber(BeforeText, a) ||
-      !After.ParseNumber(AfterText, b))
+  const QString none = NotAvailableText(Wording);
+  if (BeforeShown.isEmpty() || AfterShown.isEmpty() || BeforeShown == none || AfterShown == none ||
+      !Before.ParseNumber(BeforeText, a) || !After.ParseNumber(AfterText, b))
     return QString();
   const double difference = b - a;
   const QString text = PercentText(difference);
@@ -35,7 +36,7 @@ QString Change(const TDAMPRTEST& Before, const QString& BeforeShown, const QStri
 } // namespace
 
 std::array<TComparedWheel, WheelCountFixed> CompareTests(const TDAMPRTEST& Before,
-                                                         const TDAMPRTEST& After)
+                                                         const TDAMPRTEST& After, TWording Wording)
 {
   std::array<TComparedWheel, WheelCountFixed> wheels;
   static const TWheel untested;
@@ -46,17 +47,17 @@ std::array<TComparedWheel, WheelCountFixed> CompareTests(const TDAMPRTEST& Befor
   };
   for (int j = 0; j < WheelCountFixed; ++j) {
     TComparedWheel& c = wheels[size_t(j)];
-    c.Position = WheelPositionName(j);
-    c.Before = Side(Before, j);
-    c.After = Side(After, j);
+    c.Position = WheelPositionName(j, Wording);
+    c.Before = Side(Before, j, Wording);
+    c.After = Side(After, j, Wording);
     if (c.Before.Rating.Text != c.After.Rating.Text)
       c.RatingChange = c.Before.Rating.Text + QStringLiteral(" -> ") + c.After.Rating.Text;
     const TWheel& b = wheelOf(Before, j);
     const TWheel& a = wheelOf(After, j);
     c.DampingRatioChange = Change(Before, c.Before.DampingRatioText, b.DampingEfficiency, After,
-                                  c.After.DampingRatioText, a.DampingEfficiency);
+                                  c.After.DampingRatioText, a.DampingEfficiency, Wording);
     c.RatingValueChange = Change(Before, c.Before.RatingValueText, b.RefRating, After,
-                                 c.After.RatingValueText, a.RefRating);
+                                 c.After.RatingValueText, a.RefRating, Wording);
   }
   return wheels;
 }

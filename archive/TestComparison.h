@@ -22,6 +22,8 @@ struct TComparedWheel {
   QString RatingValueChange;  // the same for the rating value
 };
 
-// Before and After each hold the one test compared (with its meter block).
+// Before and After each hold the one test compared (with its meter block). Wording: the shown
+// language, or English for machine-readable output.
 std::array<TComparedWheel, WheelCountFixed> CompareTests(const TDAMPRTEST& Before,
-                                                         const TDAMPRTEST& After);
+                                                         const TDAMPRTEST& After,
+                                                         TWording Wording = TWording::Translated);

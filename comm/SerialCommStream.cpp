@@ -9,6 +9,7 @@
 #include "Thread.h"
 #include "WakeEvent.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -34,8 +35,10 @@ public:
       }
       throw failure;
     }
-    ECommStream lost(QStringLiteral("The connection on %1 was lost: the device hung up or was "
-                                    "unplugged.")
+    //: %1 is the serial port's device path
+    ECommStream lost(QCoreApplication::translate("TSerialCommStream",
+                                                 "The connection on %1 was lost: the device hung "
+                                                 "up or was unplugged.")
                          .arg(FPath));
     if (FState.Lost.exchange(true))
       FQuiet.store(true);
@@ -50,8 +53,10 @@ public:
   // lost, so memory stays bounded and the reader's user ends as at a hang-up.
   [[noreturn]] void RaiseOverflow(TEvent& DataEvent)
   {
-    ECommStream overflow(QStringLiteral("The device on %1 sends more than can be read: the "
-                                        "connection was closed.")
+    //: %1 is the serial port's device path
+    ECommStream overflow(QCoreApplication::translate("TSerialCommStream",
+                                                     "The device on %1 sends more than can be "
+                                                     "read: the connection was closed.")
                              .arg(FPath));
     if (!FState.Lost.exchange(true))
       FState.Record(std::make_shared<ECommStream>(overflow));
@@ -389,6 +394,8 @@ QString SerialOpenAdvice(const Exception& Error)
   const auto* os = dynamic_cast<const EOSError*>(&Error);
   if (!os || (os->ErrorCode() != EACCES && os->ErrorCode() != EPERM))
     return QString();
-  return QStringLiteral("To use serial ports, join the \"dialout\" group (sudo usermod -aG "
-                        "dialout $USER) and log in again.");
+  //: "dialout" and the command stay as they are
+  return QCoreApplication::translate("TSerialCommStream",
+                                     "To use serial ports, join the \"dialout\" group (sudo "
+                                     "usermod -aG dialout $USER) and log in again.");
 }

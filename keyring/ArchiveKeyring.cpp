@@ -20,6 +20,11 @@
 
 namespace {
 
+QString NoAnswerText()
+{
+  return QCoreApplication::translate("TArchiveKeyring", "the secret service gave no answer");
+}
+
 const QString Service = QStringLiteral("Ardelo Dampolog archive");
 
 // A locked keyring asks the examiner for its own password first: give them time for that.
@@ -50,7 +55,7 @@ TKeyringAnswer RunHere(QKeychain::Job& Job)
   if (!finished)
     loop.exec();
   if (!finished) {
-    answer.Error = QStringLiteral("the secret service gave no answer");
+    answer.Error = NoAnswerText();
     return answer;
   }
   switch (Job.error()) {
@@ -97,7 +102,7 @@ public:
     if (answer.wait_for(std::chrono::milliseconds(ServiceWaitMs + 5000)) !=
         std::future_status::ready) {
       TKeyringAnswer late;
-      late.Error = QStringLiteral("the secret service gave no answer");
+      late.Error = NoAnswerText();
       return late;
     }
     return answer.get();
@@ -216,16 +221,23 @@ QString MoveSettingsPasswordToKeyring()
   if (url.isEmpty() || !ParseArchiveUrl(url, location, error) || location.Password.isEmpty())
     return QString();
   const TKeyringAnswer stored = StoreArchivePassword(location, location.Password);
-  QString where;
+  QString moved;
   if (stored.Status == TKeyringStatus::Done)
-    where = QStringLiteral("the desktop's keyring");
+    moved = QCoreApplication::translate(
+        "TArchiveKeyring",
+        "The archive's password was moved from the settings file to the desktop's "
+        "keyring.");
   else if (stored.Status == TKeyringStatus::NoSecretService &&
            StorePgpassEntry(location, location.Password, error))
-    where = PgpassPath();
+    //: %1 is the path of the password file
+    moved = QCoreApplication::translate(
+                "TArchiveKeyring", "The archive's password was moved from the settings file to %1.")
+                .arg(PgpassPath());
   else
-    return QStringLiteral("The archive's password stays in the settings file: %1.")
+    //: %1 is why it could not be stored elsewhere
+    return QCoreApplication::translate("TArchiveKeyring",
+                                       "The archive's password stays in the settings file: %1.")
         .arg(stored.Status == TKeyringStatus::NoSecretService ? error : stored.Error);
   StoreArchiveUrl(ArchiveUrlOf(location));
-  return QStringLiteral("The archive's password was moved from the settings file to %1.")
-      .arg(where);
+  return moved;
 }

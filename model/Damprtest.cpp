@@ -1,11 +1,47 @@
 #include "Damprtest.h"
 
 #include "NumberText.h"
+#include "Translations.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QLocale>
 #include <QRegularExpression>
 #include <cmath>
+
+namespace {
+
+constexpr const char* NoteContext = "TSummaryNote";
+
+// Each count gets a whole sentence with its own plural; where both occur, the doubtful clause
+// (a %n text of its own) fills the sentence of the failed ones. The English keeps the meter's
+// "shock absorber(s)" for every count.
+QString FailedAndDoubtfulNote(int Failed, int Doubtful, TWording Wording)
+{
+  if (Failed > 0 && Doubtful > 0) {
+    //: The end of the sentence "There are %n shock absorber(s) failed and %1." where both occur
+    const QString doubtful =
+        Worded(NoteContext, QT_TRANSLATE_N_NOOP("TSummaryNote", "%n shock absorber(s) doubtful"),
+               Wording, Doubtful);
+    //: %1 is the clause "%n shock absorber(s) doubtful"; %n counts the failed ones
+    return Worded(
+               NoteContext,
+               QT_TRANSLATE_N_NOOP("TSummaryNote", "There are %n shock absorber(s) failed and %1."),
+               Wording, Failed)
+        .arg(doubtful);
+  }
+  if (Failed > 0)
+    return Worded(NoteContext,
+                  QT_TRANSLATE_N_NOOP("TSummaryNote", "There are %n shock absorber(s) failed."),
+                  Wording, Failed);
+  if (Doubtful > 0)
+    return Worded(NoteContext,
+                  QT_TRANSLATE_N_NOOP("TSummaryNote", "There are %n shock absorber(s) doubtful."),
+                  Wording, Doubtful);
+  return QString();
+}
+
+} // namespace
 
 TDAMPRTEST::TDAMPRTEST() : DecimalPointIsDot(LocaleParsesDot())
 {
@@ -65,7 +101,7 @@ QString TDAMPRTEST::FormatTimestamp(qint32 Index, qint32 Rate)
   return QString::fromLatin1(buffer, FormatTimestampInto(buffer, Index, Rate));
 }
 
-QString TDAMPRTEST::BuildSummaryNote(const TTest& Test) const
+QString TDAMPRTEST::BuildSummaryNote(const TTest& Test, TWording Wording) const
 {
   if (Test.ChassisType == QLatin1String("0"))
     return QString();
@@ -82,15 +118,7 @@ QString TDAMPRTEST::BuildSummaryNote(const TTest& Test) const
     else if (v == 1.0)
       ++doubtful;
   }
-  QString note;
-  if (failed > 0)
-    note = QStringLiteral("There are %1 shock absorber(s) failed").arg(failed);
-  if (doubtful > 0) {
-    note += failed > 0 ? QStringLiteral(" and ") : QStringLiteral("There are ");
-    note += QStringLiteral("%1 shock absorber(s) doubtful.").arg(doubtful);
-  } else if (failed > 0) {
-    note += QLatin1Char('.');
-  }
+  QString note = FailedAndDoubtfulNote(failed, doubtful, Wording);
   // A rating value that is no number gives no difference for its axle.
   const auto exceeds = [&](int a, int b) {
     if (!present(a) || !present(b))
@@ -100,57 +128,71 @@ QString TDAMPRTEST::BuildSummaryNote(const TTest& Test) const
       return false;
     return std::fabs(std::round(ra - rb)) > 15.0;
   };
-  const auto append = [&note](const char* sentence) {
+  const auto append = [&note, Wording](const char* sentence) {
     if (!note.isEmpty())
       note += QLatin1Char(' ');
-    note += QLatin1String(sentence);
+    note += Worded(NoteContext, sentence, Wording);
   };
   if (exceeds(0, AxlePartnerWheel(0)))
-    append("The rating difference of the front axle exceeds 15%.");
+    append(
+        QT_TRANSLATE_NOOP("TSummaryNote", "The rating difference of the front axle exceeds 15%."));
   if (exceeds(2, AxlePartnerWheel(2)))
-    append("The rating difference of the rear axle exceeds 15%.");
+    append(
+        QT_TRANSLATE_NOOP("TSummaryNote", "The rating difference of the rear axle exceeds 15%."));
   return note;
 }
 
 QString LoadStatusMessage(TLoadStatus Status, const QString& Path)
 {
-  const QString quoted = QLatin1Char('"') + Path + QLatin1Char('"');
   switch (Status) {
   case lsOK:
     return QString();
   case lsCannotOpen:
-    return QStringLiteral("Failed to read from file ") + quoted +
-           QStringLiteral(", check that it is not already in use and you have read permission on "
-                          "the file/folder.");
+    //: %1 is the data file's path
+    return QCoreApplication::translate("TDataFile",
+                                       "Failed to read from file \"%1\", check that it is not "
+                                       "already in use and you have read permission on the "
+                                       "file/folder.")
+        .arg(Path);
   case lsNoSignature:
-    return QStringLiteral("The file ") + quoted +
-           QStringLiteral(" does not contain a valid Dampr data file signature, it is either "
-                          "corrupted or not a valid DPR file.");
+    //: %1 is the data file's path; "Dampr" and "DPR" name the data file's format
+    return QCoreApplication::translate("TDataFile",
+                                       "The file \"%1\" does not contain a valid Dampr data file "
+                                       "signature, it is either corrupted or not a valid DPR file.")
+        .arg(Path);
   case lsLaterVersion:
-    return QStringLiteral("The DAMPR file ") + quoted +
-           QStringLiteral(" is generated with a later version of this software, please download "
-                          "the latest version from ") +
-           QLatin1String(VelkorWebSite) +
-           QStringLiteral(" or contact Velkor to obtain the latest version.");
+    //: %1 is the data file's path, %2 the maker's web site
+    return QCoreApplication::translate("TDataFile",
+                                       "The DAMPR file \"%1\" is generated with a later version of "
+                                       "this software, please download the latest version from %2 "
+                                       "or contact Velkor to obtain the latest version.")
+        .arg(Path, QLatin1String(VelkorWebSite));
   case lsInvalidData:
     break;
   }
-  return QStringLiteral("The file ") + quoted +
-         QStringLiteral(" contains invalid data, it is either corrupted or not a valid DPR file.");
+  //: %1 is the data file's path
+  return QCoreApplication::translate("TDataFile", "The file \"%1\" contains invalid data, it is "
+                                                  "either corrupted or not a valid DPR file.")
+      .arg(Path);
 }
 
 QString WriteFailureMessage(const QString& Path)
 {
-  return QStringLiteral("Failed to write to file \"") + Path +
-         QStringLiteral("\", check that it is not already in use and you have write permission on "
-                        "the file/folder.");
+  //: %1 is the path of the file that could not be written
+  return QCoreApplication::translate("TDataFile",
+                                     "Failed to write to file \"%1\", check that it is not already "
+                                     "in use and you have write permission on the file/folder.")
+      .arg(Path);
 }
 
-QString WheelPositionName(int Index)
+QString WheelPositionName(int Index, TWording Wording)
 {
-  static const char* const names[WheelCountFixed] = {"Front Left", "Front Right", "Rear Right",
-                                                     "Rear Left"};
+  static const char* const names[WheelCountFixed] = {
+      QT_TRANSLATE_NOOP("TWheelPosition", "Front Left"),
+      QT_TRANSLATE_NOOP("TWheelPosition", "Front Right"),
+      QT_TRANSLATE_NOOP("TWheelPosition", "Rear Right"),
+      QT_TRANSLATE_NOOP("TWheelPosition", "Rear Left")};
   if (Index < 0 || Index >= WheelCountFixed)
     return QString();
-  return QLatin1String(names[Index]);
+  return Worded("TWheelPosition", names[Index], Wording);
 }

@@ -2,6 +2,8 @@
 // The data set of one download: the meter's identity and calibration texts and its tests, each
 // with four wheel records. Meter values are held as the texts the meter sent (numbers in them
 // always use a dot); ParseNumber is the one place that turns such a text into a number.
+#include "Translations.h"
+
 #include <QList>
 #include <QString>
 #include <array>
@@ -127,7 +129,7 @@ public:
   static QString FormatTimestamp(qint32 Index, qint32 Rate);
 
   // The note under the charts: failed and doubtful shock absorbers, axle differences over 15%.
-  QString BuildSummaryNote(const TTest& Test) const;
+  QString BuildSummaryNote(const TTest& Test, TWording Wording = TWording::Translated) const;
 
   bool operator==(const TDAMPRTEST&) const = default;
 };
@@ -138,7 +140,7 @@ QString WriteFailureMessage(const QString& Path);
 // The maker's web site, as named in the later-version message and the about box.
 inline constexpr const char* VelkorWebSite = "https://www.velkor.example/";
 // Wheel position names by index.
-QString WheelPositionName(int Index);
+QString WheelPositionName(int Index, TWording Wording = TWording::Translated);
 // The other wheel of the same axle: front left with front right, rear right with rear left.
 constexpr int AxlePartnerWheel(int Index)
 {

@@ -1,5 +1,6 @@
 #include "Evaluation.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <charconv>
 #include <cmath>
@@ -15,11 +16,12 @@ struct TRating {
   TRatingImage Image;
 };
 
+// The rating boxes show these words in capitals; the chart titles and reports in running text.
 constexpr TRating Ratings[] = {
-    {"Poor", qRgb(255, 0, 0), TRatingImage::Poor},
-    {"Soft", qRgb(128, 0, 0), TRatingImage::Soft},
-    {"Good", qRgb(0, 128, 0), TRatingImage::Good},
-    {"Hard", qRgb(0, 0, 255), TRatingImage::Hard},
+    {QT_TRANSLATE_NOOP("TRating", "Poor"), qRgb(255, 0, 0), TRatingImage::Poor},
+    {QT_TRANSLATE_NOOP("TRating", "Soft"), qRgb(128, 0, 0), TRatingImage::Soft},
+    {QT_TRANSLATE_NOOP("TRating", "Good"), qRgb(0, 128, 0), TRatingImage::Good},
+    {QT_TRANSLATE_NOOP("TRating", "Hard"), qRgb(0, 0, 255), TRatingImage::Hard},
 };
 constexpr QRgb UnknownCodeColor = qRgb(0, 0, 255);
 
@@ -92,18 +94,29 @@ int RatingCode(const TDAMPRTEST& DataSet, const TWheel& Wheel)
   return int(std::trunc(value));
 }
 
-QString RatingWord(int Code)
+QString RatingWord(int Code, TWording Wording)
 {
-  return KnownCode(Code) ? QLatin1String(Ratings[Code].Word) : QStringLiteral("Unknown");
+  //: The rating of a result code the meter does not define
+  static const char* const unknown = QT_TRANSLATE_NOOP("TRating", "Unknown");
+  return Worded("TRating", KnownCode(Code) ? Ratings[Code].Word : unknown, Wording);
 }
 
-TRatingBox WheelRatingBox(const TDAMPRTEST& DataSet, const TTest& Test, int Index)
+QString NotAvailableText(TWording Wording)
+{
+  //: Not available: a wheel not tested, or a figure the meter did not measure
+  return Worded("TRating", QT_TRANSLATE_NOOP("TRating", "N/A"), Wording);
+}
+
+TRatingBox WheelRatingBox(const TDAMPRTEST& DataSet, const TTest& Test, int Index, TWording Wording)
 {
   if (Index < 0 || Index >= WheelCountFixed || Index >= Test.Wheels.size() ||
       Test.WheelPresent[size_t(Index)] == 0)
-    return {QStringLiteral("N/A"), Black};
+    return {NotAvailableText(Wording), Black};
   const int code = RatingCode(DataSet, Test.Wheels[Index]);
-  return {RatingWord(code).toUpper(), KnownCode(code) ? Ratings[code].Color : UnknownCodeColor};
+  // The locale's capitals: "Gut" becomes "GUT" as the glossary has it.
+  const QLocale locale = Wording == TWording::English ? QLocale::c() : QLocale();
+  return {locale.toUpper(RatingWord(code, Wording)),
+          KnownCode(code) ? Ratings[code].Color : UnknownCodeColor};
 }
 
 TRatingImage WheelChartImage(const TDAMPRTEST& DataSet, const TWheel& Wheel)
@@ -147,25 +160,24 @@ QString PercentText(double Value)
   return text + QLatin1Char('%');
 }
 
-static QString ShownPercent(const TDAMPRTEST& DataSet, const TWheel& Wheel, const QString& Text)
+static QString ShownPercent(const TDAMPRTEST& DataSet, const TWheel& Wheel, const QString& Text,
+                            TWording Wording)
 {
   // Shown only when the efficiency text sorts above "0"; a text that is no number shows "N/A".
-  if (!(Wheel.DampingEfficiency > QLatin1String("0")))
-    return QStringLiteral("N/A");
   double value = 0.0;
-  if (!DataSet.ParseNumber(Text, value))
-    return QStringLiteral("N/A");
+  if (!(Wheel.DampingEfficiency > QLatin1String("0")) || !DataSet.ParseNumber(Text, value))
+    return NotAvailableText(Wording);
   return PercentText(value);
 }
 
-QString DampingRatioText(const TDAMPRTEST& DataSet, const TWheel& Wheel)
+QString DampingRatioText(const TDAMPRTEST& DataSet, const TWheel& Wheel, TWording Wording)
 {
-  return ShownPercent(DataSet, Wheel, Wheel.DampingEfficiency);
+  return ShownPercent(DataSet, Wheel, Wheel.DampingEfficiency, Wording);
 }
 
-QString RatingValueText(const TDAMPRTEST& DataSet, const TWheel& Wheel)
+QString RatingValueText(const TDAMPRTEST& DataSet, const TWheel& Wheel, TWording Wording)
 {
-  return ShownPercent(DataSet, Wheel, Wheel.RefRating);
+  return ShownPercent(DataSet, Wheel, Wheel.RefRating, Wording);
 }
 
 bool RatingValueOffered(const TTest& Test)

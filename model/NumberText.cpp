@@ -2,6 +2,7 @@
 
 #include "Exceptions.h"
 
+#include <QCoreApplication>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -166,7 +167,8 @@ bool ParseInt32(const QString& Text, qint32& Value)
 
 static EConvertError NotAnInteger(std::string_view Text)
 {
-  return EConvertError(QStringLiteral("'%1' is not a valid integer value")
+  //: %1 is the text of the data file that should have been a whole number
+  return EConvertError(QCoreApplication::translate("TDataFile", "'%1' is not a valid integer value")
                            .arg(QString::fromUtf8(Text.data(), qsizetype(Text.size()))));
 }
 

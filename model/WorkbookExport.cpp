@@ -13,8 +13,10 @@
 #include <QLocale>
 #include <QTemporaryFile>
 #include <QTime>
+#include <algorithm>
 #include <clocale>
 #include <cstdio>
+#include <cstring>
 #include <locale.h>
 #include <xlsxwriter.h>
 
@@ -33,7 +35,7 @@ uint8_t PaperSize()
   return QLocale::system().measurementSystem() == QLocale::ImperialUSSystem ? Letter : A4;
 }
 
-// Column titles and widths.
+// Column titles (marked for translation, or symbols such as "MAG") and their least widths.
 using TColumns = std::initializer_list<std::pair<const char*, double>>;
 
 // One sheet being filled row by row; the first error is kept and ends the export.
@@ -47,8 +49,11 @@ public:
   {
     lxw_col_t col = 0;
     for (const auto& [title, width] : Columns) {
-      Keep(worksheet_write_string(FSheet, 0, col, title, FFormats.Header));
-      Keep(worksheet_set_column(FSheet, col, col, width, nullptr));
+      const QString shown = QCoreApplication::translate("TWorkbook", title);
+      Keep(worksheet_write_string(FSheet, 0, col, shown.toUtf8().constData(), FFormats.Header));
+      // A title longer in another language widens its column by as much, rather than being cut.
+      const double longer = std::max(1.0, double(shown.size()) / double(std::strlen(title)));
+      Keep(worksheet_set_column(FSheet, col, col, width * longer, nullptr));
       ++col;
     }
     worksheet_freeze_panes(FSheet, 1, 0);
@@ -140,11 +145,11 @@ void WriteResultRow(TSheet& Sheet, const TDAMPRTEST& DataSet, const TTest& Test,
     return;
   const TWheel& wheel = Test.Wheels[Index];
   // The same conditions as the chart title: a cell only where the window shows a percentage.
-  if (DampingRatioText(DataSet, wheel) != QLatin1String("N/A"))
+  if (DampingRatioText(DataSet, wheel) != NotAvailableText())
     Sheet.Number(DataSet.NumberOrZero(wheel.DampingEfficiency) / 100.0, Formats.Percent);
   else
     Sheet.Blank();
-  if (RatingValueOffered(Test) && RatingValueText(DataSet, wheel) != QLatin1String("N/A"))
+  if (RatingValueOffered(Test) && RatingValueText(DataSet, wheel) != NotAvailableText())
     Sheet.Number(DataSet.NumberOrZero(wheel.RefRating) / 100.0, Formats.Percent);
   else
     Sheet.Blank();
@@ -178,7 +183,9 @@ template <typename TWriteRows>
 bool AddSheet(lxw_workbook* Workbook, const char* Name, const TFormats& Formats, TColumns Columns,
               const TDAMPRTEST& DataSet, TWriteRows WriteRows)
 {
-  TSheet sheet(workbook_add_worksheet(Workbook, Name), Formats);
+  TSheet sheet(workbook_add_worksheet(
+                   Workbook, QCoreApplication::translate("TWorkbook", Name).toUtf8().constData()),
+               Formats);
   if (!sheet.Ok())
     return false;
   sheet.Header(Columns);
@@ -196,29 +203,29 @@ bool FillWorkbook(lxw_workbook* Workbook, const TDAMPRTEST& DataSet)
   format_set_num_format(formats.DateTime, "dd/mm/yyyy hh:mm:ss");
   format_set_num_format(formats.Percent, "0.0%");
 
-  return AddSheet(Workbook, "Results", formats,
-                  {{"Test No.", 9},
-                   {"Test Date/Time", 21},
-                   {"Vehicle Reg.", 16},
-                   {"Customer", 24},
-                   {"Examiner", 14},
-                   {"Wheel", 12},
-                   {"Rating", 9},
-                   {"Damping Ratio", 14},
-                   {"Rating Value", 13},
-                   {"Result Code", 12},
-                   {"Fundamental Freq. (Hz)", 22},
-                   {"Rebounds", 10},
-                   {"Sampling Rate (samples/s)", 25}},
+  return AddSheet(Workbook, QT_TRANSLATE_NOOP("TWorkbook", "Results"), formats,
+                  {{QT_TRANSLATE_NOOP("TWorkbook", "Test No."), 9},
+                   {QT_TRANSLATE_NOOP("TWorkbook", "Test Date/Time"), 21},
+                   {QT_TRANSLATE_NOOP("TWorkbook", "Vehicle Reg."), 16},
+                   {QT_TRANSLATE_NOOP("TWorkbook", "Customer"), 24},
+                   {QT_TRANSLATE_NOOP("TWorkbook", "Examiner"), 14},
+                   {QT_TRANSLATE_NOOP("TWorkbook", "Wheel"), 12},
+                   {QT_TRANSLATE_NOOP("TWorkbook", "Rating"), 9},
+                   {QT_TRANSLATE_NOOP("TWorkbook", "Damping Ratio"), 14},
+                   {QT_TRANSLATE_NOOP("TWorkbook", "Rating Value"), 13},
+                   {QT_TRANSLATE_NOOP("TWorkbook", "Result Code"), 12},
+                   {QT_TRANSLATE_NOOP("TWorkbook", "Fundamental Freq. (Hz)"), 22},
+                   {QT_TRANSLATE_NOOP("TWorkbook", "Rebounds"), 10},
+                   {QT_TRANSLATE_NOOP("TWorkbook", "Sampling Rate (samples/s)"), 25}},
                   DataSet,
                   [&](TSheet& Sheet, const TTest& Test, int Index) {
                     WriteResultRow(Sheet, DataSet, Test, Index, formats);
                   }) &&
-         AddSheet(Workbook, "Samples", formats,
-                  {{"Test No.", 9},
-                   {"Wheel", 12},
-                   {"Sample", 8},
-                   {"Time (ms)", 10},
+         AddSheet(Workbook, QT_TRANSLATE_NOOP("TWorkbook", "Samples"), formats,
+                  {{QT_TRANSLATE_NOOP("TWorkbook", "Test No."), 9},
+                   {QT_TRANSLATE_NOOP("TWorkbook", "Wheel"), 12},
+                   {QT_TRANSLATE_NOOP("TWorkbook", "Sample"), 8},
+                   {QT_TRANSLATE_NOOP("TWorkbook", "Time (ms)"), 10},
                    {"X", 10},
                    {"Y", 10},
                    {"Z", 10},
@@ -236,10 +243,13 @@ public:
   {
     FProgram = (QCoreApplication::applicationName() + " " + QCoreApplication::applicationVersion())
                    .trimmed();
-    FTitle =
-        QStringLiteral("Suspension tests of Ardelo meter %1").arg(DataSet.SerialNumber).toUtf8();
+    //: The workbook's title; %1 is the meter's serial number
+    FTitle = QCoreApplication::translate("TWorkbook", "Suspension tests of Ardelo meter %1")
+                 .arg(DataSet.SerialNumber)
+                 .toUtf8();
     FAuthor = FProgram.toUtf8();
-    FComments = QStringLiteral("Exported by %1").arg(FProgram).toUtf8();
+    //: %1 is the program's name and version
+    FComments = QCoreApplication::translate("TWorkbook", "Exported by %1").arg(FProgram).toUtf8();
   }
 
   // The writer library names itself as the application in the closed workbook at Path; this
@@ -279,7 +289,8 @@ public:
 private:
   QString FProgram;
   QByteArray FTitle, FAuthor, FComments;
-  QByteArray FSubject = "Suspension test results and samples";
+  QByteArray FSubject =
+      QCoreApplication::translate("TWorkbook", "Suspension test results and samples").toUtf8();
 };
 
 // The spreadsheet's XML needs a dot in every number, but the library prints them with the C

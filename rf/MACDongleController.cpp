@@ -22,7 +22,8 @@ constexpr unsigned char AddressModeExtended = 3;
 constexpr size_t IndicationHeaderSize = 28;
 constexpr size_t ConfirmHandleOffset = 26;
 
-const char* const CommunicationFailedText = "Failed to communicate with UZBee MACdongle.";
+const char* const CommunicationFailedText =
+    QT_TRANSLATE_NOOP("TMACDongleController", "Failed to communicate with UZBee MACdongle.");
 
 int MsUntil(TClock::time_point Deadline)
 {
@@ -150,16 +151,24 @@ void TMACDongleController::Connect(bool ProcessMessages)
     FMACDongleMessenger->Connect();
     Identify(ProcessMessages);
     ReadMACAddress(ProcessMessages);
-    SetAttribute({AttrPANId, static_cast<unsigned char>(FPANID & 0xFF),
-                  static_cast<unsigned char>(FPANID >> 8)},
-                 "Failed to set PAN ID on UZBee MACdongle.", ProcessMessages);
-    SetAttribute({AttrCurrentChannel, FChannel}, "Failed to set Channel on UZBee MACdongle.",
-                 ProcessMessages);
+    SetAttribute(
+        {AttrPANId, static_cast<unsigned char>(FPANID & 0xFF),
+         static_cast<unsigned char>(FPANID >> 8)},
+        QT_TRANSLATE_NOOP("TMACDongleController", "Failed to set PAN ID on UZBee MACdongle."),
+        ProcessMessages);
+    SetAttribute(
+        {AttrCurrentChannel, FChannel},
+        QT_TRANSLATE_NOOP("TMACDongleController", "Failed to set Channel on UZBee MACdongle."),
+        ProcessMessages);
     SetAttribute({AttrPromiscuousMode, 0x00},
-                 "Failed to set Promiscuous Mode to Off on UZBee MACdongle.", ProcessMessages);
+                 QT_TRANSLATE_NOOP("TMACDongleController",
+                                   "Failed to set Promiscuous Mode to Off on UZBee MACdongle."),
+                 ProcessMessages);
     const uint8_t sequenceNumber = RandomSequenceNumber();
-    SetAttribute({AttrDataSequenceNumber, sequenceNumber},
-                 "Failed to set macDSN on UZBee MACdongle.", ProcessMessages);
+    SetAttribute(
+        {AttrDataSequenceNumber, sequenceNumber},
+        QT_TRANSLATE_NOOP("TMACDongleController", "Failed to set macDSN on UZBee MACdongle."),
+        ProcessMessages);
     FDataSequenceNumber = sequenceNumber;
     SendOrThrow({"DLDR", {0x01}});
     // A dongle that does not answer this one still works.
@@ -334,7 +343,7 @@ bool TMACDongleController::IsSuccessfulConfirm(const TMACDongleMessage& Confirm,
 void TMACDongleController::SendOrThrow(const TMACDongleMessage& Message)
 {
   if (!FMACDongleMessenger->WriteMessage(Message))
-    throw ECommStream(QString::fromLatin1(CommunicationFailedText));
+    throw ECommStream(tr(CommunicationFailedText));
 }
 
 template <typename TAccept>
@@ -362,14 +371,14 @@ void TMACDongleController::Identify(bool ProcessMessages)
     const auto& d = Reply.Data;
     if (d[0] == 0x0B && d[1] == 0x40 && d[2] == 0x01 && (d[3] == 0x11 || d[3] == 0x13))
       return true;
-    throw ECommStream(QStringLiteral("The specified device is not a UZBee MACdongle."));
+    throw ECommStream(tr("The specified device is not a UZBee MACdongle."));
   };
   for (int attempt = 0; attempt < 3; ++attempt) {
     SendOrThrow({"DVRR", {}});
     if (AwaitReply(isIdentity, ProcessMessages))
       return;
   }
-  throw ECommStream(QStringLiteral("Cannot detect UZBee MACdongle on the specified device."));
+  throw ECommStream(tr("Cannot detect UZBee MACdongle on the specified device."));
 }
 
 void TMACDongleController::ReadMACAddress(bool ProcessMessages)
@@ -384,7 +393,7 @@ void TMACDongleController::ReadMACAddress(bool ProcessMessages)
       },
       ProcessMessages);
   if (!read)
-    throw ECommStream(QStringLiteral("Failed to retrieve MAC Address from UZBee MACdongle."));
+    throw ECommStream(tr("Failed to retrieve MAC Address from UZBee MACdongle."));
 }
 
 void TMACDongleController::SetAttribute(const std::vector<unsigned char>& Request,
@@ -401,5 +410,5 @@ void TMACDongleController::SetAttribute(const std::vector<unsigned char>& Reques
       },
       ProcessMessages);
   if (!answered || !succeeded)
-    throw ECommStream(QString::fromLatin1(FailureText));
+    throw ECommStream(tr(FailureText));
 }

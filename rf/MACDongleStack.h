@@ -15,7 +15,9 @@
 // ends the attempt instead of keeping it waiting for ever.
 inline constexpr quint32 DefaultRadioConnectTimeOutMs = 30000;
 // A write or flush the unit did not acknowledge after the stream's own retries.
-inline const char* const UnitNotAcknowledgedText = "The unit did not acknowledge the data.";
+// Translated where shown, in the context "TRadioLink".
+inline const char* const UnitNotAcknowledgedText =
+    QT_TRANSLATE_NOOP("TRadioLink", "The unit did not acknowledge the data.");
 
 // Settings of the radio components; each unset one leaves the component's own default.
 struct TRadioLinkSettings {

@@ -2,6 +2,7 @@
 #include "QuentaRFSDProcessor.h"
 #include "VelkorRFCP.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <random>
 
@@ -9,7 +10,13 @@ using namespace QuentaRFSD;
 
 namespace {
 
-const char* const DongleFailedText = "Failed to communicate with UZBee MACdongle.";
+const char* const DongleFailedText =
+    QT_TRANSLATE_NOOP("TQuentaRFSDProcessor", "Failed to communicate with UZBee MACdongle.");
+
+QString Translated(const char* Source)
+{
+  return QCoreApplication::translate("TQuentaRFSDProcessor", Source);
+}
 
 } // namespace
 
@@ -21,7 +28,7 @@ void TQuentaRFSDProcessor::RunConnectionProcedure()
   // still ends it.
   TMACDongleController* controller = Controller();
   if (!controller)
-    throw ECommStream(QString::fromLatin1(DongleFailedText));
+    throw ECommStream(Translated(DongleFailedText));
   controller->PurgeRxBuffer();
   const quint64 target =
       TVelkorRFCP::TAddressScheme::FormAddress(0, 3, static_cast<int>(FDestSerialNo.load()));
@@ -29,7 +36,9 @@ void TQuentaRFSDProcessor::RunConnectionProcedure()
 
   AwaitAnswer(
       target, ConnectionRequest(), [](const TPacket& P) { return IsConnectionResponse(P); },
-      QStringLiteral("Timed out waiting for a valid Connection Response from Ardelo Quenta."),
+      QCoreApplication::translate(
+          "TQuentaRFSDProcessor",
+          "Timed out waiting for a valid Connection Response from Ardelo Quenta."),
       start, connectTimeOut);
   if (Terminated())
     return;
@@ -53,8 +62,10 @@ void TQuentaRFSDProcessor::RunConnectionProcedure()
           return false;
         }
       },
-      QStringLiteral("Timed out waiting for a valid Stream Data Connection Response from Ardelo "
-                     "Quenta."),
+      QCoreApplication::translate(
+          "TQuentaRFSDProcessor",
+          "Timed out waiting for a valid Stream Data Connection Response from Ardelo "
+          "Quenta."),
       start, connectTimeOut);
   if (Terminated())
     return;
@@ -84,7 +95,7 @@ void TQuentaRFSDProcessor::AwaitAnswer(quint64 Target, const TPacket& Request,
     const qint64 sent = NowMs();
     if (!controller || !controller->WriteRFPacket(TMACDongleRFPacket{Target, Request}, false)) {
       throwIfLinkFailed(controller);
-      throw ECommStream(QString::fromLatin1(DongleFailedText));
+      throw ECommStream(Translated(DongleFailedText));
     }
     const qint64 periodEnd = sent + FResendTimer.WaitMs(resends);
     for (;;) {
@@ -103,7 +114,8 @@ void TQuentaRFSDProcessor::AwaitAnswer(quint64 Target, const TPacket& Request,
           ClampedWaitMs(wait));
       if (index == 1) {
         FCancel.ResetEvent();
-        throw ECommStream(QStringLiteral("Connection attempt aborted."));
+        throw ECommStream(
+            QCoreApplication::translate("TQuentaRFSDProcessor", "Connection attempt aborted."));
       }
       if (index != 0)
         continue;
@@ -128,12 +140,14 @@ void TQuentaRFSDProcessor::AwaitAnswer(quint64 Target, const TPacket& Request,
 void TQuentaRFSDConnectGuard::Enter()
 {
   if (!FLock.TryEnter())
-    throw ECommStream(QStringLiteral("Another thread is already attempting to establish a new "
-                                     "connection using this resource."));
+    throw ECommStream(QCoreApplication::translate(
+        "TQuentaRFSDProcessor", "Another thread is already attempting to establish a new "
+                                "connection using this resource."));
   if (FRunning) {
     FLock.Leave();
-    throw ECommStream(QStringLiteral("Reentrant call (by the same thread) to "
-                                     "TQuenRFSDProcessor::Connect method detected."));
+    throw ECommStream(QCoreApplication::translate("TQuentaRFSDProcessor",
+                                                  "Reentrant call (by the same thread) to "
+                                                  "TQuenRFSDProcessor::Connect method detected."));
   }
   FRunning = true;
 }
@@ -165,8 +179,9 @@ void TQuentaRFSDProcessor::Connect(quint32 DestSerialNo, quint32 ConnectTimeOut,
   const TQuentaRFSDConnectGuard::THold hold(FConnectGuard);
 
   if (GetState() != TQuentaRFSDState::Idle)
-    throw ECommStream(QStringLiteral("Can only establish a new connection when this resource is "
-                                     "in an idle state."));
+    throw ECommStream(QCoreApplication::translate(
+        "TQuentaRFSDProcessor", "Can only establish a new connection when this resource is "
+                                "in an idle state."));
   FDestSerialNo.store(DestSerialNo);
   FConnectTimeOut.store(ConnectTimeOut);
   FConnectRequest.SetEvent();
@@ -181,7 +196,8 @@ void TQuentaRFSDProcessor::Connect(quint32 DestSerialNo, quint32 ConnectTimeOut,
     throw Exception(FFailure);
   }
   if (state == TQuentaRFSDState::Stopped)
-    throw ECommStream(QStringLiteral("Connection attempt aborted."));
+    throw ECommStream(
+        QCoreApplication::translate("TQuentaRFSDProcessor", "Connection attempt aborted."));
 }
 
 void TQuentaRFSDProcessor::CancelConnect()
@@ -198,14 +214,17 @@ void TQuentaRFSDProcessor::ListenForConnection()
   case TQuentaRFSDState::Listening:
     return;
   case TQuentaRFSDState::Connecting:
-    throw ECommStream(QStringLiteral(
+    throw ECommStream(QCoreApplication::translate(
+        "TQuentaRFSDProcessor",
         "Cannot service incoming Stream Data connection requests while this resource is already "
         "actively attempting to establish connection with another device."));
   case TQuentaRFSDState::Connected:
-    throw ECommStream(QStringLiteral("Stream Data connection has already been established, any "
-                                     "new incoming connection requests will be denied."));
+    throw ECommStream(QCoreApplication::translate(
+        "TQuentaRFSDProcessor", "Stream Data connection has already been established, any "
+                                "new incoming connection requests will be denied."));
   default:
-    throw ECommStream(QStringLiteral("Can only listen for incoming Stream Data connection "
-                                     "requests when this resource is in an idle state."));
+    throw ECommStream(QCoreApplication::translate(
+        "TQuentaRFSDProcessor", "Can only listen for incoming Stream Data connection "
+                                "requests when this resource is in an idle state."));
   }
 }

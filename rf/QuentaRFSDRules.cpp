@@ -1,5 +1,7 @@
 #include "QuentaRFSDRules.h"
 
+#include <QCoreApplication>
+
 namespace QuentaRFSD {
 
 namespace {
@@ -96,15 +98,18 @@ TConnectAnswer ParseConnectAnswer(const TPacket& Packet, QString& DenialText)
     return TConnectAnswer::None;
   switch (Packet[4]) {
   case drOtherDevice:
-    DenialText = QStringLiteral("Stream Data Connection Request Denied: The unit is already "
+    DenialText = QCoreApplication::translate(
+        "TQuentaRFSDProcessor", "Stream Data Connection Request Denied: The unit is already "
                                 "connected with another device.");
     break;
   case drBusy:
-    DenialText = QStringLiteral("Stream Data Connection Request Denied: The unit is currently "
+    DenialText = QCoreApplication::translate(
+        "TQuentaRFSDProcessor", "Stream Data Connection Request Denied: The unit is currently "
                                 "busy and cannot service the connection.");
     break;
   default:
-    DenialText = QStringLiteral("Stream Data Connection Request Denied: Unknown reason.");
+    DenialText = QCoreApplication::translate(
+        "TQuentaRFSDProcessor", "Stream Data Connection Request Denied: Unknown reason.");
     break;
   }
   return TConnectAnswer::Denied;

@@ -1,5 +1,6 @@
 #include "Exceptions.h"
 
+#include <QCoreApplication>
 #include <cerrno>
 #include <cstring>
 
@@ -32,7 +33,8 @@ std::shared_ptr<const Exception> CurrentException()
   } catch (const std::exception& E) {
     return std::make_shared<Exception>(QString::fromLocal8Bit(E.what()));
   } catch (...) {
-    return std::make_shared<Exception>(QStringLiteral("Unknown failure in a worker thread"));
+    return std::make_shared<Exception>(
+        QCoreApplication::translate("Exception", "Unknown failure in a worker thread"));
   }
 }
 

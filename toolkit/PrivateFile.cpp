@@ -1,5 +1,6 @@
 #include "PrivateFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,9 +12,11 @@
 
 namespace {
 
-QString SystemError(const QString& What, const QString& Path)
+// Sentence (%1 the path, %2 the system's reason) in the reader's language.
+QString SystemError(const char* Sentence, const QString& Path)
 {
-  return QStringLiteral("%1 \"%2\": %3").arg(What, Path, QString::fromLocal8Bit(strerror(errno)));
+  return QCoreApplication::translate("TPrivateFile", Sentence)
+      .arg(Path, QString::fromLocal8Bit(strerror(errno)));
 }
 
 } // namespace
@@ -28,7 +31,8 @@ bool MakePrivateFolders(const QString& Folder, QString& Error)
   }
   for (const QString& f : std::as_const(missing))
     if (mkdir(QFile::encodeName(f).constData(), 0700) != 0 && errno != EEXIST) {
-      Error = SystemError(QStringLiteral("cannot make the folder"), f);
+      Error =
+          SystemError(QT_TRANSLATE_NOOP("TPrivateFile", "cannot make the folder \"%1\": %2"), f);
       return false;
     }
   return true;
@@ -47,16 +51,19 @@ bool MakePrivateFile(const QString& Path, QString& Error)
     return true;
   }
   if (errno != EEXIST) {
-    Error = SystemError(QStringLiteral("cannot make the file"), absolute);
+    Error =
+        SystemError(QT_TRANSLATE_NOOP("TPrivateFile", "cannot make the file \"%1\": %2"), absolute);
     return false;
   }
   struct stat status {};
   if (stat(name.constData(), &status) != 0) {
-    Error = SystemError(QStringLiteral("cannot read the mode of"), absolute);
+    Error = SystemError(QT_TRANSLATE_NOOP("TPrivateFile", "cannot read the mode of \"%1\": %2"),
+                        absolute);
     return false;
   }
   if ((status.st_mode & 0077) != 0 && chmod(name.constData(), status.st_mode & 0700) != 0) {
-    Error = SystemError(QStringLiteral("cannot make private"), absolute);
+    Error =
+        SystemError(QT_TRANSLATE_NOOP("TPrivateFile", "cannot make private \"%1\": %2"), absolute);
     return false;
   }
   return true;

@@ -49,9 +49,18 @@ bool Install(const QString& File, const QString& Folder)
 
 } // namespace
 
+QString Worded(const char* Context, const char* Source, TWording Wording, int N)
+{
+  if (Wording == TWording::Translated)
+    return QCoreApplication::translate(Context, Source, nullptr, N);
+  QString text = QString::fromUtf8(Source);
+  return N == -1 ? text : text.replace(QStringLiteral("%n"), QString::number(N));
+}
+
 QList<TLanguageChoice> LanguageChoices()
 {
-  return {{QString(), QStringLiteral("System")},
+  //: The language choice that follows the desktop's language
+  return {{QString(), QCoreApplication::translate("TLanguageChoice", "System")},
           {QStringLiteral("en"), QStringLiteral("English")},
           {QStringLiteral("de"), QStringLiteral("Deutsch")},
           {QStringLiteral("fr"), QStringLiteral("Fran\u00e7ais")}};

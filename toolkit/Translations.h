@@ -4,6 +4,14 @@
 #include <QString>
 #include <QStringList>
 
+// Whom a text is for: a person reads it in the chosen language; machine-readable output (the
+// command line's JSON) keeps the program's English whatever the language.
+enum class TWording { Translated, English };
+
+// Source (marked with QT_TRANSLATE_NOOP in Context) as Wording asks for it; N, when not -1, the
+// count of a %n text, which English gives as a plain decimal number.
+QString Worded(const char* Context, const char* Source, TWording Wording, int N = -1);
+
 // A language the user can choose: its code ("" follows the desktop) and its own name.
 struct TLanguageChoice {
   QString Code;

@@ -5,6 +5,7 @@
 #include "AutoArchive.h"
 #include "BuildTree.h"
 #include "DataFileWriter.h"
+#include "LanguageScope.h"
 #include "PostgresServer.h"
 #include "SampleDataSet.h"
 #include "TestComparison.h"
@@ -234,6 +235,70 @@ TEST_P(TArchive, ComparisonShowsEachWheelsChange)
   }
   EXPECT_EQ(wheels[0].Before.DampingRatioText, "45.0%");
   EXPECT_EQ(wheels[0].After.RatingValueText, "50.0%");
+}
+
+// A comparison reads in the chosen language, "not available" included, and in English for the
+// command line's JSON; a figure shown as not available never gives a change in any language.
+TEST(Comparison, ReadsInTheChosenLanguage)
+{
+  TDAMPRTEST before = MakeSampleDataSet({1, 20, {true, true, true, false}}, 7);
+  TDAMPRTEST after = MakeSampleDataSet({1, 20, {true, true, false, true}}, 7);
+  before.Tests[0].Wheels[2].ResultCode = "1", before.Tests[0].Wheels[2].DampingEfficiency = "33.3";
+  after.Tests[0].Wheels[2].DampingEfficiency = "0"; // a number, but not shown
+  after.Tests[0].Wheels[3].ResultCode = "3";
+  struct TCase {
+    const char* Language;
+    const char* Position;
+    const char* Lost;
+    const char* Gained;
+  };
+  const TCase cases[] = {
+      {"en", "Rear Right", "SOFT -> N/A", "N/A -> HARD"},
+      {"de", "hinten rechts", "WEICH -> k. A.", "k. A. -> HART"},
+      {"fr", "arri\u00e8re droite", "MOU -> n. d.", "n. d. -> DUR"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Language);
+    const TLanguageScope language(QString::fromLatin1(c.Language));
+    const auto shown = CompareTests(before, after);
+    EXPECT_EQ(shown[2].Position, QString::fromUtf8(c.Position));
+    EXPECT_EQ(shown[2].RatingChange, QString::fromUtf8(c.Lost));
+    EXPECT_EQ(shown[3].RatingChange, QString::fromUtf8(c.Gained));
+    EXPECT_EQ(shown[2].DampingRatioChange, "");
+    const auto english = CompareTests(before, after, TWording::English);
+    EXPECT_EQ(english[2].Position, "Rear Right");
+    EXPECT_EQ(english[2].RatingChange, "SOFT -> N/A");
+    EXPECT_EQ(english[2].DampingRatioChange, "");
+  }
+}
+
+// The archive's messages in the chosen language.
+TEST(ArchiveMessages, ReadInTheChosenLanguage)
+{
+  struct TCase {
+    const char* Language;
+    const char* Url;
+    const char* Error;
+  };
+  const TCase cases[] = {
+      {"de", "sqlite:", "sqlite: braucht einen Dateipfad"},
+      {"fr", "mysql://db/g", "une archive est sqlite:PATH ou postgresql://user@host:port/database"},
+  };
+  for (const TCase& c : cases) {
+    const TLanguageScope language(QString::fromLatin1(c.Language));
+    TArchiveLocation location;
+    QString error;
+    EXPECT_FALSE(ParseArchiveUrl(QString::fromLatin1(c.Url), location, error));
+    EXPECT_EQ(error, QString::fromUtf8(c.Error)) << c.Language;
+  }
+  const TLanguageScope german(QStringLiteral("de"));
+  try {
+    TTestArchive missing(QStringLiteral("sqlite:/nonexistent/archive.sqlite"),
+                         TArchiveAccess::Read);
+    ADD_FAILURE() << "a missing archive opened for reading";
+  } catch (const EArchive& E) {
+    EXPECT_TRUE(E.Message().endsWith("existiert nicht.")) << E.Message().toStdString();
+  }
 }
 
 TEST_P(TArchive, DamageAndLaterVersionsGiveAMessageNamingTheArchive)

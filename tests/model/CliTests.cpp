@@ -187,6 +187,45 @@ TEST(CliInfo, TextSummaryAndNoRatingValueForChassisTypeZero)
   EXPECT_EQ(test["SummaryNote"].toString(), "");
 }
 
+// The command line speaks the environment's language in its messages, its help and its
+// readable output; JSON stays the program's English.
+TEST(CliInfo, FollowsTheEnvironmentsLanguage)
+{
+  TTempDir dir;
+  ASSERT_TRUE(dir.WriteFile("hand.dpr", HandFile));
+  struct TCase {
+    const char* Language;
+    QStringList Arguments;
+    bool Stdout;
+    const char* Expected;
+  };
+  const QString file = dir.Path("hand.dpr"), missing = dir.Path("missing.dpr");
+  const TCase cases[] = {
+      {"de", {"info", file}, true, "Seriennummer: 77"},
+      {"de", {"info", file}, true, "vorne links: SCHLECHT Dämpfungsgrad: 45.7%"},
+      {"de", {"info", file}, true, "Hinweis: 1 Stoßdämpfer hat nicht bestanden."},
+      {"fr", {"info", file}, true, "Numéro de série\u00a0: 77"},
+      {"fr", {"info", file}, true, "Remarque\u00a0: 1 amortisseur est défaillant."},
+      {"de", {"info", missing}, false, "Die Datei \""},
+      {"fr", {"info", missing}, false, "Impossible de lire le fichier \""},
+      {"de", {"--help"}, true, "Jeder Befehl zeigt mit --help seinen eigenen Aufruf."},
+      {"fr", {"--help"}, true, "Chaque commande affiche sa propre utilisation avec --help."},
+      {"fr", {"info"}, false, "utilisation\u00a0: dampolog-cli info FILE"},
+  };
+  for (const TCase& c : cases) {
+    const TRun run = Cli(c.Arguments, {QStringLiteral("LANGUAGE=") + c.Language});
+    const QString shown = c.Stdout ? QString::fromUtf8(run.Out) : run.Err;
+    EXPECT_TRUE(shown.contains(QString::fromUtf8(c.Expected)))
+        << c.Language << ": " << shown.toStdString();
+  }
+  const TRun json = Cli({"info", "--json", file}, {"LANGUAGE=de"});
+  const QJsonObject test =
+      QJsonDocument::fromJson(json.Out).object()["Tests"].toArray()[0].toObject();
+  EXPECT_EQ(test["SummaryNote"].toString(), "There are 1 shock absorber(s) failed.");
+  EXPECT_EQ(test["Wheels"].toArray()[0].toObject()["Rating"].toString(), "POOR");
+  EXPECT_EQ(test["Wheels"].toArray()[1].toObject()["DampingRatioText"].toString(), "N/A");
+}
+
 TEST(CliConvert, WritesTheCurrentFormatThatReadsBackTheSame)
 {
   TTempDir dir;

@@ -122,6 +122,85 @@ TEST(SummaryNote, DotRatingValuesUnderACommaLocale)
             "exceeds 15%.");
 }
 
+// The note in each shipped language: whole sentences whose counts take their own plural, the
+// English exactly as the meter's software words it, and English kept for machine-readable output.
+TEST(SummaryNote, ReadsWholeInEachLanguage)
+{
+  const TDAMPRTEST d;
+  struct TCase {
+    const char* Language;
+    std::array<const char*, 4> Codes;
+    std::array<const char*, 4> RefRatings;
+    const char* Note;
+  };
+  const std::array<const char*, 4> even = {"50", "50", "50", "50"};
+  const TCase cases[] = {
+      {"en", {"0", "2", "2", "2"}, even, "There are 1 shock absorber(s) failed."},
+      {"en",
+       {"0", "0", "1", "2"},
+       even,
+       "There are 2 shock absorber(s) failed and 1 shock absorber(s) doubtful."},
+      {"en", {"2", "1", "1", "1"}, even, "There are 3 shock absorber(s) doubtful."},
+      {"de", {"2", "1", "2", "2"}, even, "1 Sto\u00dfd\u00e4mpfer ist fraglich."},
+      {"de", {"0", "2", "2", "2"}, even, "1 Sto\u00dfd\u00e4mpfer hat nicht bestanden."},
+      {"de", {"0", "0", "2", "2"}, even, "2 Sto\u00dfd\u00e4mpfer haben nicht bestanden."},
+      {"de",
+       {"0", "0", "1", "2"},
+       {"60", "40", "50", "50"},
+       "2 Sto\u00dfd\u00e4mpfer haben nicht bestanden, und 1 Sto\u00dfd\u00e4mpfer ist fraglich. "
+       "Der Unterschied der Bewertung an der Vorderachse \u00fcbersteigt 15 %."},
+      {"fr", {"2", "1", "1", "2"}, even, "2 amortisseurs sont douteux."},
+      {"fr", {"0", "2", "2", "2"}, even, "1 amortisseur est d\u00e9faillant."},
+      {"fr", {"0", "0", "2", "2"}, even, "2 amortisseurs sont d\u00e9faillants."},
+      {"fr",
+       {"0", "1", "1", "2"},
+       {"50", "50", "30", "50"},
+       "1 amortisseur est d\u00e9faillant et 2 amortisseurs sont douteux. L'\u00e9cart "
+       "d'\u00e9valuation de l'essieu arri\u00e8re d\u00e9passe 15\u00a0%."},
+  };
+  for (const TCase& c : cases) {
+    const TLanguageScope language(QString::fromLatin1(c.Language));
+    ASSERT_EQ(language.Loaded(), c.Language == std::string_view("en") ? 1u : 2u) << c.Language;
+    const TTest t = Rated(c.Codes, c.RefRatings);
+    EXPECT_EQ(d.BuildSummaryNote(t), QString::fromUtf8(c.Note)) << c.Language;
+  }
+  const TLanguageScope german(QStringLiteral("de"));
+  EXPECT_EQ(d.BuildSummaryNote(Rated({"0", "1", "1", "2"}), TWording::English),
+            "There are 1 shock absorber(s) failed and 2 shock absorber(s) doubtful.");
+}
+
+// Rating words, "not available" and wheel positions as the glossary has them; the English
+// wording stays for scripts.
+TEST(RatingBoxes, WordsInEachLanguage)
+{
+  const TDAMPRTEST d;
+  TTest t = Rated({"0", "1", "2", "3"});
+  t.WheelPresent[3] = 0;
+  struct TCase {
+    const char* Language;
+    std::array<const char*, 4> Boxes;
+    const char* Position;
+  };
+  const TCase cases[] = {
+      {"en", {"POOR", "SOFT", "GOOD", "N/A"}, "Front Left"},
+      {"de", {"SCHLECHT", "WEICH", "GUT", "k. A."}, "vorne links"},
+      {"fr", {"MAUVAIS", "MOU", "BON", "n. d."}, "avant gauche"},
+  };
+  for (const TCase& c : cases) {
+    const TLanguageScope language(QString::fromLatin1(c.Language));
+    for (int j = 0; j < 4; ++j) {
+      EXPECT_EQ(WheelRatingBox(d, t, j).Text, c.Boxes[size_t(j)]) << c.Language << j;
+      EXPECT_EQ(WheelRatingBox(d, t, j, TWording::English).Text,
+                (std::array{"POOR", "SOFT", "GOOD", "N/A"})[size_t(j)])
+          << c.Language << j;
+    }
+    EXPECT_EQ(WheelPositionName(0), c.Position) << c.Language;
+    EXPECT_EQ(WheelPositionName(0, TWording::English), "Front Left") << c.Language;
+    EXPECT_EQ(DampingRatioText(d, TWheel()), c.Boxes[3]) << c.Language;
+    EXPECT_EQ(DampingRatioText(d, TWheel(), TWording::English), "N/A") << c.Language;
+  }
+}
+
 TEST(PercentText, ThreeSignificantDigitsAndOneDecimal)
 {
   EXPECT_EQ(PercentText(45.67), "45.7%");

@@ -1,6 +1,7 @@
 #pragma once
 // Shared by the model tests: a locale switch that restores itself and a small hand-built data set.
 #include "Damprtest.h"
+#include "LanguageScope.h"
 
 #include <QLocale>
 #include <ostream>

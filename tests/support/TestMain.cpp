@@ -14,6 +14,10 @@ int main(int argc, char** argv)
   const QTemporaryDir home;
   qputenv("XDG_DATA_HOME", (home.path() + "/data").toLocal8Bit());
   qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toLocal8Bit());
+  // The tests read the program's English: this process and every program it starts speak it,
+  // whatever the machine's language or a child's locale; a test of another language sets
+  // LANGUAGE for its own child.
+  qputenv("LANGUAGE", "en");
   QApplication app(argc, argv);
   QApplication::setApplicationName("Ardelo Dampolog");
   QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));

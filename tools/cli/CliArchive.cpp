@@ -22,6 +22,11 @@ namespace {
 
 int RunArchive(const QStringList& Arguments);
 
+QString NoMatchText()
+{
+  return TCli::tr("no archived test matched");
+}
+
 DAMPOLOG_CLI_COMMAND(
     ArchiveCommand, "archive",
     "archive import [--archive URL] FILE...\n"
@@ -73,8 +78,9 @@ void MoveWaiting(TTestArchive& Archive, const QString& Url)
 {
   try {
     if (const int moved = archivespool::MoveSpooled(Archive, Url); moved > 0)
-      cli::Err() << "dampolog-cli: " << moved
-                 << " tests moved from the local spool into the archive" << Qt::endl;
+      cli::Err() << "dampolog-cli: "
+                 << TCli::tr("%n tests moved from the local spool into the archive", nullptr, moved)
+                 << Qt::endl;
   } catch (const EArchive&) {
   }
 }
@@ -85,11 +91,15 @@ int SpoolFile(const QString& File, const TDAMPRTEST& DataSet, const QString& Url
 {
   try {
     archivespool::Spool(Url, DataSet, QFileInfo(File).absoluteFilePath());
+    // Beside the "PATH: N added, M already there" lines, in the same words whatever the language.
     cli::Out() << File << ": " << DataSet.Tests.size() << " kept in the local spool" << Qt::endl;
     return cli::esSuccess;
   } catch (const EArchive& E) {
-    cli::Err() << "dampolog-cli: " << File << " could not be kept in the local spool either. "
-               << E.Message() << Qt::endl;
+    //: %1 is the data file's path, %2 the archive's reason
+    cli::Err()
+        << "dampolog-cli: "
+        << TCli::tr("%1 could not be kept in the local spool either. %2").arg(File, E.Message())
+        << Qt::endl;
     return cli::esArchiveFailed;
   }
 }
@@ -102,7 +112,7 @@ int Import(const QStringList& Arguments)
   if (!files)
     return status;
   if (files->isEmpty())
-    return cli::UsageError(ArchiveCommand, "archive import needs at least one data file");
+    return cli::UsageError(ArchiveCommand, TCli::tr("archive import needs at least one data file"));
   const QString url = ChosenArchiveUrl(parser.value(ArchiveOption));
   // An archive that cannot be opened or written gets the files' tests into the local spool,
   // where they wait for it as a download's do.
@@ -110,7 +120,7 @@ int Import(const QStringList& Arguments)
   try {
     archive = std::make_unique<TTestArchive>(url);
   } catch (const EArchive& E) {
-    cli::Err() << "dampolog-cli: warning: " << E.Message() << Qt::endl;
+    cli::Err() << "dampolog-cli: " << cli::Warning(E.Message()) << Qt::endl;
   }
   // For the tests: the importer stops itself after this many tests, inside the transaction, so a
   // test can kill it there.
@@ -136,7 +146,7 @@ int Import(const QStringList& Arguments)
           cli::Out() << result.Updated << " updated, ";
         cli::Out() << result.AlreadyThere << " already there" << Qt::endl;
       } catch (const EArchive& E) {
-        cli::Err() << "dampolog-cli: warning: " << E.Message() << Qt::endl;
+        cli::Err() << "dampolog-cli: " << cli::Warning(E.Message()) << Qt::endl;
         archive.reset();
       }
     }
@@ -203,15 +213,16 @@ int SearchArchive(TTestArchive& Archive, const TArchiveFilter& Filter,
   int status = cli::esSuccess;
   for (const TArchivedTestRow& row : std::as_const(Rows))
     if (row.Damaged) {
-      cli::Err() << QStringLiteral("The archive \"%1\" is damaged: test %2 no longer reads as it "
-                                   "was archived.")
+      //: %1 names the archive, %2 is the test's archive ID
+      cli::Err() << TCli::tr("The archive \"%1\" is damaged: test %2 no longer reads as it was "
+                             "archived.")
                         .arg(Archive.Location().Display(), QString::number(row.ID))
                  << Qt::endl;
       status = cli::esArchiveFailed;
     }
   if (!Rows.isEmpty())
     return status;
-  cli::Err() << "dampolog-cli: no archived test matched" << Qt::endl;
+  cli::Err() << "dampolog-cli: " << NoMatchText() << Qt::endl;
   return cli::esNoMatch;
 }
 
@@ -225,7 +236,7 @@ int List(const QStringList& Arguments)
   if (!rest)
     return status;
   if (!rest->isEmpty())
-    return cli::UsageError(ArchiveCommand, "unexpected " + rest->first());
+    return cli::UsageError(ArchiveCommand, cli::UnexpectedText(rest->first()));
   TArchiveFilter filter;
   filter.Vehicle = parser.value(VehicleOption);
   filter.Customer = parser.value(CustomerOption);
@@ -236,7 +247,8 @@ int List(const QStringList& Arguments)
       continue;
     *date = StrictDate(parser.value(*option));
     if (!date->isValid())
-      return cli::UsageError(ArchiveCommand, "a date is written YYYY-MM-DD");
+      //: YYYY-MM-DD is the form the option takes, which stays as it is
+      return cli::UsageError(ArchiveCommand, TCli::tr("a date is written YYYY-MM-DD"));
   }
   const auto archive = OpenArchive(parser);
   if (!archive)
@@ -277,7 +289,8 @@ int List(const QStringList& Arguments)
 // Says which ID of the tests asked for is not in the archive; the status to end with.
 int NoSuchTest(const QList<qint64>& Missing)
 {
-  cli::Err() << "dampolog-cli: no archived test has the ID " << Missing.constFirst() << Qt::endl;
+  cli::Err() << "dampolog-cli: "
+             << TCli::tr("no archived test has the ID %1").arg(Missing.constFirst()) << Qt::endl;
   return cli::esNoMatch;
 }
 
@@ -312,7 +325,9 @@ int ExportTests(TTestArchive& Archive, const QList<qint64>& Ids, const QString& 
         return complete && writer.End() && sound;
       });
       if (saved) {
-        cli::Err() << "Exported " << Ids.size() << " tests into " << Out << Qt::endl;
+        //: %1 is the data file's path
+        cli::Err() << TCli::tr("Exported %n tests into %1", nullptr, int(Ids.size())).arg(Out)
+                   << Qt::endl;
         return cli::esSuccess;
       }
       if (complete) {
@@ -335,11 +350,12 @@ int Export(const QStringList& Arguments)
   if (!rest)
     return status;
   if (rest->size() != 1 || parser.isSet(VehicleOption) == parser.isSet(IdOption))
-    return cli::UsageError(ArchiveCommand,
-                           "archive export takes --vehicle REG or --id ID[,ID...], and one OUT");
+    return cli::UsageError(
+        ArchiveCommand,
+        TCli::tr("archive export takes --vehicle REG or --id ID[,ID...], and one OUT"));
   QList<qint64> ids;
   if (parser.isSet(IdOption) && !cli::ParseIds(parser.value(IdOption).split(u','), ids))
-    return cli::UsageError(ArchiveCommand, "--id takes archive IDs like 12,15");
+    return cli::UsageError(ArchiveCommand, TCli::tr("--id takes archive IDs like 12,15"));
   const auto archive = OpenArchive(parser);
   if (!archive)
     return cli::esArchiveFailed;
@@ -358,9 +374,8 @@ int Export(const QStringList& Arguments)
 
 void WriteSide(QTextStream& Out, const TComparedSide& Side)
 {
-  Out << QStringLiteral("%1").arg(Side.Rating.Text, -8)
-      << QStringLiteral("%1").arg(Side.DampingRatioText, -8)
-      << QStringLiteral("%1").arg(Side.RatingValueOffered ? Side.RatingValueText : "-", -8);
+  Out << cli::Column(Side.Rating.Text, 8) << cli::Column(Side.DampingRatioText, 8)
+      << cli::Column(Side.RatingValueOffered ? Side.RatingValueText : QStringLiteral("-"), 8);
 }
 
 int Compare(const QStringList& Arguments)
@@ -372,7 +387,7 @@ int Compare(const QStringList& Arguments)
     return status;
   QList<qint64> ids;
   if (rest->size() != 2 || !cli::ParseIds(*rest, ids))
-    return cli::UsageError(ArchiveCommand, "archive compare takes two archive IDs");
+    return cli::UsageError(ArchiveCommand, TCli::tr("archive compare takes two archive IDs"));
   const auto archive = OpenArchive(parser);
   if (!archive)
     return cli::esArchiveFailed;
@@ -380,9 +395,10 @@ int Compare(const QStringList& Arguments)
   for (const auto& [id, dataSet] : {std::pair{ids[0], &before}, std::pair{ids[1], &after}})
     if (const int loaded = LoadTests(*archive, {id}, *dataSet); loaded != cli::esSuccess)
       return loaded;
-  const auto wheels = CompareTests(before, after);
+  const bool json = parser.isSet(JsonOption);
+  const auto wheels = CompareTests(before, after, json ? TWording::English : TWording::Translated);
   QTextStream& out = cli::Out();
-  if (parser.isSet(JsonOption)) {
+  if (json) {
     cli::TJsonWriter json(out);
     json.BeginObject();
     json.Key("Before");
@@ -418,15 +434,23 @@ int Compare(const QStringList& Arguments)
     out << Qt::endl;
     return cli::esSuccess;
   }
-  for (const auto& [label, id, d] :
-       {std::tuple{"Before", ids[0], &before}, std::tuple{"After ", ids[1], &after}}) {
+  //: The earlier test of a comparison: %1 archive ID, %2 test number, %3 date and time, %4
+  //: registration, %5 serial number
+  const QString beforeLine = TCli::tr("Before: ID %1, test #%2 of %3, %4, S/N %5");
+  //: The later test of a comparison, as "Before: ..."
+  const QString afterLine = TCli::tr("After : ID %1, test #%2 of %3, %4, S/N %5");
+  for (const auto& [line, id, d] :
+       {std::tuple{&beforeLine, ids[0], &before}, std::tuple{&afterLine, ids[1], &after}}) {
     const TTest& t = d->Tests.constFirst();
-    out << label << ": ID " << id << ", test #" << t.TestNumber << " of " << t.TestDate << ' '
-        << t.TestTime << ", " << t.VehicleRegistration << ", S/N " << d->SerialNumber << '\n';
+    out << line->arg(QString::number(id), QString::number(t.TestNumber),
+                     t.TestDate + u' ' + t.TestTime, t.VehicleRegistration, d->SerialNumber)
+        << '\n';
   }
-  out << "\nPosition     Rating  Damping Value   -> Rating  Damping Value   Change\n";
+  //: The header of the comparison's table; the columns line up with their values below
+  out << '\n'
+      << TCli::tr("Position     Rating  Damping Value   -> Rating  Damping Value   Change") << '\n';
   for (const TComparedWheel& w : wheels) {
-    out << QStringLiteral("%1").arg(w.Position, -13);
+    out << cli::Column(w.Position, 13);
     WriteSide(out, w.Before);
     out << "-> ";
     WriteSide(out, w.After);
@@ -434,9 +458,9 @@ int Compare(const QStringList& Arguments)
     if (!w.RatingChange.isEmpty())
       change << w.RatingChange;
     if (!w.DampingRatioChange.isEmpty())
-      change << "damping ratio " + w.DampingRatioChange;
+      change << TCli::tr("damping ratio %1").arg(w.DampingRatioChange);
     if (!w.RatingValueChange.isEmpty())
-      change << "rating value " + w.RatingValueChange;
+      change << TCli::tr("rating value %1").arg(w.RatingValueChange);
     out << change.join(", ") << '\n';
   }
   out.flush();
@@ -446,10 +470,10 @@ int Compare(const QStringList& Arguments)
 // A wheel's percentage as the trend charts it: the number, or N/A where there is none.
 QString TrendPercent(double Value)
 {
-  return std::isfinite(Value) ? PercentText(Value) : QStringLiteral("N/A");
+  return std::isfinite(Value) ? PercentText(Value) : NotAvailableText();
 }
 
-void WriteTrendJson(cli::TJsonWriter& Json, qint64 Id, const TTest& Test,
+void WriteTrendJson(cli::TJsonWriter& Json, const TDAMPRTEST& Numbers, qint64 Id, const TTest& Test,
                     const std::array<TTrendSample, WheelCountFixed>& Wheels)
 {
   Json.BeginObject();
@@ -464,8 +488,9 @@ void WriteTrendJson(cli::TJsonWriter& Json, qint64 Id, const TTest& Test,
   for (int j = 0; j < WheelCountFixed; ++j) {
     const TTrendSample& w = Wheels[size_t(j)];
     Json.BeginObject();
-    Json.Field("Position", WheelPositionName(j));
-    Json.Field("Rating", w.Rating.Text);
+    Json.Field("Position", WheelPositionName(j, TWording::English));
+    // The trend's rating box in the program's English, as scripts read it.
+    Json.Field("Rating", WheelRatingBox(Numbers, Test, j, TWording::English).Text);
     Json.Key("DampingRatio");
     Json.Number(w.DampingRatio);
     Json.Key("RatingValue");
@@ -486,7 +511,7 @@ int Trend(const QStringList& Arguments)
   if (!rest)
     return status;
   if (!rest->isEmpty() || parser.value(VehicleOption).trimmed().isEmpty())
-    return cli::UsageError(ArchiveCommand, "archive trend takes --vehicle REG");
+    return cli::UsageError(ArchiveCommand, TCli::tr("archive trend takes --vehicle REG"));
   const auto archive = OpenArchive(parser);
   if (!archive)
     return cli::esArchiveFailed;
@@ -501,7 +526,7 @@ int Trend(const QStringList& Arguments)
       if (json && tests++ == 0)
         writer.BeginArray(); // nothing at all when nothing matches
       if (json)
-        return WriteTrendJson(writer, Id, Test, wheels);
+        return WriteTrendJson(writer, numbers, Id, Test, wheels);
       ++tests;
       out << Id << '\t' << Escaped(Test.TestDate) << ' ' << Escaped(Test.TestTime);
       for (const TTrendSample& w : wheels)
@@ -521,7 +546,7 @@ int Trend(const QStringList& Arguments)
   out.flush();
   if (tests > 0)
     return cli::esSuccess;
-  cli::Err() << "dampolog-cli: no archived test matched" << Qt::endl;
+  cli::Err() << "dampolog-cli: " << NoMatchText() << Qt::endl;
   return cli::esNoMatch;
 }
 
@@ -539,8 +564,9 @@ int RunArchive(const QStringList& Arguments)
     return Compare(rest);
   if (sub == "trend")
     return Trend(rest);
-  return cli::UsageError(ArchiveCommand, sub.isEmpty() ? QStringLiteral("archive needs a command")
-                                                       : "unknown archive command " + sub);
+  return cli::UsageError(ArchiveCommand, sub.isEmpty()
+                                             ? TCli::tr("archive needs a command")
+                                             : TCli::tr("unknown archive command %1").arg(sub));
 }
 
 } // namespace
@@ -556,9 +582,10 @@ bool CheckArchiveOption(const QString& Url)
     return false;
   }
   if (!location.Password.isEmpty()) {
-    Err() << "dampolog-cli: --archive must not carry a password (every user of this machine can "
-             "read a command line); keep it in the desktop's keyring (the program's Archive "
-             "settings), ~/.pgpass or PGPASSWORD"
+    Err() << "dampolog-cli: "
+          << TCli::tr("--archive must not carry a password (every user of this machine can read a "
+                      "command line); keep it in the desktop's keyring (the program's Archive "
+                      "settings), ~/.pgpass or PGPASSWORD")
           << Qt::endl;
     return false;
   }
@@ -581,24 +608,35 @@ TKeepResult ArchiveDownload(TAutoArchive& Keeper, const TDAMPRTEST& DataSet, con
     result.Tests = int(DataSet.Tests.size());
     result.Spooled = true;
     if (const QString left = Keeper.Finish(0); !left.isEmpty())
-      Err() << "dampolog-cli: warning: " << left << Qt::endl;
+      Err() << "dampolog-cli: " << cli::Warning(left) << Qt::endl;
     return result;
   }
   if (kept->Tests == 0)
     return *kept; // nothing was handed over
   if (kept->MovedFromSpool > 0)
-    Err() << "dampolog-cli: " << kept->MovedFromSpool
-          << " tests moved from the local spool into the archive" << Qt::endl;
+    Err() << "dampolog-cli: "
+          << TCli::tr("%n tests moved from the local spool into the archive", nullptr,
+                      kept->MovedFromSpool)
+          << Qt::endl;
   if (kept->InArchive)
     return *kept;
-  Err() << "dampolog-cli: warning: the download was not archived. " << kept->Failure << Qt::endl;
+  //: %1 is the archive's reason
+  Err() << "dampolog-cli: "
+        << cli::Warning(TCli::tr("the download was not archived. %1").arg(kept->Failure))
+        << Qt::endl;
   if (kept->Spooled)
-    Err() << "dampolog-cli: the download is kept in the local spool "
-          << archivespool::SpoolPath(url) << " and moves to the archive when it can be written"
+    //: %1 is the spool's folder
+    Err() << "dampolog-cli: "
+          << TCli::tr("the download is kept in the local spool %1 and moves to the archive when it "
+                      "can be written")
+                 .arg(archivespool::SpoolPath(url))
           << Qt::endl;
   else
-    Err() << "dampolog-cli: warning: the download could not be kept in the local spool either. "
-          << kept->SpoolFailure << Qt::endl;
+    //: %1 is the spool's reason
+    Err() << "dampolog-cli: "
+          << cli::Warning(TCli::tr("the download could not be kept in the local spool either. %1")
+                              .arg(kept->SpoolFailure))
+          << Qt::endl;
   return *kept;
 }
 

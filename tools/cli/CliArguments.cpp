@@ -1,5 +1,7 @@
 #include "CliArguments.h"
 
+#include "CliCommand.h"
+
 #include <algorithm>
 #include <limits>
 #include <utility>
@@ -20,7 +22,8 @@ std::optional<uint32_t> ReadNumber(const QCommandLineParser& Parser, const QStri
   bool ok = false;
   const qulonglong value = Parser.value(Name).toULongLong(&ok, 0);
   if (!ok || value > Maximum) {
-    Error = QStringLiteral("--%1 takes a number from 0 to %2").arg(Name).arg(Maximum);
+    //: %1 is the option's name, %2 its highest value
+    Error = TCli::tr("--%1 takes a number from 0 to %2").arg(Name).arg(Maximum);
     return std::nullopt;
   }
   return static_cast<uint32_t>(value);
@@ -50,6 +53,11 @@ bool ParseRows(const QString& Text, QSet<int>& Rows)
     next = std::max(next, last + 1);
   }
   return !Rows.isEmpty();
+}
+
+QString UnitSerialText()
+{
+  return TCli::tr("--unit takes the unit's serial number");
 }
 
 bool ParseUnitSerial(const QString& Text, quint32& Serial)

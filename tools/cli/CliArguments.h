@@ -17,6 +17,8 @@ inline constexpr int MaxRow = 100000;
 // "1,3,5-7" as 1-based row numbers up to MaxRow; false on anything else.
 bool ParseRows(const QString& Text, QSet<int>& Rows);
 // A unit's serial number: a whole decimal number of 32 bits.
+// Why a --unit value was refused.
+QString UnitSerialText();
 bool ParseUnitSerial(const QString& Text, quint32& Serial);
 // Archive IDs, each a whole number above 0; false on anything else or none.
 bool ParseIds(const QStringList& Texts, QList<qint64>& Ids);

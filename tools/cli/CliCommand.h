@@ -3,9 +3,16 @@
 // answers --help for every command; a command reports an option it does not know through
 // UnknownOptionText or ParseErrorText, so every command words it the same.
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
+
+// The command line's messages and help, in the environment's language; what scripts read (JSON,
+// the tab-separated lists, the "PATH: N added, M already there" lines, exit codes) stays English.
+struct TCli {
+  Q_DECLARE_TR_FUNCTIONS(CLI)
+};
 
 namespace cli {
 
@@ -42,6 +49,13 @@ int UsageError(const char* Synopsis, const QString& Message);
 int UsageError(const TCommand& Command, const QString& Message);
 // The one wording of an option a command does not know, for UsageError.
 QString UnknownOptionText(const QString& Option);
+// "unexpected ARGUMENT", for an argument a command does not take.
+QString UnexpectedText(const QString& Argument);
+// Text padded to a column of Width, and at least one blank after it: a word that is longer in
+// another language still stands apart from the next column.
+QString Column(const QString& Text, int Width);
+// "warning: MESSAGE", for what does not change a command's outcome.
+QString Warning(const QString& Message);
 // Why Parser refused the arguments, an unknown option in the one wording.
 QString ParseErrorText(const QCommandLineParser& Parser);
 

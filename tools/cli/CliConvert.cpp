@@ -19,8 +19,10 @@ int Rewrite(const cli::TCommand& Command, const QStringList& Arguments,
     if (arg.startsWith("-") && arg != "-")
       return cli::UsageError(Command, cli::UnknownOptionText(arg));
   if (Arguments.size() != 2)
-    return cli::UsageError(Command, QString::fromLatin1(Command.Name) +
-                                        " takes an input and an output file");
+    //: %1 is the command, "convert" or "export"
+    return cli::UsageError(
+        Command,
+        TCli::tr("%1 takes an input and an output file").arg(QString::fromLatin1(Command.Name)));
   TDAMPRTEST dataSet;
   if (const int status = cli::ReadDataFile(Arguments[0], dataSet); status != cli::esSuccess)
     return status;

@@ -151,30 +151,35 @@ int ParseDownload(const QStringList& Arguments, TDownloadArgs& Args)
   if (!parser.parse(QStringList{"download"} + Arguments))
     return cli::UsageError(DownloadCommand, cli::ParseErrorText(parser));
   if (!parser.positionalArguments().isEmpty())
-    return cli::UsageError(DownloadCommand, "unexpected " + parser.positionalArguments().first());
+    return cli::UsageError(DownloadCommand,
+                           cli::UnexpectedText(parser.positionalArguments().first()));
   if (!parser.isSet(radio ? "unit" : "port") || !parser.isSet("out"))
-    return cli::UsageError(DownloadCommand, radio ? "--radio, --unit and --out are needed"
-                                                  : "--port and --out are needed");
+    return cli::UsageError(DownloadCommand, radio ? TCli::tr("--radio, --unit and --out are needed")
+                                                  : TCli::tr("--port and --out are needed"));
   Args.All = parser.isSet("all");
   Args.TestsGiven = parser.isSet(testsOption);
   if (Args.All == Args.TestsGiven)
-    return cli::UsageError(DownloadCommand, "give either --all or --tests");
+    return cli::UsageError(DownloadCommand, TCli::tr("give either --all or --tests"));
   Args.Archive = parser.value("archive");
   Args.NoArchive = parser.isSet("no-archive");
   Args.KeepPartial = parser.isSet("keep-partial");
   Args.Out = parser.value("out");
   if (parser.isSet("archive") && Args.NoArchive)
-    return cli::UsageError(DownloadCommand, "--archive takes an archive URL, without --no-archive");
+    return cli::UsageError(DownloadCommand,
+                           TCli::tr("--archive takes an archive URL, without --no-archive"));
   if (parser.isSet("archive") && !cli::CheckArchiveOption(Args.Archive))
     return cli::esUsage; // the check said why
   if (Args.TestsGiven && !cli::ParseRows(parser.value(testsOption), Args.Rows))
-    return cli::UsageError(DownloadCommand, "--tests takes row numbers from 1 to " +
-                                                QString::number(cli::MaxRow) + ", like 1,3,5-7");
+    //: %1 is the highest row number
+    return cli::UsageError(
+        DownloadCommand,
+        TCli::tr("--tests takes row numbers from 1 to %1, like 1,3,5-7").arg(cli::MaxRow));
   bool ok = true;
   const int timeout = parser.isSet("timeout") ? parser.value("timeout").toInt(&ok)
                                               : int(DefaultMeterSilenceMs / 1000);
   if (!ok || timeout < 0)
-    return cli::UsageError(DownloadCommand, "--timeout takes whole seconds (0: wait for ever)");
+    return cli::UsageError(DownloadCommand,
+                           TCli::tr("--timeout takes whole seconds (0: wait for ever)"));
   Args.SilenceMs = qint64(timeout) * 1000;
   TSessionLine& line = Args.Line;
   line.PortText = parser.value(radio ? "radio" : "port");
@@ -185,13 +190,14 @@ int ParseDownload(const QStringList& Arguments, TDownloadArgs& Args)
     const int method =
         int(QStringList{"serial", "usb", "bluetooth"}.indexOf(parser.value(methodOption)));
     if (method < 0)
-      return cli::UsageError(DownloadCommand, "--method is serial, usb or bluetooth");
+      //: The method names stay as they are: they are the option's values
+      return cli::UsageError(DownloadCommand, TCli::tr("--method is serial, usb or bluetooth"));
     line.Method = CommMethodFromNumber(method);
     return cli::esSuccess;
   }
   line.Method = TCommMethod::Radio;
   if (!cli::ParseUnitSerial(parser.value("unit"), line.UnitSerialNo))
-    return cli::UsageError(DownloadCommand, "--unit takes the unit's serial number");
+    return cli::UsageError(DownloadCommand, cli::UnitSerialText());
   cli::TRadioOptions options;
   QString error;
   if (!options.Read(parser, error, false))
@@ -216,23 +222,31 @@ void KeepPartial(const TDownloadSession& Session, TSessionEnd End, const TDownlo
       QStringList ids;
       for (qint64 id : archived.Ids)
         ids << QString::number(id);
-      text += "; they are in the archive (IDs " + ids.join(", ") + ")";
+      //: Added to the line that says how many tests arrived before the break; %1 lists IDs
+      text += TCli::tr("; they are in the archive (IDs %1)").arg(ids.join(QStringLiteral(", ")));
     } else if (archived.Spooled) {
-      text += QStringLiteral("; they wait in the local spool");
+      //: Added to the line that says how many tests arrived before the break
+      text += TCli::tr("; they wait in the local spool");
     }
     kept = archived.Kept();
   }
   if (Args.KeepPartial) {
     TDAMPRTEST file = received; // the writer marks what it saved
     if (file.SaveToFile(Args.Out)) {
-      text += (kept ? "; written to " : "; they were written to ") + Args.Out;
+      //: Added to the line about the tests that arrived, after "; they are in the archive";
+      //: %1 is the data file's path
+      text += (kept ? TCli::tr("; written to %1")
+                    //: Added to the line about the tests that arrived; %1 is the data file's path
+                    : TCli::tr("; they were written to %1"))
+                  .arg(Args.Out);
       kept = true;
     } else {
       cli::Err() << WriteFailureMessage(Args.Out) << Qt::endl;
     }
   }
   if (!kept)
-    text += QStringLiteral("; they were discarded");
+    //: Added to the line that says how many tests arrived before the break
+    text += TCli::tr("; they were discarded");
   cli::Err() << "dampolog-cli: " << text << "." << Qt::endl;
 }
 
@@ -244,8 +258,9 @@ int ReportFailure(const TSessionOutcome& Outcome, const TDownloadSession& Sessio
   const bool partial = !Session.Received().Tests.isEmpty();
   if (partial)
     KeepPartial(Session, Outcome.End, Args, Keeper);
+  //: Added to "download aborted" and the like: no data file was written
   const QString nothing =
-      Args.KeepPartial && partial ? QString() : QStringLiteral("; nothing was written");
+      Args.KeepPartial && partial ? QString() : TCli::tr("; nothing was written");
   switch (Outcome.End) {
   case TSessionEnd::OpenFailed:
     if (radio) {
@@ -268,7 +283,8 @@ int ReportFailure(const TSessionOutcome& Outcome, const TDownloadSession& Sessio
     // The stream has said so itself; over the radio the dongle is gone.
     if (radio && !Interrupted)
       return cli::esRadioFailed;
-    cli::Err() << "dampolog-cli: " << (Interrupted ? "download aborted" : "download cut off")
+    cli::Err() << "dampolog-cli: "
+               << (Interrupted ? TCli::tr("download aborted") : TCli::tr("download cut off"))
                << nothing << Qt::endl;
     return cli::esAborted;
   case TSessionEnd::MeterSilent:
@@ -284,7 +300,7 @@ int ReportFailure(const TSessionOutcome& Outcome, const TDownloadSession& Sessio
     break;
   }
   if (Outcome.Message.isEmpty())
-    cli::Err() << "dampolog-cli: download aborted" << nothing << Qt::endl;
+    cli::Err() << "dampolog-cli: " << TCli::tr("download aborted") << nothing << Qt::endl;
   return cli::esAborted;
 }
 
@@ -323,11 +339,14 @@ int RunDownload(const QStringList& Arguments)
   TSessionOutcome outcome = session.ListTests();
   if (!outcome.Ok() || cli::Interrupted())
     return failed(outcome);
-  cli::Err() << data.ProductName << " S/N " << data.SerialNumber << ": " << view.Rows().size()
-             << " tests" << Qt::endl;
+  //: %1 is the meter's product name, %2 its serial number; %n counts the tests it lists
+  cli::Err() << TCli::tr("%1 S/N %2: %n tests", nullptr, int(view.Rows().size()))
+                    .arg(data.ProductName, data.SerialNumber)
+             << Qt::endl;
   for (int row : std::as_const(args.Rows))
     if (row > view.Rows().size()) {
-      cli::Err() << "dampolog-cli: the meter lists no test " << row << Qt::endl;
+      //: %1 is a row number of the meter's test list
+      cli::Err() << "dampolog-cli: " << TCli::tr("the meter lists no test %1").arg(row) << Qt::endl;
       return cli::esUsage;
     }
   outcome = session.DownloadTests();
@@ -335,8 +354,9 @@ int RunDownload(const QStringList& Arguments)
     return failed(outcome);
   view.EndLine();
   if (session.Protocol().LegacyFirmware() && args.TestsGiven)
-    cli::Err() << "The meter's firmware offers no test selection: all its tests were downloaded."
-               << Qt::endl;
+    cli::Err()
+        << TCli::tr("The meter's firmware offers no test selection: all its tests were downloaded.")
+        << Qt::endl;
 
   // Archived before the file is written: a download that cannot be saved is still kept.
   if (keeper)
@@ -345,7 +365,9 @@ int RunDownload(const QStringList& Arguments)
     cli::Err() << WriteFailureMessage(args.Out) << Qt::endl;
     return cli::esWriteFailed;
   }
-  cli::Err() << "Downloaded " << data.RecordCount << " tests into " << args.Out << Qt::endl;
+  //: %1 is the data file's path
+  cli::Err() << TCli::tr("Downloaded %n tests into %1", nullptr, data.RecordCount).arg(args.Out)
+             << Qt::endl;
   return cli::esSuccess;
 }
 

@@ -40,35 +40,44 @@ void WriteJson(QTextStream& Out, const TDAMPRTEST& d, bool Samples)
 
 void WriteText(QTextStream& Out, const TDAMPRTEST& d, bool Samples)
 {
-  const auto line = [&Out](const char* label, const QString& value) {
-    Out << label << ": " << value << '\n';
+  // Labels in the reader's language; the values are the data file's, as they are.
+  const auto line = [&Out](const QString& label, const QString& value) {
+    //: A label of the info command and its value
+    Out << TCli::tr("%1: %2").arg(label, value) << '\n';
   };
-  line("Product name", d.ProductName);
-  line("Firmware version", d.FirmwareVersionSuffix.isEmpty()
-                               ? d.FirmwareVersion
-                               : d.FirmwareVersion + '.' + d.FirmwareVersionSuffix);
-  line("Serial number", d.SerialNumber);
-  line("Calibration date", d.CalibrationDate);
-  line("Calibration due date", d.CalibrationDueDate);
-  line("Imperial or metric", d.ImperialOrMetric);
-  line("Tests since calibration", d.TestsSinceCalibration);
-  line("Downloaded", d.DownloadDateTime);
-  line("Tests", QString::number(d.RecordCount));
+  line(TCli::tr("Product name"), d.ProductName);
+  line(TCli::tr("Firmware version"), d.FirmwareVersionSuffix.isEmpty()
+                                         ? d.FirmwareVersion
+                                         : d.FirmwareVersion + '.' + d.FirmwareVersionSuffix);
+  line(TCli::tr("Serial number"), d.SerialNumber);
+  line(TCli::tr("Calibration date"), d.CalibrationDate);
+  line(TCli::tr("Calibration due date"), d.CalibrationDueDate);
+  line(TCli::tr("Imperial or metric"), d.ImperialOrMetric);
+  line(TCli::tr("Tests since calibration"), d.TestsSinceCalibration);
+  //: When the data file was downloaded from the meter
+  line(TCli::tr("Downloaded"), d.DownloadDateTime);
+  //: The number of tests in the data file
+  line(TCli::tr("Tests"), QString::number(d.RecordCount));
+  const QString indent = QStringLiteral("  ");
   for (const TTest& t : d.Tests) {
-    Out << "\nTest #" << t.TestNumber << '\n';
-    line("  Date", t.TestDate + ' ' + t.TestTime);
-    line("  Examiner ID", t.ExaminerID);
-    line("  Customer name", t.CustomerName);
-    line("  Vehicle registration", t.VehicleRegistration);
-    line("  Chassis type", t.ChassisType);
+    //: %1 is the meter's test number
+    Out << '\n' << TCli::tr("Test #%1").arg(t.TestNumber) << '\n';
+    line(indent + TCli::tr("Date"), t.TestDate + ' ' + t.TestTime);
+    line(indent + TCli::tr("Examiner ID"), t.ExaminerID);
+    line(indent + TCli::tr("Customer name"), t.CustomerName);
+    line(indent + TCli::tr("Vehicle registration"), t.VehicleRegistration);
+    line(indent + TCli::tr("Chassis type"), t.ChassisType);
     for (int j = 0; j < WheelCountFixed; ++j) {
       static const TWheel untested;
       const TWheel& w = j < t.Wheels.size() ? t.Wheels[j] : untested;
-      Out << "  " << QStringLiteral("%1").arg(WheelPositionName(j) + ':', -13)
-          << QStringLiteral("%1").arg(WheelRatingBox(d, t, j).Text, -8)
-          << "Damping Ratio: " << QStringLiteral("%1").arg(DampingRatioText(d, w), -8);
+      //: A wheel position as a label, such as "Front Left:"
+      Out << "  " << cli::Column(TCli::tr("%1:").arg(WheelPositionName(j)), 13)
+          << cli::Column(WheelRatingBox(d, t, j).Text, 8)
+          //: %1 is the damping ratio, a percentage or N/A
+          << TCli::tr("Damping Ratio: %1").arg(DampingRatioText(d, w), -8);
       if (RatingValueOffered(t))
-        Out << "Rating Value: " << RatingValueText(d, w);
+        //: %1 is the rating value, a percentage or N/A
+        Out << TCli::tr("Rating Value: %1").arg(RatingValueText(d, w));
       Out << '\n';
       if (Samples && t.WheelPresent[size_t(j)] != 0) {
         const qint32 rate = TruncatedRate(d.NumberOrZero(w.SamplingRate));
@@ -82,7 +91,8 @@ void WriteText(QTextStream& Out, const TDAMPRTEST& d, bool Samples)
     }
     const QString note = d.BuildSummaryNote(t);
     if (!note.isEmpty())
-      line("  Note", note);
+      //: The summary note of a test
+      line(indent + TCli::tr("Note"), note);
   }
   Out.flush();
 }
@@ -101,10 +111,10 @@ int RunInfo(const QStringList& Arguments)
     else if (file.isEmpty())
       file = arg;
     else
-      return cli::UsageError(InfoCommand, "info takes one file");
+      return cli::UsageError(InfoCommand, TCli::tr("info takes one file"));
   }
   if (file.isEmpty())
-    return cli::UsageError(InfoCommand, "info needs a file");
+    return cli::UsageError(InfoCommand, TCli::tr("info needs a file"));
   TDAMPRTEST dataSet;
   if (const int status = cli::ReadDataFile(file, dataSet); status != cli::esSuccess)
     return status;

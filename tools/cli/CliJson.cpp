@@ -103,13 +103,14 @@ void WriteWheelJson(TJsonWriter& Json, const TDAMPRTEST& DataSet, const TTest& T
   Json.Field("SampleCount", w.SampleCount);
   number("TestMode", w.TestMode);
   number("RefRating", w.RefRating);
-  const TRatingBox box = WheelRatingBox(DataSet, Test, Index);
+  // JSON is read by scripts: its texts are the program's English in every language.
+  const TRatingBox box = WheelRatingBox(DataSet, Test, Index, TWording::English);
   Json.Field("Rating", box.Text);
   Json.Field("RatingColor", ColorText(box.Color));
-  Json.Field("DampingRatioText", DampingRatioText(DataSet, w));
+  Json.Field("DampingRatioText", DampingRatioText(DataSet, w, TWording::English));
   Json.Key("RatingValueText");
   if (RatingValueOffered(Test))
-    Json.String(RatingValueText(DataSet, w));
+    Json.String(RatingValueText(DataSet, w, TWording::English));
   else
     Json.Null();
   if (Samples) {
@@ -177,7 +178,7 @@ void WriteTestJson(TJsonWriter& Json, const TDAMPRTEST& d, const TTest& t, bool 
   NumberField(Json, d, "FrontAxleRating", t.FrontAxleRating);
   NumberField(Json, d, "RearAxleRating", t.RearAxleRating);
   NumberField(Json, d, "CalcMethod", t.CalcMethod);
-  Json.Field("SummaryNote", d.BuildSummaryNote(t));
+  Json.Field("SummaryNote", d.BuildSummaryNote(t, TWording::English));
   Json.Key("Wheels");
   Json.BeginArray();
   for (int j = 0; j < WheelCountFixed; ++j)

@@ -23,16 +23,20 @@ std::map<std::string, TRadioSubcommand>& Subcommands()
 
 void PrintRadioHelp(QTextStream& To)
 {
-  To << "usage:\n";
+  To << TCli::tr("usage:") << '\n';
   for (const auto& [name, subcommand] : Subcommands())
     To << "  dampolog-cli " << subcommand.Synopsis << "\n";
-  To << "\nradio options: --pan-id N (decimal or 0x hex), --channel N,\n"
-        "  --dongle-timeout MS (the dongle's reply time-out; also --timeout MS),\n"
-        "  --connect-timeout MS (default 30000, 0: no limit),\n"
-        "  --request-timeout MS (the first and longest wait for the unit's answer; resends\n"
-        "  follow the measured round trip), --retries N (the unit counts as gone after N\n"
-        "  request time-outs of silence), --disconnect-retries N\n"
-        "A dongle whose line is lost ends the command with the line-lost message, exit 33."
+  //: The options and their values (N, MS) stay as they are; keep the lines under 80 characters
+  To << '\n'
+     << TCli::tr(
+            "radio options: --pan-id N (decimal or 0x hex), --channel N,\n"
+            "  --dongle-timeout MS (the dongle's reply time-out; also --timeout MS),\n"
+            "  --connect-timeout MS (default 30000, 0: no limit),\n"
+            "  --request-timeout MS (the first and longest wait for the unit's answer; "
+            "resends\n"
+            "  follow the measured round trip), --retries N (the unit counts as gone after N\n"
+            "  request time-outs of silence), --disconnect-retries N\n"
+            "A dongle whose line is lost ends the command with the line-lost message, exit 33.")
      << Qt::endl;
 }
 
@@ -44,7 +48,8 @@ int RunRadio(const QStringList& Arguments)
   }
   const auto it = Subcommands().find(Arguments.first().toStdString());
   if (it == Subcommands().end()) {
-    Err() << "dampolog-cli: unknown radio subcommand \"" << Arguments.first() << "\"\n";
+    Err() << "dampolog-cli: " << TCli::tr("unknown radio subcommand \"%1\"").arg(Arguments.first())
+          << '\n';
     PrintRadioHelp(Err());
     return esUsage;
   }

@@ -23,9 +23,9 @@ int RunRadioInfo(const QStringList& Arguments)
   if (!parser.parse(QStringList{"info"} + Arguments))
     return Usage(cli::ParseErrorText(parser));
   if (!parser.positionalArguments().isEmpty())
-    return Usage("unexpected " + parser.positionalArguments().first());
+    return Usage(cli::UnexpectedText(parser.positionalArguments().first()));
   if (!parser.isSet("dongle"))
-    return Usage("--dongle is needed");
+    return Usage(TCli::tr("--dongle is needed"));
   cli::TRadioOptions options;
   QString error;
   if (!options.Read(parser, error))
@@ -45,6 +45,7 @@ int RunRadioInfo(const QStringList& Arguments)
                         .arg(dongle.Controller.Channel())
                  << Qt::endl;
     } else {
+      // The one line scripts read, in the same words in every language.
       cli::Out() << "MAC address: " << address << Qt::endl;
     }
     dongle.Controller.Disconnect();

@@ -82,12 +82,12 @@ int RunSend(const QStringList& Arguments)
   if (!parser.parse(QStringList{"send"} + Arguments))
     return Usage(SendCommand, cli::ParseErrorText(parser));
   if (!parser.isSet("dongle") || !parser.isSet(unitOption))
-    return Usage(SendCommand, "--dongle and --unit are needed");
+    return Usage(SendCommand, TCli::tr("--dongle and --unit are needed"));
   if (parser.positionalArguments().size() > 1)
-    return Usage(SendCommand, "one input at most");
+    return Usage(SendCommand, TCli::tr("one input at most"));
   quint32 serial = 0;
   if (!cli::ParseUnitSerial(parser.value(unitOption), serial))
-    return Usage(SendCommand, "--unit takes the unit's serial number");
+    return Usage(SendCommand, cli::UnitSerialText());
   cli::TRadioOptions options;
   QString error;
   if (!options.Read(parser, error))
@@ -99,8 +99,9 @@ int RunSend(const QStringList& Arguments)
   const QString inputName = parser.positionalArguments().value(0, QStringLiteral("-"));
   QFile input;
   if (!OpenInput(inputName, input)) {
-    cli::Err() << "dampolog-cli: cannot read " << inputName << ": " << input.errorString()
-               << Qt::endl;
+    //: %1 is the input file, %2 the system's reason
+    cli::Err() << "dampolog-cli: "
+               << TCli::tr("cannot read %1: %2").arg(inputName, input.errorString()) << Qt::endl;
     return cli::esUsage;
   }
 
@@ -131,21 +132,26 @@ int RunSend(const QStringList& Arguments)
   link.Stream.Disconnect();
   if (ReportLostLine(link))
     return cli::esRadioFailed;
-  const QString kept =
-      QStringLiteral("; the unit acknowledged %1 bytes").arg(link.Stream.AcknowledgedBytes());
+  const int acknowledgedBytes = int(link.Stream.AcknowledgedBytes());
   if (cli::Interrupted()) {
-    cli::Err() << "dampolog-cli: sending interrupted" << kept << Qt::endl;
+    cli::Err() << "dampolog-cli: "
+               << TCli::tr("sending interrupted; the unit acknowledged %n bytes", nullptr,
+                           acknowledgedBytes)
+               << Qt::endl;
     return cli::esAborted;
   }
   // A unit that starts afresh has dropped what it had not acknowledged: the rest would arrive
   // without its beginning.
   if (link.Stream.PeerReconnected()) {
-    cli::Err() << "dampolog-cli: the unit connected again during the send, which was ended" << kept
+    cli::Err() << "dampolog-cli: "
+               << TCli::tr("the unit connected again during the send, which was ended; the unit "
+                           "acknowledged %n bytes",
+                           nullptr, acknowledgedBytes)
                << Qt::endl;
     return cli::esRadioFailed;
   }
   if (!acknowledged) {
-    cli::Err() << cli::NotAcknowledgedText << Qt::endl;
+    cli::Err() << QCoreApplication::translate("TRadioLink", cli::NotAcknowledgedText) << Qt::endl;
     return cli::esRadioFailed;
   }
   return cli::esSuccess;
@@ -173,16 +179,16 @@ int ParseReceive(const QStringList& Arguments, TReceiveArgs& Args)
   if (!parser.parse(QStringList{"receive"} + Arguments))
     return Usage(ReceiveCommand, cli::ParseErrorText(parser));
   if (!parser.isSet("dongle"))
-    return Usage(ReceiveCommand, "--dongle is needed");
+    return Usage(ReceiveCommand, TCli::tr("--dongle is needed"));
   if (!parser.positionalArguments().isEmpty())
-    return Usage(ReceiveCommand, "unexpected " + parser.positionalArguments().first());
+    return Usage(ReceiveCommand, cli::UnexpectedText(parser.positionalArguments().first()));
   bool ok = false;
   Args.Sessions = parser.value(sessionsOption).toInt(&ok);
   if (!ok || Args.Sessions < 1)
-    return Usage(ReceiveCommand, "--sessions must be 1 or more");
+    return Usage(ReceiveCommand, TCli::tr("--sessions must be 1 or more"));
   Args.SilenceSeconds = parser.value(timeoutOption).toInt(&ok);
   if (!ok || Args.SilenceSeconds < 0)
-    return Usage(ReceiveCommand, "--timeout takes whole seconds (0: wait for ever)");
+    return Usage(ReceiveCommand, TCli::tr("--timeout takes whole seconds (0: wait for ever)"));
   QString error;
   if (!Args.Options.Read(parser, error, false))
     return Usage(ReceiveCommand, error);
@@ -279,18 +285,23 @@ private:
   int Report()
   {
     if (!FWriteError.isEmpty()) {
-      cli::Err() << "dampolog-cli: writing " << FArgs.OutName << " failed: " << FWriteError
-                 << Qt::endl;
+      //: %1 is the output file, %2 the system's reason
+      cli::Err() << "dampolog-cli: "
+                 << TCli::tr("writing %1 failed: %2").arg(FArgs.OutName, FWriteError) << Qt::endl;
       return cli::esWriteFailed;
     }
     if (ReportLostLine(FLink))
       return cli::esRadioFailed;
     if (!cli::Interrupted() && !FSilent)
       return cli::esSuccess;
-    const QString why = FSilent ? QStringLiteral("the unit stopped sending (no data for %1 s)")
-                                      .arg(FArgs.SilenceSeconds)
-                                : QStringLiteral("receiving interrupted");
-    cli::Err() << "dampolog-cli: " << why << "; " << FKept << " bytes were kept" << Qt::endl;
+    //: %1 is the silence limit in seconds; %n counts the bytes written
+    const QString why =
+        FSilent ? TCli::tr("the unit stopped sending (no data for %1 s); %n bytes "
+                           "were kept",
+                           nullptr, int(FKept))
+                      .arg(FArgs.SilenceSeconds)
+                : TCli::tr("receiving interrupted; %n bytes were kept", nullptr, int(FKept));
+    cli::Err() << "dampolog-cli: " << why << Qt::endl;
     return cli::esAborted;
   }
 

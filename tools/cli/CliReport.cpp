@@ -39,7 +39,8 @@ QString ParseOptions(const QStringList& Arguments, TReportOptions& Options)
     const QString& arg = Arguments[i];
     auto value = [&](QString& Into) {
       if (i + 1 >= Arguments.size())
-        return arg + " needs a value";
+        //: %1 is an option
+        return TCli::tr("%1 needs a value").arg(arg);
       Into = Arguments[++i];
       return QString();
     };
@@ -50,7 +51,8 @@ QString ParseOptions(const QStringList& Arguments, TReportOptions& Options)
       bool ok = false;
       const int n = text.toInt(&ok);
       if (!ok)
-        return arg + " needs a whole number, not \"" + text + "\"";
+        //: %1 is an option, %2 the value given to it
+        return TCli::tr("%1 needs a whole number, not \"%2\"").arg(arg, text);
       Into = n;
       return QString();
     };
@@ -72,18 +74,18 @@ QString ParseOptions(const QStringList& Arguments, TReportOptions& Options)
     else if (Options.File.isEmpty())
       Options.File = arg;
     else
-      error = "more than one data file given";
+      error = TCli::tr("more than one data file given");
     if (!error.isEmpty())
       return error;
   }
   if (Options.File.isEmpty())
-    return "no data file given";
+    return TCli::tr("no data file given");
   if (Options.Pdf.isEmpty() == Options.Html.isEmpty())
-    return "give either --pdf or --html";
+    return TCli::tr("give either --pdf or --html");
   if (!Options.Pdf.isEmpty() && Options.Test)
-    return "--test belongs to --html";
+    return TCli::tr("--test belongs to --html");
   if (!Options.Html.isEmpty() && (Options.From || Options.To || Options.Landscape))
-    return "--from, --to and --landscape belong to --pdf";
+    return TCli::tr("--from, --to and --landscape belong to --pdf");
   return QString();
 }
 
@@ -92,8 +94,11 @@ bool HasTest(const TDAMPRTEST& DataSet, int Number, const QString& File)
 {
   if (Number >= 1 && Number <= DataSet.Tests.size())
     return true;
-  cli::Err() << "There is no test " << Number << " in \"" << File << "\"; it holds "
-             << DataSet.Tests.size() << " test(s)." << Qt::endl;
+  //: %1 is the test number asked for, %2 the data file's path; %n counts its tests
+  cli::Err() << TCli::tr("There is no test %1 in \"%2\"; it holds %n test(s).", nullptr,
+                         int(DataSet.Tests.size()))
+                    .arg(QString::number(Number), File)
+             << Qt::endl;
   return false;
 }
 
@@ -105,7 +110,8 @@ int WritePdf(const TDAMPRTEST& DataSet, const TReportOptions& Options)
   if (!HasTest(DataSet, from, Options.File) || !HasTest(DataSet, to, Options.File))
     return cli::esReportFailed;
   if (from > to) {
-    cli::Err() << "There are no tests from " << from << " to " << to << "." << Qt::endl;
+    //: %1 and %2 are test numbers
+    cli::Err() << TCli::tr("There are no tests from %1 to %2.").arg(from).arg(to) << Qt::endl;
     return cli::esReportFailed;
   }
   QPdfWriter pdf(Options.Pdf);

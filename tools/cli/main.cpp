@@ -61,8 +61,12 @@ static QString CommandWords(const char* Synopsis)
 
 static int UsageError(const QString& Words, const char* Synopsis, const QString& Message)
 {
-  Err() << "dampolog-cli: " << Message << "\nusage: dampolog-cli " << Synopsis
-        << "\nTry \"dampolog-cli " << Words << " --help\"." << Qt::endl;
+  //: %1 is the command's synopsis, which stays as it is
+  Err() << "dampolog-cli: " << Message << '\n'
+        << TCli::tr("usage: dampolog-cli %1").arg(QString::fromLatin1(Synopsis))
+        << '\n'
+        //: %1 is the command, such as "archive"
+        << TCli::tr("Try \"dampolog-cli %1 --help\".").arg(Words) << Qt::endl;
   return esUsage;
 }
 
@@ -78,7 +82,23 @@ int UsageError(const TCommand& Command, const QString& Message)
 
 QString UnknownOptionText(const QString& Option)
 {
-  return "unknown option \"" + Option + "\"";
+  return TCli::tr("unknown option \"%1\"").arg(Option);
+}
+
+QString UnexpectedText(const QString& Argument)
+{
+  //: %1 is a command-line argument the command does not take
+  return TCli::tr("unexpected %1").arg(Argument);
+}
+
+QString Column(const QString& Text, int Width)
+{
+  return Text.leftJustified(Width - 1) + u' ';
+}
+
+QString Warning(const QString& Message)
+{
+  return TCli::tr("warning: %1").arg(Message);
 }
 
 QString ParseErrorText(const QCommandLineParser& Parser)
@@ -108,8 +128,8 @@ static void PrintCommandHelp(const TCommand& Command, QTextStream& To)
     Command.Help(To);
     return;
   }
-  To << "usage:\n  dampolog-cli " << Command.Synopsis
-     << "\n\nThe manual page dampolog-cli(1) describes each option." << Qt::endl;
+  To << TCli::tr("usage:") << "\n  dampolog-cli " << Command.Synopsis << "\n\n"
+     << TCli::tr("The manual page dampolog-cli(1) describes each option.") << Qt::endl;
 }
 
 // A command's output that could not be written is a failure, whatever the command did.
@@ -118,18 +138,20 @@ static int CheckedStdout(int Status)
   Out().flush();
   if (Out().status() == QTextStream::Ok)
     return Status;
-  Err() << "dampolog-cli: writing standard output failed: " << StdoutFile().errorString()
+  //: %1 is the system's reason
+  Err() << "dampolog-cli: "
+        << TCli::tr("writing standard output failed: %1").arg(StdoutFile().errorString())
         << Qt::endl;
   return Status == esSuccess ? esWriteFailed : Status;
 }
 
 static void PrintHelp(QTextStream& To)
 {
-  To << "Ardelo Dampolog, headless front end\n\nusage:\n";
+  To << TCli::tr("Ardelo Dampolog, headless front end") << "\n\n" << TCli::tr("usage:") << '\n';
   for (const auto& [name, command] : Commands())
     To << "  dampolog-cli " << command.Synopsis << "\n";
-  To << "  dampolog-cli --help | --version\n\nEach command prints its own usage with --help."
-     << Qt::endl;
+  To << "  dampolog-cli --help | --version\n\n"
+     << TCli::tr("Each command prints its own usage with --help.") << Qt::endl;
 }
 
 } // namespace cli
@@ -166,7 +188,7 @@ int main(int argc, char** argv)
   }
   const auto it = cli::Commands().find(first.toStdString());
   if (it == cli::Commands().end()) {
-    cli::Err() << "dampolog-cli: unknown command \"" << first << "\"\n";
+    cli::Err() << "dampolog-cli: " << TCli::tr("unknown command \"%1\"").arg(first) << '\n';
     cli::PrintHelp(cli::Err());
     return cli::esUsage;
   }
