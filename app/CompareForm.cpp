@@ -163,7 +163,7 @@ QString TrendMark(TRatingTrend Trend)
 // A figure the window shows as a number, or none where it shows "N/A" or nothing.
 std::optional<double> Figure(const TDAMPRTEST& DataSet, const QString& Shown, const QString& Text)
 {
-  if (Shown.isEmpty() || Shown == QLatin1String("N/A"))
+  if (Shown.isEmpty() || Shown == NotAvailableText())
     return std::nullopt;
   return DataSet.NumberOrZero(Text);
 }
@@ -357,7 +357,9 @@ TWheelVerdict TCompare::Judge(const TDAMPRTEST& Before, const TDAMPRTEST& After,
   }
   FDamping[size_t(Index)] = damping;
   FRatingValue[size_t(Index)] = value;
-  return WheelVerdict(Wheel.Before.Rating.Text, Wheel.After.Rating.Text, value, damping);
+  // The verdict reads the rating words as the program writes them, whatever the language shown.
+  return WheelVerdict(WheelRatingBox(Before, before, Index, TWording::English).Text,
+                      WheelRatingBox(After, after, Index, TWording::English).Text, value, damping);
 }
 
 void TCompare::FitScreen()

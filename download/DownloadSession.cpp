@@ -338,7 +338,7 @@ TSessionOutcome TDownloadSession::Finish(bool Succeeded)
   if (outcome.End == TSessionEnd::InvalidData)
     outcome.Message = FInvalidData;
   else if (outcome.End == TSessionEnd::UnitLost)
-    outcome.Message = QString::fromLatin1(UnitNotAcknowledgedText);
+    outcome.Message = QCoreApplication::translate("TRadioLink", UnitNotAcknowledgedText);
   FOpen = false;
   try {
     // A pulled dongle: its port is closed first, so the radio stream's closing handshake fails

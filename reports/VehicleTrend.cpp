@@ -41,8 +41,8 @@ QDateTime TestWhen(const TTest& Test)
 
 double Shown(const TDAMPRTEST& DataSet, const QString& Shown, const QString& Text)
 {
-  return Shown == QLatin1String("N/A") ? std::numeric_limits<double>::quiet_NaN()
-                                       : DataSet.NumberOrZero(Text);
+  return Shown == NotAvailableText() ? std::numeric_limits<double>::quiet_NaN()
+                                     : DataSet.NumberOrZero(Text);
 }
 
 QLineSeries* Line(QChart& Chart, const QString& Name, const QColor& Color, Qt::PenStyle Style)

@@ -3,6 +3,7 @@
 #include "ArchiveSpool.h"
 #include "CompareForm.h"
 #include "HistoryForm.h"
+#include "LanguageScope.h"
 #include "MainFormFixture.h"
 #include "PostgresServer.h"
 #include "RatingTrend.h"
@@ -273,6 +274,13 @@ TEST_F(HistoryTest, CompareOverlaysBothTracesAndShowsTheChange)
   after.Tests[0].VehicleRegistration = "ZZ-999";
   TCompare other(before, after, Main.get());
   EXPECT_TRUE(other.findChild<QLabel*>("stVehicles")->text().contains("two different vehicles"));
+
+  // In another language the verdict still reads the ratings and figures, not the words shown.
+  const TLanguageScope german(QStringLiteral("de"));
+  TCompare inGerman(before, after, Main.get());
+  const auto* germanTable = inGerman.findChild<QTableWidget*>("twWheels");
+  EXPECT_EQ(germanTable->item(0, 1)->text(), "GUT");
+  EXPECT_EQ(germanTable->item(0, 9)->text(), "schlechter");
 }
 
 TEST_F(HistoryTest, TrendOfAVehicleIsReadOffTheWindowsThreadItsOwnTestsOnlyOldestFirst)
