@@ -182,7 +182,7 @@ int ParseDownload(const QStringList& Arguments, TDownloadArgs& Args)
                            TCli::tr("--timeout takes whole seconds (0: wait for ever)"));
   Args.SilenceMs = qint64(timeout) * 1000;
   TSessionLine& line = Args.Line;
-  line.PortText = parser.value(radio ? "radio" : "port");
+  line.PortText = parser.value(radio ? QStringLiteral("radio") : QStringLiteral("port"));
   line.Port = ParsePortText(line.PortText);
   if (!line.Port.Valid)
     line.Port.DevicePath = QFileInfo(line.PortText).absoluteFilePath();

@@ -107,7 +107,7 @@ QString ParseErrorText(const QCommandLineParser& Parser)
   if (unknown.isEmpty())
     return Parser.errorText();
   const QString& name = unknown.first();
-  return UnknownOptionText((name.size() == 1 ? "-" : "--") + name);
+  return UnknownOptionText((name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name);
 }
 
 // "COMMAND --help" or "-h" anywhere before a "--".
