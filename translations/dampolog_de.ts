@@ -2090,7 +2090,7 @@ Der Fahrwerkstester mit der Seriennummer %1 hat nicht geantwortet. Prüfen Sie, 
     </message>
     <message>
         <source>HTML &amp;Report</source>
-        <translation>HTML-&amp;Bericht</translation>
+        <translation>HTML-&amp;Seite</translation>
     </message>
     <message>
         <source>&amp;Print</source>

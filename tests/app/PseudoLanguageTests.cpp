@@ -51,9 +51,9 @@ QStringList UnmarkedWords(QString Text, const QStringList& Data)
   }
   for (const QString& value : Data)
     Text.remove(value);
-  // Addresses, paths and file names are data too.
+  // Addresses, paths and file names are data too, and an option's name is the command's syntax.
   static const QRegularExpression path(
-      uR"((?:\bhttps?://|/|\b\w+\.(?:dpr|pdf|png|html|xlsx|txt)\b)\S*)"_s);
+      uR"((?:\bhttps?://|/|\b\w+\.(?:dpr|pdf|png|html|xlsx|txt)\b|(?<!\w)--\w)\S*)"_s);
   Text.remove(path);
   // The program's and the maker's names are never translated, nor is each language's own name;
   // a unit symbol is no word.
