@@ -5,6 +5,7 @@
 #include "Translations.h"
 
 #include <QAction>
+#include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QMenu>
@@ -63,8 +64,9 @@ TEST_F(LanguageTest, TheWindowSpeaksTheChosenLanguage)
     const char* SaveAs;
     const char* Tests;
     const char* Wheel;
-  } cases[] = {{"de", "&Speichern", "Pr\u00fcfungen:", "Diagramm Rad %1"},
-               {"fr", "&Enregistrer", "Essais\u00a0:", "Graphique roue %1"}};
+    const char* QtsCancel; // Qt's own text, from Qt's catalogue
+  } cases[] = {{"de", "&Speichern", "Pr\u00fcfungen:", "Diagramm Rad %1", "Abbrechen"},
+               {"fr", "&Enregistrer", "Essais\u00a0:", "Graphique roue %1", "Annuler"}};
   const QLocale before;
   for (const auto& c : cases) {
     ASSERT_EQ(InstallTranslations(c.Language), c.Language);
@@ -74,6 +76,8 @@ TEST_F(LanguageTest, TheWindowSpeaksTheChosenLanguage)
     EXPECT_EQ(Find<QWidget>("chartWheel1")->accessibleName(),
               QString::fromUtf8(c.Wheel).arg(WheelPositionName(0)))
         << c.Language;
+    const QDialogButtonBox buttons(QDialogButtonBox::Cancel);
+    EXPECT_EQ(buttons.button(QDialogButtonBox::Cancel)->text().remove(u'&'), c.QtsCancel);
     for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>())
       delete translator; // a deleted translator leaves the application's list by itself
   }
