@@ -369,6 +369,9 @@ void TCompare::FitScreen()
   const int tableWidth = twWheels->horizontalHeader()->length() + 2 * twWheels->frameWidth() +
                          margins.left() + margins.right();
   QSize size = DesignedSize.expandedTo(QSize(tableWidth, 0));
+  // The cards' rating texts wrap: at that width they may need more height than designed.
+  if (layout()->hasHeightForWidth())
+    size.setHeight(qMax(size.height(), layout()->totalHeightForWidth(size.width())));
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     size = size.boundedTo(screen->availableGeometry().size() - FrameAllowance);
   resize(size.expandedTo(minimumSizeHint()));

@@ -433,8 +433,8 @@ TEST_F(PseudoLanguageTest, EveryWindowFitsAndShowsItsTextsWholeInEachLanguage)
     for (const auto& window : windows) {
       window->show();
       cut << CutTexts(window.get());
-      Screenshot(*window, qPrintable(language + u'-' +
-                                     QString::fromLatin1(window->metaObject()->className())));
+      Grab(*window, language + u'-' + QString::fromLatin1(window->metaObject()->className()));
+      window->hide();
     }
     Grab(main, language + u"-TMain"_s);
     main.DataSet().Saved = true;
