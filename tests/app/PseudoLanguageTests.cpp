@@ -322,6 +322,41 @@ TEST_F(PseudoLanguageTest, EveryWindowShowsOnlyTranslatedTexts)
   EXPECT_EQ(found.Found().toStdString(), "");
 }
 
+// What a user meets when a file does not open or save: the messages, their titles and the file
+// dialogs' titles and filters.
+TEST_F(PseudoLanguageTest, MessagesAndFileDialogsShowOnlyTranslatedTexts)
+{
+  const QString good = WriteFile(u"good.dpr"_s);
+  Temp.WriteFile(u"foreign.dpr"_s, "Hello\tworld\r\n");
+  QByteArray text = Temp.ReadFile(u"good.dpr"_s);
+  Temp.WriteFile(u"broken.dpr"_s, text.left(text.indexOf("Wheels Count")));
+  Temp.WriteFile(u"notinteger.dpr"_s, text.replace("Wheels Count\t4", "Wheels Count\tx"));
+  for (const char* name : {"missing.dpr", "foreign.dpr", "broken.dpr", "notinteger.dpr"})
+    OpenThroughButton(Temp.Path(QString::fromLatin1(name)));
+  OpenThroughButton(good);
+  Dialogs.SavePaths = {Temp.Path(u"gone/again.dpr"_s)};
+  Main->findChild<QPushButton*>(u"bbSaveAs"_s)->click();
+  Dialogs.SavePaths = {Temp.Path(u"gone/export.xlsx"_s)};
+  Main->findChild<QPushButton*>(u"bbExport"_s)->click();
+
+  TUnmarkedTexts found(Data() << u"good"_s << u"again"_s << u"export"_s);
+  ASSERT_GE(Dialogs.Shown.size(), 5);
+  for (const TShownMessage& shown : Dialogs.Shown) {
+    found.Add(u"message"_s, shown.Text);
+    found.Add(u"message title"_s, shown.Caption);
+  }
+  ASSERT_GE(Dialogs.OpenDialogs.size() + Dialogs.SaveDialogs.size(), 7);
+  for (const auto* dialogs : {&Dialogs.OpenDialogs, &Dialogs.SaveDialogs})
+    for (const TFileDialogOptions& options : *dialogs) {
+      found.Add(u"file dialog title"_s, options.Title);
+      // A filter is one translated text ("name (pattern)|pattern|..."); turned into the dialog's
+      // form its closing mark goes with the last pattern, so it counts when it opens with a mark.
+      if (!options.Filter.startsWith(u'\u27e6'))
+        found.Add(u"file dialog filter"_s, options.Filter);
+    }
+  EXPECT_EQ(found.Found().toStdString(), "");
+}
+
 TEST_F(PseudoLanguageTest, ReportsShowOnlyTranslatedTexts)
 {
   const TDAMPRTEST data = MakeDataSet();
