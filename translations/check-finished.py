@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Fails on any entry of the given .ts files that is not finished (unfinished, vanished or
-obsolete, or empty) or whose translation does not carry its source's placeholders (%1..%9, %n).
+obsolete, or empty) or whose translation does not carry its source's placeholders (%1..%9, %n)
+and file patterns (*.dpr).
 
 usage: check-finished.py FILE.ts...
 """
@@ -9,10 +10,16 @@ import sys
 import xml.etree.ElementTree as ET
 
 PLACEHOLDER = re.compile(r"%(?:[1-9]|n|L[1-9])")
+# The file patterns of a file dialog's filter ("*.dpr", "*.*"), which no language changes.
+PATTERN = re.compile(r"\*\.?[\w*]*")
 
 
 def placeholders(text):
     return sorted(set(PLACEHOLDER.findall(text or "")))
+
+
+def patterns(text):
+    return sorted(PATTERN.findall(text or ""))
 
 
 def problems(path):
@@ -36,6 +43,9 @@ def problems(path):
                 elif placeholders(text) != placeholders(source):
                     yield (f"{where} has placeholders {placeholders(text)}, "
                            f"its source {placeholders(source)}")
+                elif patterns(text) != patterns(source):
+                    yield (f"{where} has file patterns {patterns(text)}, "
+                           f"its source {patterns(source)}")
 
 
 def main(paths):
