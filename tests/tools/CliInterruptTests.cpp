@@ -4,6 +4,7 @@
 #include "CliInterrupt.h"
 
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <gtest/gtest.h>
 #include <memory>
@@ -12,12 +13,20 @@
 
 namespace {
 
+// Waits for the watcher to take a Ctrl+C. It sleeps rather than spins: ThreadSanitizer hands a
+// signal to its handler only when the thread it landed on makes a call it watches, and a thread
+// spinning on an atomic never does.
+void WaitUntilInterrupted()
+{
+  while (!cli::Interrupted())
+    std::this_thread::sleep_for(std::chrono::microseconds(50));
+}
+
 // Sends one Ctrl+C and returns once the watcher has taken it, ready for the next.
 void CtrlC()
 {
   kill(getpid(), SIGINT);
-  while (!cli::Interrupted())
-    std::this_thread::yield();
+  WaitUntilInterrupted();
   cli::RearmInterrupt();
 }
 
@@ -69,8 +78,7 @@ TEST(CliInterrupt, ALateSubscriberIsCalledAtOnceAndEveryOneSeesIt)
   int first = 0;
   const cli::TInterruptSubscription keep([&] { ++first; });
   kill(getpid(), SIGINT);
-  while (!cli::Interrupted())
-    std::this_thread::yield();
+  WaitUntilInterrupted();
   int late = 0;
   {
     const cli::TInterruptSubscription subscription([&] { ++late; });
@@ -100,8 +108,7 @@ TEST(CliInterruptDeathTest, CtrlCEndsTheProgramWithoutASubscriberOrTheSecondTime
        [] {
          const cli::TInterruptSubscription subscription([] {});
          raise(SIGINT);
-         while (!cli::Interrupted())
-           std::this_thread::yield();
+         WaitUntilInterrupted();
          raise(SIGINT);
        }},
   };
