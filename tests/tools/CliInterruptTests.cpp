@@ -36,8 +36,21 @@ struct TTarget {
   std::atomic<int> Calls{0};
 };
 
+#if defined(__SANITIZE_THREAD__)
+constexpr bool UnderThreadSanitizer = true;
+#elif defined(__has_feature)
+constexpr bool UnderThreadSanitizer = __has_feature(thread_sanitizer);
+#else
+constexpr bool UnderThreadSanitizer = false;
+#endif
+
 TEST(CliInterrupt, SubscribersComeAndGoWhileCtrlCArrivesAtAnyPoint)
 {
+  // ThreadSanitizer hands a signal to its handler only at a call it watches, on the thread the
+  // signal landed on; with 300 signals one at times stays queued for good and the test hangs.
+  // The plain and AddressSanitizer builds run it.
+  if (UnderThreadSanitizer)
+    GTEST_SKIP() << "signals are delivered late under ThreadSanitizer";
   std::atomic<int> keptCalls{0};
   std::atomic<int> callsAfterLeaving{0};
   const cli::TInterruptSubscription keep([&] { ++keptCalls; });
